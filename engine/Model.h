@@ -1,0 +1,75 @@
+#pragma once
+// The table as plain data: card identity, piles, move records. No Qt here.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace tarlen {
+
+constexpr int kCardCount = 104;
+constexpr int kPileCount = 19;
+constexpr int kStock = 0;
+constexpr int kFirstColumn = 1;
+constexpr int kLastColumn = 10;
+constexpr int kFirstSlot = 11;
+constexpr int kLastSlot = 18;
+constexpr int kCardWidth = 59;
+constexpr int kCardHeight = 80;
+constexpr int kColumnStep = 15;  // vertical offset between cards of a column
+constexpr int kStockFanStep = 5;
+constexpr int kDropToleranceX = 40;
+constexpr int kDropToleranceY = 50;
+
+// Card identity derived from the card number 1..104 (two identical packs).
+int FaceValue(int number);    // 1..52
+int SuitCode(int number);     // 1 spades, 2 clubs, 3 diamonds, 4 hearts
+int CardRank(int number);     // 2..14, Ace 14
+int PlayingRank(int number);  // 1..13, Ace 1
+
+// One card in a pile, 5 bytes as stored.
+struct TKart {
+    uint8_t Value = 0;   // face value 1..52
+    uint8_t Rank = 0;    // playing rank, Ace 1 .. King 13
+    uint8_t Suit = 0;    // 1..4
+    uint8_t Spare = 0;   // never used
+    uint8_t Number = 0;  // card number 1..104
+};
+using TKarts = std::vector<TKart>;
+
+TKart MakeKart(int number);
+
+// One move as history and saved games store it, 5 bytes.
+struct TMoveItem {
+    uint8_t MoveType = 0;  // 1 column move, 2 suit removal, 3 row deal
+    uint8_t FromPile = 0;
+    uint8_t ToPile = 0;
+    uint8_t Count = 0;
+    uint8_t WasFaceUp = 0;
+    bool operator==(const TMoveItem&) const = default;
+};
+
+struct TDropTarget {
+    int32_t X = 0;
+    int32_t Y = 0;
+    int32_t Pile = 0;
+};
+
+struct TMoveRecord {
+    int32_t FromPile = 0;
+    int32_t FromIndex = 0;
+    int32_t Count = 0;
+    std::vector<TDropTarget> Targets;
+};
+
+struct TPoint {
+    int32_t x = 0;
+    int32_t y = 0;
+    bool operator==(const TPoint&) const = default;
+};
+
+// Small pile operations.
+void IncLgh(TKarts& pile, int n);  // n > 0 adds zeroed entries
+void DecLgh(TKarts& pile, int n);  // removes the top n; fewer left means empty
+
+}  // namespace tarlen

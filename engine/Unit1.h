@@ -1,0 +1,95 @@
+#pragma once
+// The engine: one table, its counters and history, and the game operations the
+// main window runs. It reaches cards and window only through the two ports.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "CardPort.h"
+#include "Model.h"
+#include "WindowPort.h"
+
+namespace tarlen {
+
+enum class MoveMode : uint8_t { Play = 1, Undo = 2, Redo = 3 };
+
+// Height of the drag picture of an n-card run and the top of card i in it.
+int RunPictureHeight(int n, int firstGap = 30, int gap = 2);
+int RunPictureOffset(int i, int firstGap = 30, int gap = 2);
+
+class TEngine {
+public:
+    explicit TEngine(WindowPort& window);
+
+    // --- state (one instance, all zero at start) ---
+    std::array<TKarts, kPileCount> Piles;
+    std::array<uint8_t, kCardCount> DealOrder{};
+    int32_t MoveCount = 0;
+    int32_t UndoCount = 0;
+    uint8_t SuitRun = 0;
+    uint8_t DealMode = 0;
+    bool SaverOff = false;
+    bool Closing = false;
+    bool NoGame = true;
+    bool NeedLayout = false;
+    bool ViewOnly = true;
+    uint16_t Rules = 367;
+    std::vector<TMoveItem> History;
+    std::vector<TMoveItem> RedoList;
+    TMoveRecord Drag;
+    std::array<TPoint, kPileCount> SlotPos{};  // index 1..18 used
+    int32_t StockX = 0;
+    int32_t StockY = 0;
+
+    // --- cards ---
+    CardPort* GetCard(int number) const;
+    CardPort* LastCard(const TKarts& pile) const;
+    void ArrAdd(CardPort* card, TKarts& pile) const;
+
+    // --- deal and layout ---
+    void Button2Click(int tag);  // new game (0) or restart (1)
+    void InitCard();
+    // Tests give a seed; play seeds from the clock.
+    void ShuffleDeck(std::optional<uint32_t> seed = std::nullopt);
+    void CardsOut();
+    void ColodaPaint();
+    void PlaceSingleRow(int pile, int from);
+    void PlaceCardsFixD(int x, int y, int step, int limit, const TKarts& pile,
+                        bool vertical, bool wrappedOnly, int from);
+    void Card1Click();
+
+    // --- rules ---
+    static bool CanMove(int start, const TKarts& pile);
+    static bool CanMoveUp(int start, const TKarts& pile);
+
+    // --- dragging and moving ---
+    void MCard1BeginMove(CardPort* card, int x, int y);
+    void MCard1InMove(CardPort* card, int x, int y);
+    void MCard1EndMove(CardPort* card, int x, int y);
+    void MoveColumn(int moveType, int toPile, int fromPile, int start, MoveMode mode);
+    // Whether `move` can be carried out on the present table (played or
+    // redone): piles in range, enough cards, a legal run and destination.
+    bool CanCarryOut(const TMoveItem& move) const;
+
+    // --- score and end of game ---
+    void ShowScore();
+    bool CheckGame() const;
+    int32_t Score() const;
+
+    // --- history ---
+    void UndoMov();
+    void RedoMov();
+    void FormKeyPress(char32_t key);
+
+private:
+    void DealRow(MoveMode mode);
+    void EndOfGame();
+
+    WindowPort& window_;
+    std::mt19937 random_;
+};
+
+}  // namespace tarlen

@@ -1,0 +1,61 @@
+#pragma once
+// What the engine needs of the main window. TForm1 implements it; tests use a
+// recorder. Every call returns only when its effect is visible (or recorded).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tarlen {
+
+class CardPort;
+
+// Commands whose enabled state the engine drives.
+enum class Command { TB1, TB2, TB3, TB5, TB6, N8, N18, Sv, Undo1, Redo1 };
+
+class WindowPort {
+public:
+    virtual ~WindowPort() = default;
+
+    // The control of card `number`, or nullptr when there is none (0, 105,
+    // or after the controls were freed).
+    virtual CardPort* GetCard(int number) = 0;
+
+    // The table panel's current size in pixels.
+    virtual int TableWidth() const = 0;
+    virtual int TableHeight() const = 0;
+
+    // Status bar: panel texts and widths; the bar's own width.
+    virtual void SetStatusText(int panel, const std::string& text) = 0;
+    virtual void SetStatusPanelWidth(int panel, int width) = 0;
+    virtual int StatusBarWidth() const = 0;
+
+    virtual void SetEnabled(Command command, bool enabled) = 0;
+    virtual bool IsEnabled(Command command) const = 0;
+
+    // Base picture `image` (1..19) framed at (x, y), 63 x 84; missing ones are
+    // skipped by the window.
+    virtual void PlaceBase(int image, int x, int y) = 0;
+
+    // The question before a game in progress is replaced; true only for Yes.
+    virtual bool AskSure() = 0;
+    // Opens the settings dialog as its menu command does; returns when closed.
+    virtual void OpenSettings() = 0;
+    // The commentary line; 0 clears it.
+    virtual void ShowSpeech(int code) = 0;
+    // Lets the window system handle every pending event.
+    virtual void ProcessEvents() = 0;
+
+    // The drag picture: the faces of `cards` (bottom first) drawn as the run
+    // picture layout says, its top-left corner at (x, y).
+    virtual void ShowDragPicture(int x, int y, const std::vector<int>& cards) = 0;
+    virtual void MoveDragPicture(int x, int y) = 0;
+    virtual void HideDragPicture() = 0;
+
+    // The card saver; returns when the player has stopped it.
+    virtual void ShowWin() = 0;
+    // The champions table, shown modally to take `result` (ViewOnly false).
+    virtual void ShowChampions(int32_t result) = 0;
+};
+
+}  // namespace tarlen
