@@ -1,0 +1,42 @@
+#pragma once
+// tarlen.ini: the player's settings, read once at the first showing and
+// written once at closing. Unknown keys in the file are kept as they were.
+
+#include <QString>
+#include <cstdint>
+
+struct TSettings {
+    uint32_t DeskColor = 0;
+    uint8_t BGround = 1;
+    uint32_t MyWords = 0;
+    uint8_t DeskTop = 0;
+    QString DTDll = "dtop.dll";
+    uint32_t GFin = 0;
+    uint32_t GStart = 0;
+    int32_t RBright = 0;
+    int32_t Rules = 367;  // kept whole here; the options word takes its low 16 bits
+    int32_t Left = 100;
+    int32_t Top = 50;
+    int32_t Width = 600;
+    int32_t Height = 450;
+    int32_t State = 0;  // 0 normal, 1 minimized, 2 maximized
+};
+
+class SettingsFile {
+public:
+    // The file in the user's configuration folder.
+    static QString DefaultPath();
+    explicit SettingsFile(QString path = DefaultPath());
+
+    // Every key missing, unreadable or not an integer takes its default.
+    TSettings Read() const;
+    // Writes every key in the game's order, the four position keys only when
+    // `normalState`; false (and the old file untouched) when it cannot be
+    // written whole.
+    bool Write(const TSettings& settings, bool normalState) const;
+
+    const QString& Path() const { return path_; }
+
+private:
+    QString path_;
+};

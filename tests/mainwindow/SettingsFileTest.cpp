@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "SettingsFile.h"
+
+namespace {
+
+QString WriteText(const QTemporaryDir& dir, const QByteArray& text) {
+    const QString path = dir.filePath("tarlen.ini");
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(text);
+    return path;
+}
+
+QByteArray ReadText(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+}  // namespace
+
+TEST(SettingsFile, MissingFileGivesEveryDefault) {
+    QTemporaryDir dir;
+    const TSettings s = SettingsFile(dir.filePath("none.ini")).Read();
+    EXPECT_EQ(s.DeskColor, 0u);
+    EXPECT_EQ(s.BGround, 1);
+    EXPECT_EQ(s.MyWords, 0u);
+    EXPECT_EQ(s.DeskTop, 0);
+    EXPECT_EQ(s.DTDll, "dtop.dll");
+    EXPECT_EQ(s.GFin, 0u);
+    EXPECT_EQ(s.GStart, 0u);
+    EXPECT_EQ(s.RBright, 0);
+    EXPECT_EQ(s.Rules, 367);
+    EXPECT_EQ(s.Left, 100);
+    EXPECT_EQ(s.Top, 50);
+    EXPECT_EQ(s.Width, 600);
+    EXPECT_EQ(s.Height, 450);
+    EXPECT_EQ(s.State, 0);
+}
+
+TEST(SettingsFile, OddValuesAreTruncatedOrTakeTheDefault) {
+    QTemporaryDir dir;
+    const QString path = WriteText(dir,
+        "[Settings]\nBGround=257\nRules=65903\nDeskColor=-2147483633\nDeskTop=abc\n"
+        "MyWords=12x\n[Gradient]\nRBright=99999999999\n[Position]\nState=258\n");
+    const TSettings s = SettingsFile(path).Read();
+    EXPECT_EQ(s.BGround, 1);             // 257, low byte
+    EXPECT_EQ(s.Rules & 0xFFFF, 367);    // 367 + 65536, low 16 bits
+    EXPECT_EQ(s.DeskColor, 0x8000000Fu); // a system colour survives as its bits
+    EXPECT_EQ(s.DeskTop, 0);             // a word where a number belongs
+    EXPECT_EQ(s.MyWords, 0u);
+    EXPECT_EQ(s.RBright, 0);             // beyond 32 bits
+    EXPECT_EQ(s.State & 0xFF, 2);
+}
+
+TEST(SettingsFile, WritesInOrderAndKeepsUnknownKeys) {
+    QTemporaryDir dir;
+    const QString path = WriteText(dir, "[Settings]\nMine=keep me\nBGround=3\n[Extra]\nX=1\n");
+    TSettings s;
+    s.BGround = 2;
+    s.DeskColor = 0x8000000F;
+    s.Rules = 1391;
+    ASSERT_TRUE(SettingsFile(path).Write(s, true));
+    const QByteArray text = ReadText(path);
+    EXPECT_TRUE(text.contains("Mine=keep me"));
+    EXPECT_TRUE(text.contains("[Extra]\nX=1"));
+    EXPECT_TRUE(text.contains("BGround=2\n"));
+    EXPECT_TRUE(text.contains("DeskColor=-2147483633\n"));
+    EXPECT_TRUE(text.contains("Rules=1391\n"));
+    const TSettings back = SettingsFile(path).Read();
+    EXPECT_EQ(back.DeskColor, 0x8000000Fu);
+    EXPECT_EQ(back.BGround, 2);
+}
+
+TEST(SettingsFile, FreshFileHoldsSectionsAndKeysInWritingOrder) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sub/tarlen.ini");
+    ASSERT_TRUE(SettingsFile(path).Write(TSettings{}, true));
+    EXPECT_EQ(ReadText(path).toStdString(),
+              "[Settings]\nBGround=1\nDeskColor=0\nMyWords=0\nDeskTop=0\nRules=367\n"
+              "DTDll=dtop.dll\n\n\n[Gradient]\nGStart=0\nGFin=0\nRBright=0\n\n\n"
+              "[Position]\nLeft=100\nTop=50\nWidth=600\nHeight=450\nState=0\n");
+}
+
+TEST(SettingsFile, MaximizedWritesOnlyTheStateAmongPositionKeys) {
+    QTemporaryDir dir;
+    const QString path = WriteText(dir, "[Position]\nLeft=7\nTop=8\nWidth=900\nHeight=700\n");
+    TSettings s;
+    s.Left = 0;
+    s.Width = 1280;
+    s.State = 2;
+    ASSERT_TRUE(SettingsFile(path).Write(s, false));
+    const TSettings back = SettingsFile(path).Read();
+    EXPECT_EQ(back.Left, 7);
+    EXPECT_EQ(back.Width, 900);
+    EXPECT_EQ(back.State, 2);
+}
+
+TEST(SettingsFile, UnwritablePlaceFailsAndChangesNothing) {
+    QTemporaryDir dir;
+    const QString blocker = WriteText(dir, "not a folder");
+    EXPECT_FALSE(SettingsFile(blocker + "/tarlen.ini").Write(TSettings{}, true));
+    EXPECT_EQ(ReadText(blocker), "not a folder");
+}
