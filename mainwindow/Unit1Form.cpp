@@ -1,7 +1,305 @@
 #include "Unit1Form.h"
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QToolTip>
+
+#include "Fonts.h"
+#include "OrvPanel.h"
+#include "Unit2.h"
+#include "Unit4.h"
+#include "Unit5.h"
+
+using tarlen::Command;
+
+namespace {
+
+const QColor kOlive(128, 128, 0);
+const QColor kHintGreen(0, 255, 0);
+
+struct Entry {
+    const char* name;
+    const char* text;
+    QKeySequence shortcut;
+    bool enabled;
+};
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent), engine_(*this), settingsPath_(SettingsFile::DefaultPath()) {
     setObjectName("Form1");
     setWindowTitle("Tarlen");
     setMinimumSize(640, 450);
+    createTable();
+    createActions();
+    createMenus();
+    createPopupMenu();
+    createToolBar();
+    createStatusBar();
+    Form1Create();
+    // The three dialogs live as long as the window, created after it.
+    RubDlg = new TRubDlg(this);
+    AboutBox = new TAboutBox(this);
+    Form5 = new TForm5(this);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::Form1Create() {
+    ShowCount = 0;
+    QPalette hints = QToolTip::palette();
+    hints.setColor(QPalette::ToolTipBase, kHintGreen);
+    hints.setColor(QPalette::ToolTipText, Qt::black);
+    QToolTip::setPalette(hints);
+    for (Command command : {Command::TB1, Command::TB2, Command::TB3, Command::TB5})
+        SetEnabled(command, false);
+}
+
+void TForm1::createTable() {
+    Panel3 = new TOrvPanel(this);
+    Panel3->setObjectName("Panel3");
+    Panel3->SetBColor(0x00008080);  // olive
+    setCentralWidget(Panel3);
+    for (int n = 1; n <= 19; ++n) {
+        auto* image = new QLabel(Panel3);
+        image->setObjectName(QString("Image%1").arg(n));
+        image->setGeometry(-100, -100, 63, 84);
+        image->setAttribute(Qt::WA_TransparentForMouseEvents);
+        images_[n] = image;
+    }
+    Panel1 = new TPictPanel(Panel3);
+    Panel1->setObjectName("Panel1");
+    Panel1->setGeometry(0, 0, 59, 0);
+    Panel1->hide();
+}
+
+QAction* TForm1::action(const char* name) const { return findChild<QAction*>(name); }
+
+void TForm1::createActions() {
+    const Entry entries[] = {
+        {"N8", "Новая игра", QKeySequence(Qt::Key_F2), true},
+        {"N18", "Рестарт", QKeySequence(Qt::Key_F3), false},
+        {"Sv", "Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S), false},
+        {"Ld", "Загрузить", QKeySequence(Qt::CTRL | Qt::Key_L), true},
+        {"N2", "Таблица чемпионов", QKeySequence(Qt::Key_F4), true},
+        {"N10", "Выход", QKeySequence(Qt::Key_F10), true},
+        {"Undo1", "Undo", QKeySequence(), false},
+        {"Redo1", "Redo", QKeySequence(), false},
+        {"Cardsaver2", "Card saver", QKeySequence(Qt::Key_F12), true},
+        {"N3", "Настройки...", QKeySequence(Qt::Key_F5), true},
+        {"N20", "Содержание", QKeySequence(Qt::SHIFT | Qt::Key_F1), true},
+        {"N5", "О программе", QKeySequence(Qt::Key_F1), true},
+        {"Exit1", "Выход !!!", QKeySequence(), true},
+    };
+    for (const Entry& e : entries) {
+        auto* a = new QAction(QString::fromUtf8(e.text), this);
+        a->setObjectName(e.name);
+        a->setShortcut(e.shortcut);
+        a->setEnabled(e.enabled);
+        addAction(a);  // shortcuts work while the menus are closed
+    }
+    action("N8")->setData(0);
+    action("N18")->setData(1);
+    // U and R show in the menu but act through the key handler alone, so one
+    // key press never both undoes by shortcut and by key.
+    action("Undo1")->setText("Undo\tU");
+    action("Redo1")->setText("Redo\tR");
+
+    connect(action("N8"), &QAction::triggered, this, [this] { Button2Click(0); });
+    connect(action("N18"), &QAction::triggered, this, [this] { Button2Click(1); });
+    connect(action("Sv"), &QAction::triggered, this, &TForm1::TB5Click);
+    connect(action("Ld"), &QAction::triggered, this, &TForm1::TB6Click);
+    connect(action("N2"), &QAction::triggered, this, &TForm1::N2Click);
+    connect(action("N10"), &QAction::triggered, this, &QWidget::close);
+    connect(action("Exit1"), &QAction::triggered, this, &QWidget::close);
+    connect(action("Undo1"), &QAction::triggered, this, [this] { engine_.UndoMov(); });
+    connect(action("Redo1"), &QAction::triggered, this, [this] { engine_.RedoMov(); });
+    connect(action("Cardsaver2"), &QAction::triggered, this, &TForm1::Cardsaver2Click);
+    connect(action("N3"), &QAction::triggered, this, &TForm1::N3Click);
+    connect(action("N20"), &QAction::triggered, this, &TForm1::N20Click);
+    connect(action("N5"), &QAction::triggered, this, &TForm1::N5Click);
+
+    backgroundGroup_ = new QActionGroup(this);
+    backgroundGroup_->setExclusive(true);
+    for (int tag = 0; tag <= 9; ++tag) {
+        QString text;
+        if (tag == 0) text = "Только цвет";
+        else if (tag <= 7) text = QString("Фон    %1").arg(tag);
+        else text = tag == 8 ? "Градиент" : "Радуга";
+        auto* a = new QAction(text, backgroundGroup_);
+        a->setObjectName(QString("F%1").arg(tag));
+        a->setCheckable(true);
+        a->setData(tag);
+        connect(a, &QAction::triggered, this, [this, a] { N4aClick(a); });
+    }
+}
+
+void TForm1::createMenus() {
+    QMenuBar* bar = menuBar();
+    auto addMenu = [&](const char* name, const char* title) {
+        QMenu* menu = bar->addMenu(QString::fromUtf8(title));
+        menu->setObjectName(name);
+        menu->menuAction()->setObjectName(QString(name) + "Item");
+        connect(menu, &QMenu::aboutToShow, this, &TForm1::Panel1Click);
+        return menu;
+    };
+    QMenu* file = addMenu("N1", "Файл");
+    for (const char* name : {"N8", "N18", "Sv", "Ld", "N2"}) file->addAction(action(name));
+    file->addSeparator();
+    file->addAction(action("N10"));
+
+    QMenu* game = addMenu("GGm", "Игра");
+    game->addAction(action("Undo1"));
+    game->addAction(action("Redo1"));
+    game->addSeparator();
+    game->addAction(action("Cardsaver2"));
+
+    QMenu* options = addMenu("Options1", "Параметры");
+    options->addAction(action("N3"));
+    QMenu* picture = options->addMenu("Картинка");
+    picture->setObjectName("N4");
+    const QList<QAction*> looks = backgroundGroup_->actions();
+    for (int tag = 0; tag <= 9; ++tag) {
+        picture->addAction(looks[tag]);
+        if (tag == 0 || tag == 7) picture->addSeparator();
+    }
+
+    QMenu* help = addMenu("N6", "Справка");
+    help->addAction(action("N20"));
+    help->addSeparator();
+    help->addAction(action("N5"));
+
+    bar->addAction(action("Exit1"));
+}
+
+void TForm1::createPopupMenu() {
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    PopupMenu1->setStyleSheet("QMenu { icon-size: 32px; }");
+    struct PopupEntry { const char* name; const char* text; int tag; };
+    const PopupEntry entries[] = {
+        {"N7", "---Нет---", 0}, {"N11", "Фон 1", 1}, {"N21", "Фон 2", 2}, {"N31", "Фон 3", 3},
+        {"N41", "Фон 4", 4}, {"N51", "Фон 5", 5}, {"N61", "Фон 6", 6}, {"N71", "Фон 7", 7},
+        {"N16", "Градиент", 8}, {"N17", "Радуга", 9},
+    };
+    for (const PopupEntry& e : entries) {
+        QAction* a = PopupMenu1->addAction(QString::fromUtf8(e.text));
+        a->setObjectName(e.name);
+        a->setData(e.tag);
+        connect(a, &QAction::triggered, this, [this, a] { N71Click(a); });
+    }
+    PopupMenu1->addSeparator();
+    QAction* settings = PopupMenu1->addAction("Настройки");
+    settings->setObjectName("N13");
+    connect(settings, &QAction::triggered, this, &TForm1::N3Click);
+
+    Panel3->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Panel3, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(Panel3->mapToGlobal(at)); });
+}
+
+void TForm1::createToolBar() {
+    TBar1 = new QToolBar(this);
+    TBar1->setObjectName("TBar1");
+    TBar1->setMovable(false);
+    TBar1->setFloatable(false);
+    TBar1->setIconSize(QSize(22, 20));
+    TBar1->setContextMenuPolicy(Qt::PreventContextMenu);
+    addToolBar(Qt::BottomToolBarArea, TBar1);
+
+    struct Button { const char* name; const char* hint; int picture; bool enabled; };
+    const Button buttons[] = {
+        {"TB0", "New game", 0, true}, {"TB1", "Restart game", 1, false}, {nullptr, nullptr, 0, 0},
+        {"TB5", "Save game", 2, false}, {"TB6", "Load game", 3, true}, {nullptr, nullptr, 0, 0},
+        {"TB2", "Undo (U)", 4, false}, {"TB3", "Redo (R)", 5, false}, {nullptr, nullptr, 0, 0},
+    };
+    for (const Button& b : buttons) {
+        if (!b.name) {
+            auto* gap = new QWidget(TBar1);
+            gap->setFixedWidth(8);
+            TBar1->addWidget(gap);
+            continue;
+        }
+        QIcon icon(QString(":/art/toolbar/%1.png").arg(b.picture));
+        icon.addFile(QString(":/art/toolbar/%1-disabled.png").arg(b.picture), QSize(),
+                     QIcon::Disabled);
+        auto* a = new QAction(icon, b.hint, this);
+        a->setObjectName(b.name);
+        a->setToolTip(b.hint);
+        a->setEnabled(b.enabled);
+        TBar1->addAction(a);
+        if (auto* button = qobject_cast<QToolButton*>(TBar1->widgetForAction(a))) {
+            button->setObjectName(QString(b.name) + "Button");
+            button->setFixedSize(36, 26);
+            button->setAutoRaise(true);
+        }
+    }
+    connect(action("TB0"), &QAction::triggered, this, [this] { Button2Click(0); });
+    connect(action("TB1"), &QAction::triggered, this, [this] { Button2Click(1); });
+    connect(action("TB5"), &QAction::triggered, this, &TForm1::TB5Click);
+    connect(action("TB6"), &QAction::triggered, this, &TForm1::TB6Click);
+    connect(action("TB2"), &QAction::triggered, this, [this] { engine_.UndoMov(); });
+    connect(action("TB3"), &QAction::triggered, this, [this] { engine_.RedoMov(); });
+
+    Label2 = new QLabel(TBar1);
+    Label2->setObjectName("Label2");
+    Label2->setFont(GameFont(16, false));
+    Label2->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    Label2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    TBar1->addWidget(Label2);
+}
+
+void TForm1::createStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName("StatusBar1");
+    bar->setSizeGripEnabled(false);
+    QPalette palette = bar->palette();
+    palette.setColor(QPalette::WindowText, kOlive);
+    for (int i = 0; i < 3; ++i) {
+        auto* panel = new QLabel(bar);
+        panel->setObjectName(QString("StatusPanel%1").arg(i));
+        panel->setFont(GameFont(15, true));
+        panel->setPalette(palette);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setFixedWidth(50);
+        bar->addWidget(panel, i == 2 ? 1 : 0);
+        statusPanels_[i] = panel;
+    }
+    statusPanels_[2]->setMinimumWidth(0);
+    statusPanels_[2]->setMaximumWidth(QWIDGETSIZE_MAX);
+}
+
+QAction* TForm1::commandAction(Command command) const {
+    switch (command) {
+        case Command::TB1: return action("TB1");
+        case Command::TB2: return action("TB2");
+        case Command::TB3: return action("TB3");
+        case Command::TB5: return action("TB5");
+        case Command::TB6: return action("TB6");
+        case Command::N8: return action("N8");
+        case Command::N18: return action("N18");
+        case Command::Sv: return action("Sv");
+        case Command::Undo1: return action("Undo1");
+        case Command::Redo1: return action("Redo1");
+    }
+    return nullptr;
+}
+
+void TForm1::ShowMessage(const QString& text) {
+    if (messageHook_) {
+        messageHook_(text);
+        return;
+    }
+    QMessageBox::information(this, windowTitle(), text);
 }

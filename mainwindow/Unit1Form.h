@@ -1,10 +1,139 @@
 #pragma once
-// The main window: the table, toolbar, status bar and menus.
+// The main window: the table with its 104 cards, the toolbar, the status bar
+// and both menus. It owns the one engine and is the engine's window port.
 
 #include <QMainWindow>
+#include <QSet>
+#include <array>
+#include <functional>
+#include <memory>
 
-class TForm1 : public QMainWindow {
+#include "Rules.h"
+#include "SettingsFile.h"
+#include "Unit1.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QToolBar;
+class TMCard;
+class TOrvPanel;
+class TPictPanel;
+class TRubDlg;
+class TAboutBox;
+class TForm5;
+
+class TForm1 : public QMainWindow, public tarlen::WindowPort {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Where the settings file lives; tests point it at a temporary folder.
+    void SetSettingsPath(const QString& path) { settingsPath_ = path; }
+
+    tarlen::TEngine& Engine() { return engine_; }
+
+    // --- the window port ---
+    tarlen::CardPort* GetCard(int number) override;
+    int TableWidth() const override;
+    int TableHeight() const override;
+    void SetStatusText(int panel, const std::string& text) override;
+    void SetStatusPanelWidth(int panel, int width) override;
+    int StatusBarWidth() const override;
+    void SetEnabled(tarlen::Command command, bool enabled) override;
+    bool IsEnabled(tarlen::Command command) const override;
+    void PlaceBase(int image, int x, int y) override;
+    bool AskSure() override;
+    void OpenSettings() override;
+    void ShowSpeech(int code) override;
+    void ProcessEvents() override;
+    void ShowDragPicture(int x, int y, const std::vector<int>& cards) override;
+    void MoveDragPicture(int x, int y) override;
+    void HideDragPicture() override;
+    void ShowWin() override;
+    void ShowChampions(int32_t result) override;
+
+    // --- commands ---
+    void Button2Click(int tag);
+    void N3Click();
+    void N4aClick(QAction* entry);
+    void N71Click(QAction* popupEntry);
+    void MakeMenuPictures(int which);
+    void Panel1Click();
+    void N2Click();
+    void N5Click();
+    void N20Click();
+    void Cardsaver2Click();
+    void TB5Click();
+    void TB6Click();
+    void SetBgAll(int index);
+    // The commentary colour, applied at once (the settings dialog uses it live).
+    void SetMyWords(uint32_t color);
+    uint32_t MyWords() const { return myWords_; }
+
+    // Modal boxes go through here so tests can answer them.
+    using MessageHook = std::function<void(const QString& text)>;
+    using QuestionHook = std::function<bool(const QString& text)>;
+    void SetMessageHook(MessageHook hook) { messageHook_ = std::move(hook); }
+    void SetQuestionHook(QuestionHook hook) { questionHook_ = std::move(hook); }
+    void ShowMessage(const QString& text);
+
+    // The settings values the window holds.
+    uint8_t BGround = 1;
+    uint8_t DeskTop = 0;
+    QString DTDll = "dtop.dll";
+    int32_t ShowCount = 0;
+
+    TOrvPanel* Panel3 = nullptr;
+    TPictPanel* Panel1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QList<QImage> ImageList1;  // the popup menu's 32 x 32 thumbnails
+    TRubDlg* RubDlg = nullptr;
+    TAboutBox* AboutBox = nullptr;
+    TForm5* Form5 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form1Create();
+    void createActions();
+    void createMenus();
+    void createPopupMenu();
+    void createToolBar();
+    void createStatusBar();
+    void createTable();
+    void FormShow();
+    void FormActivate();
+    void FormResize();
+    void FormClose();
+    void readSettings();
+    void writeSettings();
+    void createCards();
+    void AllCardFree();
+    void OrvPaint2(QPainter& painter);
+    QAction* action(const char* name) const;
+    QAction* commandAction(tarlen::Command command) const;
+
+    tarlen::TEngine engine_;
+    QString settingsPath_;
+    std::array<TMCard*, tarlen::kCardCount + 1> cards_{};
+    std::array<QLabel*, 20> images_{};  // Image1..Image19
+    std::array<QLabel*, 3> statusPanels_{};
+    QToolBar* TBar1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QActionGroup* backgroundGroup_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QSet<QString> reportedMissingLibraries_;
+    MessageHook messageHook_;
+    QuestionHook questionHook_;
+    uint32_t myWords_ = 0;  // the commentary's colour as stored
 };

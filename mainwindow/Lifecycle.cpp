@@ -1,0 +1,193 @@
+// The main window's life: first showing, activation, resize, closing, the
+// settings file, the card controls, and its small commands.
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
+#include <QUrl>
+
+#include "Card.h"
+#include "CardPictures.h"
+#include "Colors.h"
+#include "OrvPanel.h"
+#include "PictureLibrary.h"
+#include "Unit1Form.h"
+#include "Unit4.h"
+#include "Unit5.h"
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    FormShow();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) { QMainWindow::resizeEvent(event); }
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // The layout follows the table's own size, which settles after the window's.
+    if (watched == Panel3 && event->type() == QEvent::Resize) FormResize();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    const QString text = event->text();
+    if (!text.isEmpty()) engine_.FormKeyPress(text.at(0).unicode());
+    QMainWindow::keyPressEvent(event);
+}
+
+void TForm1::FormShow() {
+    if (ShowCount > 0) return;
+    ++ShowCount;
+    engine_.ViewOnly = true;
+    Label2->clear();
+    readSettings();
+    QAction* look = findChild<QAction*>(QString("F%1").arg(DeskTop));
+    N4aClick(look ? look : findChild<QAction*>("F0"));  // an unknown look falls back to colour
+
+    createCards();
+    const char* bases[] = {nullptr, "BASES", "TARGET", "ALLMAST"};
+    for (int n = 1; n <= 19; ++n) {
+        const char* name = bases[n <= 10 ? 1 : (n <= 18 ? 2 : 3)];
+        images_[n]->setPixmap(QPixmap(QString(":/art/%1.png").arg(name)));
+    }
+    engine_.Closing = false;
+    engine_.NoGame = true;
+    SetBgAll(BGround);
+    engine_.RedoList.clear();
+    engine_.History.clear();
+    Panel3->installEventFilter(this);
+    FormResize();
+}
+
+void TForm1::FormActivate() {
+    if (ShowCount > 0) MakeMenuPictures(100);
+}
+
+void TForm1::FormResize() {
+    engine_.SaverOff = true;
+    engine_.NeedLayout = true;
+    engine_.ColodaPaint();
+}
+
+void TForm1::FormClose() {
+    if (engine_.Closing && cards_[1] == nullptr) return;  // closed once already
+    engine_.NoGame = true;
+    engine_.SaverOff = true;
+    engine_.Closing = true;
+    AllCardFree();
+    writeSettings();
+}
+
+void TForm1::readSettings() {
+    const TSettings s = SettingsFile(settingsPath_).Read();
+    Panel3->SetColor(s.DeskColor);
+    BGround = s.BGround;
+    QPalette words = Label2->palette();
+    words.setColor(QPalette::WindowText, ColorToQColor(s.MyWords));
+    Label2->setPalette(words);
+    myWords_ = s.MyWords;
+    DeskTop = s.DeskTop;
+    DTDll = s.DTDll;
+    Panel3->SetGradientEnd(s.GFin);
+    Panel3->SetGradientStart(s.GStart);
+    Panel3->SetBrightness(s.RBright);
+    engine_.Rules = IntToRules(s.Rules);
+    setGeometry(s.Left, s.Top, s.Width, s.Height);
+    if ((s.State & 0xFF) == 2) setWindowState(Qt::WindowMaximized);
+}
+
+void TForm1::writeSettings() {
+    TSettings s;
+    s.BGround = BGround;
+    s.DeskColor = Panel3->Color();
+    s.GStart = Panel3->GradientStart();
+    s.GFin = Panel3->GradientEnd();
+    s.RBright = Panel3->Brightness();
+    s.MyWords = myWords_;
+    s.DeskTop = DeskTop;
+    s.Rules = RulesToInt(engine_.Rules);
+    s.DTDll = DTDll;
+    const bool normal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
+    const QRect bounds = normalGeometry().isValid() ? normalGeometry() : geometry();
+    s.Left = bounds.left();
+    s.Top = bounds.top();
+    s.Width = bounds.width();
+    s.Height = bounds.height();
+    s.State = windowState() & Qt::WindowMinimized ? 1 : (windowState() & Qt::WindowMaximized ? 2 : 0);
+    if (!SettingsFile(settingsPath_).Write(s, normal))
+        ShowMessage("Cannot write " + settingsPath_);
+}
+
+void TForm1::createCards() {
+    for (int n = 1; n <= tarlen::kCardCount; ++n) {
+        auto* card = new TMCard(Panel3);
+        card->setObjectName(QString("Card%1").arg(n));
+        card->SetTag(n);
+        card->Place((Panel3->width() - tarlen::kCardWidth) / 2, -100);
+        card->OnBeginMove = [this](TMCard* c, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+            engine_.MCard1BeginMove(c, x, y);
+        };
+        card->OnInMove = [this](TMCard* c, Qt::KeyboardModifiers, int x, int y) {
+            engine_.MCard1InMove(c, x, y);
+        };
+        card->OnEndMove = [this](TMCard* c, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+            engine_.MCard1EndMove(c, x, y);
+        };
+        cards_[n] = card;
+    }
+    QList<TMCard*> all(cards_.begin() + 1, cards_.end());
+    if (!LoadCardFaces(all)) {
+        ShowMessage("c52.dll not found");
+        QTimer::singleShot(0, this, &QWidget::close);
+    }
+}
+
+void TForm1::AllCardFree() {
+    for (int n = 1; n <= tarlen::kCardCount; ++n) {
+        delete cards_[n];
+        cards_[n] = nullptr;
+    }
+}
+
+void TForm1::SetBgAll(int index) {
+    QList<TMCard*> all;
+    for (int n = 1; n <= tarlen::kCardCount; ++n)
+        if (cards_[n]) all.append(cards_[n]);
+    if (!ApplyCardBack(all, index)) {
+        ShowMessage("c52.dll not found");
+        QTimer::singleShot(0, this, &QWidget::close);
+    }
+}
+
+void TForm1::Panel1Click() {
+    if (!engine_.SaverOff) engine_.SaverOff = true;
+}
+
+void TForm1::N2Click() {
+    engine_.SaverOff = true;
+    engine_.ViewOnly = true;
+    Form5->SetViewOnly(true);
+    Form5->exec();
+}
+
+void TForm1::N5Click() { AboutBox->exec(); }
+
+void TForm1::N20Click() {
+    const QString help = QCoreApplication::applicationDirPath() + "/tarlen.html";
+    if (QFileInfo::exists(help)) QDesktopServices::openUrl(QUrl::fromLocalFile(help));
+}
+
+void TForm1::Cardsaver2Click() { ShowWin(); }

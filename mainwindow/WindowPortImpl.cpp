@@ -1,0 +1,156 @@
+// TForm1 as the engine's window port: status bar, commands, questions, the
+// commentary, the drag picture, the card saver and the champions table.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QStatusBar>
+#include <QThread>
+#include <chrono>
+#include <random>
+
+#include "Card.h"
+#include "Colors.h"
+#include "OrvPanel.h"
+#include "Speech.h"
+#include "Unit1Form.h"
+#include "Unit5.h"
+
+tarlen::CardPort* TForm1::GetCard(int number) {
+    if (number < 1 || number > tarlen::kCardCount) return nullptr;
+    return cards_[number];
+}
+
+int TForm1::TableWidth() const { return Panel3->width(); }
+int TForm1::TableHeight() const { return Panel3->height(); }
+
+void TForm1::SetStatusText(int panel, const std::string& text) {
+    if (panel >= 0 && panel < 3) statusPanels_[panel]->setText(QString::fromStdString(text));
+}
+
+void TForm1::SetStatusPanelWidth(int panel, int width) {
+    if (panel >= 0 && panel < 2) statusPanels_[panel]->setFixedWidth(std::max(0, width));
+}
+
+int TForm1::StatusBarWidth() const { return statusBar()->width(); }
+
+void TForm1::SetEnabled(tarlen::Command command, bool enabled) {
+    if (QAction* a = commandAction(command)) a->setEnabled(enabled);
+}
+
+bool TForm1::IsEnabled(tarlen::Command command) const {
+    const QAction* a = commandAction(command);
+    return a && a->isEnabled();
+}
+
+void TForm1::PlaceBase(int image, int x, int y) {
+    if (image >= 1 && image <= 19 && images_[image]) images_[image]->setGeometry(x, y, 63, 84);
+}
+
+bool TForm1::AskSure() {
+    const QString text = "Возникает вопрос: Sure ?";
+    if (questionHook_) return questionHook_(text);
+    return QMessageBox::question(this, "Confirm", text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+void TForm1::OpenSettings() { N3Click(); }
+
+void TForm1::ShowSpeech(int code) {
+    // A fresh seed at every call, as the line always did.
+    std::mt19937 random(static_cast<uint32_t>(
+        std::chrono::steady_clock::now().time_since_epoch().count()));
+    const int r = std::uniform_int_distribution<int>(0, 99)(random);
+    if (const auto text = SpeechText(code, r)) Label2->setText(*text);
+}
+
+void TForm1::SetMyWords(uint32_t color) {
+    myWords_ = color;
+    QPalette words = Label2->palette();
+    words.setColor(QPalette::WindowText, ColorToQColor(color));
+    Label2->setPalette(words);
+}
+
+void TForm1::ProcessEvents() { QCoreApplication::processEvents(); }
+
+void TForm1::ShowDragPicture(int x, int y, const std::vector<int>& cards) {
+    const int n = static_cast<int>(cards.size());
+    QImage run(tarlen::kCardWidth, tarlen::RunPictureHeight(n), QImage::Format_RGB32);
+    run.fill(Qt::black);
+    QPainter painter(&run);
+    for (int i = 0; i < n; ++i)
+        if (cards_[cards[i]])
+            painter.drawImage(0, tarlen::RunPictureOffset(i), cards_[cards[i]]->FacePicture());
+    painter.end();
+    Panel1->hide();
+    Panel1->SetPaintKind(1);
+    Panel1->move(x, y);
+    Panel1->SetPicture(run);
+    Panel1->show();
+    Panel1->raise();
+}
+
+void TForm1::MoveDragPicture(int x, int y) { Panel1->move(x, y); }
+
+void TForm1::HideDragPicture() {
+    Panel1->hide();
+    Panel1->resize(tarlen::kCardWidth, 0);
+}
+
+void TForm1::ShowWin() {
+    QAction* n8 = findChild<QAction*>("N8");
+    QAction* n18 = findChild<QAction*>("N18");
+    QAction* undo = findChild<QAction*>("Undo1");
+    QAction* redo = findChild<QAction*>("Redo1");
+    const bool n18Was = n18->isEnabled(), undoWas = undo->isEnabled(), redoWas = redo->isEnabled();
+    for (QAction* a : {n8, n18, undo, redo}) a->setEnabled(false);
+
+    Panel1->SetPaintKind(0);
+    Panel1->setGeometry(0, 0, Panel3->width(), Panel3->height());
+    Panel1->OnClick = [this] { Panel1Click(); };
+    engine_.SaverOff = false;
+    Panel1->hide();
+    const QImage frozen = Panel3->grab().toImage();
+    Panel1->show();
+    Panel1->raise();
+    Panel1->DrawOnCanvas([&](QPainter& painter) { painter.drawImage(0, 0, frozen); });
+    Panel1->OnOrvPaint = [this](QPainter& painter) { OrvPaint2(painter); };
+
+    while (true) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (engine_.SaverOff) break;
+        Panel1->repaint();
+        if (engine_.SaverOff) break;
+        QThread::msleep(2);
+    }
+
+    Panel1->hide();
+    Panel1->SetPaintKind(1);
+    Panel1->setGeometry(0, 0, tarlen::kCardWidth, 0);
+    Panel1->OnClick = nullptr;
+    Panel1->OnOrvPaint = nullptr;
+    n8->setEnabled(true);
+    n18->setEnabled(n18Was);
+    undo->setEnabled(undoWas);
+    redo->setEnabled(redoWas);
+}
+
+void TForm1::OrvPaint2(QPainter& painter) {
+    if (!engine_.SaverOff) {
+        static std::mt19937 random(std::random_device{}());
+        auto draw = [&](int n) {  // 0 .. n - 1, and 0 when there is no room
+            return n > 0 ? std::uniform_int_distribution<int>(0, n - 1)(random) : 0;
+        };
+        const int c = draw(103) + 1;
+        const int y = draw(Panel1->height() - tarlen::kCardHeight);
+        const int x = draw(Panel1->width() - tarlen::kCardWidth);
+        if (cards_[c]) painter.drawImage(x, y, cards_[c]->FacePicture());
+    }
+}
+
+void TForm1::ShowChampions(int32_t result) {
+    Form5->SetNewResult(result);
+    Form5->SetViewOnly(false);
+    Form5->exec();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// A real main window on the offscreen platform with its settings file in a
+// temporary folder, every message recorded and every question answered.
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QStringList>
+#include <memory>
+
+#include "PictureLibrary.h"
+#include "Unit1Form.h"
+
+struct WindowFixture {
+    QTemporaryDir dir;
+    QStringList messages;
+    bool answerYes = true;
+    int questions = 0;
+    std::unique_ptr<TForm1> form;
+
+    explicit WindowFixture(const QByteArray& ini = {}) {
+        PictureLibrary::SetSearchFoldersForTesting({TARLEN_BUILD_DIR});
+        if (!ini.isEmpty()) {
+            QFile file(IniPath());
+            file.open(QIODevice::WriteOnly);
+            file.write(ini);
+        }
+        form = std::make_unique<TForm1>();
+        form->SetSettingsPath(IniPath());
+        form->SetMessageHook([this](const QString& text) { messages << text; });
+        form->SetQuestionHook([this](const QString&) {
+            ++questions;
+            return answerYes;
+        });
+        form->show();
+        QApplication::processEvents();
+    }
+
+    QString IniPath() const { return dir.filePath("tarlen.ini"); }
+    tarlen::TEngine& engine() { return form->Engine(); }
+};
