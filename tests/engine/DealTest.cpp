@@ -7,7 +7,7 @@
 #include "EngineFixture.h"
 
 using namespace tarlen;
-using namespace tarlen::testing;
+using namespace tarlen::test;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace tarlen::testing {
+namespace tarlen::test {
 
 namespace {
 
@@ -169,4 +169,4 @@ void Game::ClickStock() {
     ADD_FAILURE() << "no stock card to click";
 }
 
-}  // namespace tarlen::testing
+}  // namespace tarlen::test

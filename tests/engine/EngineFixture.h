@@ -9,7 +9,7 @@
 #include "Headless.h"
 #include "Unit1.h"
 
-namespace tarlen::testing {
+namespace tarlen::test {
 
 // Writes down the window calls whose order matters.
 class RecordingWindow : public HeadlessWindow {
@@ -75,4 +75,4 @@ public:
     TEngine engine;
 };
 
-}  // namespace tarlen::testing
+}  // namespace tarlen::test
