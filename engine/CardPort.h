@@ -32,7 +32,9 @@ public:
     // True lets the player drag the card.
     virtual bool IsMove() const = 0;
     virtual void SetIsMove(bool movable) = 0;
-    // The action a plain click runs; an empty function clears it.
+    // The action a plain click runs; an empty function clears it. The action
+    // may clear or replace the card's own action while it runs, so the card
+    // must run a copy.
     virtual void SetOnClick(std::function<void()> action) = 0;
     virtual bool HasOnClick() const = 0;
     // Synchronous glide to (x, y) in steps of about `step` pixels, pausing

@@ -57,9 +57,11 @@ public:
     void CardsOut();
     void ColodaPaint();
     void PlaceSingleRow(int pile, int from);
-    void PlaceCardsFixD(int x, int y, int step, int limit, const TKarts& pile,
-                        bool vertical, bool wrappedOnly, int from);
+    void PlaceCardsFixD(int x, int y, int step, int limit, const TKarts& pile, bool vertical,
+                        bool wrappedOnly, int from);
     void Card1Click();
+    // The window closes: its card controls go away.
+    void AllCardFree();
 
     // --- rules ---
     static bool CanMove(int start, const TKarts& pile);
@@ -84,9 +86,17 @@ public:
     void RedoMov();
     void FormKeyPress(char32_t key);
 
+    // The drop targets of the run from `index` up in column `column`, in the
+    // order a drop tries them.
+    std::vector<TDropTarget> FindTargets(int column, int index) const;
+
 private:
     void DealRow(MoveMode mode);
     void EndOfGame();
+    // Whether a MoveColumn call with these arguments fits the present table.
+    bool CallFits(int moveType, int toPile, int fromPile, int start, MoveMode mode) const;
+    bool MoveFits(int moveType, int fromPile, int toPile, int count) const;
+    bool UndoFits(int moveType, int toPile, int fromPile, int start) const;
 
     WindowPort& window_;
     std::mt19937 random_;

@@ -20,6 +20,9 @@ public:
     // The control of card `number`, or nullptr when there is none (0, 105,
     // or after the controls were freed).
     virtual CardPort* GetCard(int number) = 0;
+    // Frees the 104 card controls (the window closes); GetCard gives nullptr
+    // for every number afterwards.
+    virtual void FreeCards() = 0;
 
     // The table panel's current size in pixels.
     virtual int TableWidth() const = 0;

@@ -1,0 +1,104 @@
+// Which runs may be lifted, where they may go, and whether a recorded move
+// fits the table.
+
+#include "Unit1.h"
+
+namespace tarlen {
+
+namespace {
+
+constexpr int kSuitLength = 13;
+constexpr int kRowDeal = 10;
+
+bool IsColumn(int pile) { return pile >= kFirstColumn && pile <= kLastColumn; }
+bool IsSlot(int pile) { return pile >= kFirstSlot && pile <= kLastSlot; }
+
+}  // namespace
+
+bool TEngine::CanMove(int start, const TKarts& pile) {
+    if (start < 0 || start >= static_cast<int>(pile.size())) return false;
+    const TKart& head = pile[static_cast<size_t>(start)];
+    for (int i = start; i < static_cast<int>(pile.size()); ++i) {
+        const TKart& kart = pile[static_cast<size_t>(i)];
+        if (kart.Suit != head.Suit || kart.Rank != head.Rank - (i - start)) return false;
+    }
+    return true;
+}
+
+bool TEngine::CanMoveUp(int start, const TKarts& pile) {
+    return static_cast<int>(pile.size()) - start == kSuitLength && CanMove(start, pile);
+}
+
+std::vector<TDropTarget> TEngine::FindTargets(int column, int index) const {
+    std::vector<TDropTarget> targets;
+    if (!IsColumn(column)) return targets;
+    const TKarts& run = Piles[static_cast<size_t>(column)];
+    if (CanMoveUp(index, run)) {
+        for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
+            if (!Piles[static_cast<size_t>(slot)].empty()) continue;
+            const TPoint& at = SlotPos[static_cast<size_t>(slot)];
+            targets.push_back({at.x, at.y, slot});
+        }
+    }
+    if (!CanMove(index, run)) return targets;
+    const int rank = run[static_cast<size_t>(index)].Rank;
+    for (int c = kFirstColumn; c <= kLastColumn; ++c) {
+        if (c == column) continue;
+        const TKarts& pile = Piles[static_cast<size_t>(c)];
+        if (pile.empty()) {
+            const TPoint& at = SlotPos[static_cast<size_t>(c)];
+            targets.push_back({at.x, at.y, c});
+        } else if (pile.back().Rank == rank + 1) {
+            if (const CardPort* top = LastCard(pile))
+                targets.push_back({top->Left(), top->Top(), c});
+        }
+    }
+    return targets;
+}
+
+bool TEngine::CanCarryOut(const TMoveItem& move) const {
+    return MoveFits(move.MoveType, move.FromPile, move.ToPile, move.Count);
+}
+
+bool TEngine::MoveFits(int moveType, int fromPile, int toPile, int count) const {
+    if (moveType == 3)
+        return fromPile == kStock && toPile == kStock && Piles[kStock].size() >= kRowDeal;
+    if (moveType != 1 && moveType != 2) return false;
+    if (!IsColumn(fromPile) || (moveType == 1 ? !IsColumn(toPile) : !IsSlot(toPile))) return false;
+    if (fromPile == toPile) return false;
+    const TKarts& source = Piles[static_cast<size_t>(fromPile)];
+    const int start = static_cast<int>(source.size()) - count;
+    if (count < 1 || start < 0) return false;
+    // Only a face-up card can be grabbed; face-down ones may match by chance.
+    const CardPort* head = GetCard(source[static_cast<size_t>(start)].Number);
+    if (head == nullptr || head->CardState() != 1) return false;
+
+    const TKarts& target = Piles[static_cast<size_t>(toPile)];
+    if (moveType == 2) return target.empty() && CanMoveUp(start, source);
+    if (!CanMove(start, source)) return false;
+    return target.empty() || target.back().Rank == source[static_cast<size_t>(start)].Rank + 1;
+}
+
+bool TEngine::UndoFits(int moveType, int toPile, int fromPile, int start) const {
+    if (History.empty()) return false;
+    if (moveType == 3) {
+        for (int c = kFirstColumn; c <= kLastColumn; ++c)
+            if (Piles[static_cast<size_t>(c)].empty()) return false;
+        return fromPile == kStock && toPile == kStock;
+    }
+    const bool fromFits = moveType == 1 ? IsColumn(fromPile) : moveType == 2 && IsSlot(fromPile);
+    if (!fromFits || !IsColumn(toPile) || fromPile == toPile) return false;
+    return start >= 0 && start < static_cast<int>(Piles[static_cast<size_t>(fromPile)].size());
+}
+
+bool TEngine::CallFits(int moveType, int toPile, int fromPile, int start, MoveMode mode) const {
+    if (mode == MoveMode::Undo) return UndoFits(moveType, toPile, fromPile, start);
+    if (fromPile < 0 || fromPile >= kPileCount) return false;
+    // A row deal moves the top ten whatever `start` says.
+    const int count = moveType == 3
+                          ? kRowDeal
+                          : static_cast<int>(Piles[static_cast<size_t>(fromPile)].size()) - start;
+    return MoveFits(moveType, fromPile, toPile, count);
+}
+
+}  // namespace tarlen

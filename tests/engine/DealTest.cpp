@@ -1,0 +1,303 @@
+// The deal, the table layout and the placing of cards.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "EngineFixture.h"
+
+using namespace tarlen;
+using namespace tarlen::test;
+
+namespace {
+
+int ClickableCount(Game& game) {
+    int count = 0;
+    for (int n = 1; n <= kCardCount; ++n) count += game.Card(n).HasOnClick() ? 1 : 0;
+    return count;
+}
+
+}  // namespace
+
+TEST(Cards, LookupAndPileHelpersSkipMissingCards) {
+    Game game;
+    EXPECT_EQ(game.engine.GetCard(0), nullptr);
+    EXPECT_EQ(game.engine.GetCard(105), nullptr);
+    EXPECT_EQ(game.engine.GetCard(104)->Tag(), 104);
+    TKarts pile;
+    EXPECT_EQ(game.engine.LastCard(pile), nullptr);
+    game.engine.ArrAdd(nullptr, pile);
+    EXPECT_TRUE(pile.empty());
+    game.engine.ArrAdd(game.engine.GetCard(103), pile);  // the second pack's Ace of diamonds
+    ASSERT_EQ(pile.size(), 1u);
+    EXPECT_EQ(pile[0].Number, 103);
+    EXPECT_EQ(pile[0].Value, 51);
+    EXPECT_EQ(pile[0].Rank, 1);
+    EXPECT_EQ(pile[0].Suit, 3);
+    EXPECT_EQ(game.engine.LastCard(pile), game.engine.GetCard(103));
+    game.engine.AllCardFree();
+    EXPECT_EQ(game.engine.GetCard(1), nullptr);
+}
+
+TEST(Deal, GivesTheDesignedShape) {
+    Game game;
+    game.Deal(7);
+    const TEngine& e = game.engine;
+    ASSERT_EQ(e.Piles[kStock].size(), 50u);
+    for (int c = kFirstColumn; c <= kLastColumn; ++c) {
+        SCOPED_TRACE(c);
+        const TKarts& column = e.Piles[static_cast<size_t>(c)];
+        ASSERT_EQ(column.size(), c <= 4 ? 6u : 5u);
+        for (size_t i = 0; i < column.size(); ++i) {
+            const HeadlessCard& card = game.Card(column[i].Number);
+            const bool top = i + 1 == column.size();
+            EXPECT_EQ(card.state, top ? 1 : 0);
+            EXPECT_EQ(card.movable, top);
+            EXPECT_FALSE(card.HasOnClick());
+        }
+    }
+    for (int s = kFirstSlot; s <= kLastSlot; ++s)
+        EXPECT_TRUE(e.Piles[static_cast<size_t>(s)].empty());
+    for (size_t i = 0; i < 50; ++i) {
+        EXPECT_EQ(e.Piles[kStock][i].Number, e.DealOrder[i]);
+        EXPECT_EQ(game.Card(e.DealOrder[i]).state, 0);
+        EXPECT_FALSE(game.Card(e.DealOrder[i]).movable);
+    }
+    EXPECT_EQ(e.Piles[1][0].Number, e.DealOrder[50]);
+    EXPECT_EQ(e.Piles[10][0].Number, e.DealOrder[59]);
+    EXPECT_EQ(e.Piles[1][1].Number, e.DealOrder[60]);
+    EXPECT_EQ(e.Piles[4].back().Number, e.DealOrder[103]);
+    EXPECT_EQ(game.window.statusText[0], "Moves:0");
+    EXPECT_EQ(game.window.statusText[1], "Undo moves:0");
+    EXPECT_EQ(game.window.statusText[2], "");
+    EXPECT_EQ(game.window.speech, 22);
+    EXPECT_FALSE(e.NoGame);
+    for (Command c : {Command::TB1, Command::TB5, Command::TB6, Command::Sv, Command::N18})
+        EXPECT_TRUE(game.window.IsEnabled(c));
+    for (Command c : {Command::TB2, Command::TB3, Command::Undo1, Command::Redo1})
+        EXPECT_FALSE(game.window.IsEnabled(c));
+}
+
+TEST(Deal, NewGameShufflesAPermutationAndOffersTheSettings) {
+    Game game;
+    game.engine.Rules = 367;  // bit 10 clear: the settings dialog comes first
+    game.engine.Button2Click(0);
+    std::array<uint8_t, kCardCount> sorted = game.engine.DealOrder;
+    std::sort(sorted.begin(), sorted.end());
+    for (int i = 0; i < kCardCount; ++i) EXPECT_EQ(sorted[static_cast<size_t>(i)], i + 1);
+    EXPECT_EQ(game.window.calls, std::vector<std::string>{"OpenSettings"});
+
+    game.window.calls.clear();
+    game.engine.Rules = 1024;
+    game.engine.Button2Click(1);
+    EXPECT_TRUE(game.window.calls.empty());
+}
+
+TEST(Deal, SameSeedSameOrder) {
+    Game a, b;
+    a.engine.ShuffleDeck(42);
+    b.engine.ShuffleDeck(42);
+    EXPECT_EQ(a.engine.DealOrder, b.engine.DealOrder);
+    b.engine.ShuffleDeck(43);
+    EXPECT_NE(a.engine.DealOrder, b.engine.DealOrder);
+}
+
+TEST(Deal, RestartReproducesTheTableWithCountersAtZero) {
+    Game game;
+    game.Deal(3);
+    const TableView dealt = game.View();
+    game.ClickStock();
+    game.ClickStock();
+    game.engine.UndoMov();
+    ASSERT_EQ(game.engine.MoveCount, 1);
+    game.engine.Button2Click(1);
+    EXPECT_EQ(game.View(), dealt);
+    EXPECT_EQ(game.engine.MoveCount, 0);
+    EXPECT_EQ(game.engine.UndoCount, 0);
+    EXPECT_EQ(game.engine.SuitRun, 0);
+    EXPECT_TRUE(game.engine.History.empty());
+    EXPECT_TRUE(game.engine.RedoList.empty());
+}
+
+TEST(Deal, QuestionOnlyWhileAGameIsInProgress) {
+    struct Case {
+        const char* name;
+        uint16_t rules;
+        bool gameInProgress;
+        int dealMode;
+        bool answer;
+        bool asked, dealt;
+    };
+    const Case cases[] = {
+        {"new game asks", 4 | 1024, true, 0, true, true, true},
+        {"restart asks", 4 | 1024, true, 1, true, true, true},
+        {"refused", 4 | 1024, true, 0, false, true, false},
+        {"option off", 1024, true, 0, false, false, true},
+        {"no game yet or won", 4 | 1024, false, 0, false, false, true},
+        {"loaded game", 4 | 1024, true, 2, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game game;
+        game.Deal(5);
+        game.ClickStock();
+        game.engine.Rules = c.rules;
+        game.engine.NoGame = !c.gameInProgress;
+        game.window.sureAnswer = c.answer;
+        game.window.calls.clear();
+        const TableView before = game.View();
+        game.engine.DealMode = static_cast<uint8_t>(c.dealMode);
+        game.engine.InitCard();
+        EXPECT_EQ(game.window.calls == std::vector<std::string>{"AskSure"}, c.asked);
+        EXPECT_EQ(game.engine.MoveCount, c.dealt ? 0 : 1);
+        if (!c.dealt) {
+            EXPECT_EQ(game.View(), before);
+            EXPECT_EQ(game.engine.History.size(), 1u);
+        }
+    }
+}
+
+TEST(Deal, CommandDuringTheCardSaverOnlyStopsIt) {
+    Game game;
+    game.Deal(5);
+    game.ClickStock();
+    game.engine.SaverOff = false;
+    game.engine.Button2Click(0);
+    EXPECT_TRUE(game.engine.SaverOff);
+    EXPECT_EQ(game.engine.MoveCount, 1);
+    game.engine.SaverOff = false;
+    game.engine.InitCard();  // the deal itself refuses too
+    EXPECT_EQ(game.engine.MoveCount, 1);
+}
+
+TEST(Layout, PilePositionsFollowTheTableWidth) {
+    struct Case {
+        int width;
+        int columnStep, slotStep;
+    };
+    for (const Case& c : {Case{653, 63, 68}, Case{900, 88, 99}}) {
+        SCOPED_TRACE(c.width);
+        Game game(c.width, 400);
+        game.window.statusBarWidth = c.width;
+        game.Deal(1);
+        const TEngine& e = game.engine;
+        for (int n = kFirstColumn; n <= kLastColumn; ++n) {
+            EXPECT_EQ(e.SlotPos[static_cast<size_t>(n)],
+                      (TPoint{10 + c.columnStep * (n - 1), 100}));
+            EXPECT_EQ(game.window.baseX[static_cast<size_t>(n)], 8 + c.columnStep * (n - 1));
+            EXPECT_EQ(game.window.baseY[static_cast<size_t>(n)], 98);
+        }
+        for (int n = kFirstSlot; n <= kLastSlot; ++n)
+            EXPECT_EQ(e.SlotPos[static_cast<size_t>(n)], (TPoint{98 + c.slotStep * (n - 11), 10}));
+        EXPECT_EQ(game.window.baseX[19], 8);
+        EXPECT_EQ(game.window.baseY[19], 8);
+        EXPECT_EQ(game.window.statusWidth[0], c.width == 653 ? 131 : 180);
+        EXPECT_EQ(game.window.statusWidth[1], game.window.statusWidth[0]);
+        // Every column card 15 pixels below the one before it.
+        const TKarts& column = e.Piles[3];
+        for (size_t i = 0; i < column.size(); ++i) {
+            EXPECT_EQ(game.Card(column[i].Number).x, 10 + 2 * c.columnStep);
+            EXPECT_EQ(game.Card(column[i].Number).y, 100 + 15 * static_cast<int>(i));
+            EXPECT_TRUE(game.Card(column[i].Number).visible);
+        }
+    }
+}
+
+TEST(Layout, ResizeMovesTheCardsOnlyWhenTheLayoutIsDue) {
+    Game game;
+    game.Deal(1);
+    game.window.width = 900;
+    game.engine.ColodaPaint();
+    EXPECT_EQ(game.At(10, 0).x, 577);
+    game.engine.NeedLayout = true;
+    game.engine.ColodaPaint();
+    EXPECT_EQ(game.At(10, 0).x, 10 + 88 * 9);
+    EXPECT_FALSE(game.engine.NeedLayout);
+}
+
+TEST(Layout, StockFanShowsOneCardPerRowAndOnlyTheRightmostClicks) {
+    Game game;
+    game.Deal(9);
+    for (int rows = 5; rows >= 0; --rows) {
+        SCOPED_TRACE(rows);
+        const TKarts& stock = game.engine.Piles[kStock];
+        ASSERT_EQ(stock.size(), static_cast<size_t>(rows * 10));
+        for (size_t i = 0; i < stock.size(); ++i) {
+            const HeadlessCard& card = game.Card(stock[i].Number);
+            const bool shown = i % 10 == 0;
+            EXPECT_EQ(card.x, shown ? 10 + 5 * static_cast<int>(i / 10) : -100);
+            EXPECT_EQ(card.y, 10);
+            EXPECT_EQ(card.HasOnClick(), i + 10 == stock.size());
+        }
+        EXPECT_EQ(ClickableCount(game), rows > 0 ? 1 : 0);
+        if (rows > 0) game.ClickStock();
+    }
+}
+
+TEST(Layout, LongColumnWrapsAtTheLimitAndLiesOverItsNeighbour) {
+    Game game(653, 360);  // limit 320
+    game.Prepare({"KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S AS KH QH JH TH", "KD QD"});
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_EQ(game.At(1, i).x, 10);
+        EXPECT_EQ(game.At(1, i).y, 100 + 15 * i);
+    }
+    const HeadlessCard& wrapped = game.At(1, 16);
+    EXPECT_EQ(wrapped.x, 20);
+    EXPECT_EQ(wrapped.y, 100);
+    EXPECT_GT(wrapped.z, game.Top(2).z);
+    EXPECT_LT(game.At(1, 15).z, game.Top(2).z);
+}
+
+TEST(RowDeal, LandsOnEveryColumnAndOnTheSlotOfAnEmptyOne) {
+    Game game;
+    game.Prepare({"9S", "8S", "", "7S", "6S", "5S", "4S", "3S", "2S", "KH"}, 10);
+    const std::vector<int> stock = [&] {
+        std::vector<int> numbers;
+        for (const TKart& kart : game.engine.Piles[kStock]) numbers.push_back(kart.Number);
+        return numbers;
+    }();
+    game.ClickStock();
+    EXPECT_TRUE(game.engine.Piles[kStock].empty());
+    for (int c = 1; c <= 10; ++c) {
+        SCOPED_TRACE(c);
+        const HeadlessCard& card = game.Top(c);
+        EXPECT_EQ(card.Tag(), stock[static_cast<size_t>(10 - c)]);  // column 1 gets the top
+        EXPECT_EQ(card.state, 1);
+        EXPECT_TRUE(card.movable);
+        EXPECT_TRUE(card.visible);
+        EXPECT_EQ(card.glides, 1);
+        EXPECT_EQ(card.x, game.engine.SlotPos[static_cast<size_t>(c)].x);
+        EXPECT_EQ(card.y, c == 3 ? 100 : 115);
+    }
+    EXPECT_EQ(ClickableCount(game), 0);
+    EXPECT_EQ(game.engine.History.back(), (TMoveItem{3, 0, 0, 10, 0}));
+}
+
+TEST(RowDeal, UndoRestoresTheStockInOrderAndRedoDealsItAgainWithoutGliding) {
+    Game game;
+    game.Deal(11);
+    game.ClickStock();
+    const TableView afterFirst = game.View();
+    game.ClickStock();
+    const TableView afterSecond = game.View();
+    std::vector<int> glides;
+    for (int n = 1; n <= kCardCount; ++n) glides.push_back(game.Card(n).glides);
+
+    game.engine.UndoMov();
+    EXPECT_EQ(game.View(), afterFirst);
+    EXPECT_EQ(game.engine.Piles[kStock].size(), 40u);
+    game.engine.RedoMov();
+    EXPECT_EQ(game.View(), afterSecond);
+    for (int n = 1; n <= kCardCount; ++n) EXPECT_EQ(game.Card(n).glides, glides[n - 1u]);
+    EXPECT_EQ(game.engine.History.back(), (TMoveItem{3, 0, 0, 40, 0}));
+}
+
+TEST(Layout, NothingIsPlacedWhileClosing) {
+    Game game;
+    game.Deal(2);
+    game.engine.Closing = true;
+    game.window.width = 900;
+    game.engine.NeedLayout = true;
+    game.engine.ColodaPaint();
+    EXPECT_EQ(game.At(10, 0).x, 577);
+}
