@@ -1,7 +1,145 @@
 #include "PictureLibrary.h"
 
-// Placeholder until the zip reader lands: no library can be loaded.
-std::optional<PictureLibrary> PictureLibrary::Load(const QString&) { return std::nullopt; }
-std::optional<PictureLibrary> PictureLibrary::FromBytes(const QByteArray&) { return std::nullopt; }
-QStringList PictureLibrary::SearchFolders() { return {}; }
-QImage PictureLibrary::Picture(const QString&) const { return {}; }
+#include <zip.h>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <memory>
+
+namespace {
+
+QStringList& FoldersForTesting() {
+    static QStringList folders;
+    return folders;
+}
+
+// "cards/2S.png" -> "2S": the key a picture is asked for by.
+QString KeyOf(const QString& entryName) {
+    QString key = entryName.mid(entryName.lastIndexOf('/') + 1);
+    const qsizetype dot = key.lastIndexOf('.');
+    if (dot > 0) key.truncate(dot);
+    return key.toUpper();
+}
+
+struct ZipCloser {
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+struct ZipFileCloser {
+    void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
+
+// The entry's bytes, or nothing when it is damaged or claims too much. The
+// read past the claimed size is what makes libzip check the CRC.
+std::optional<QByteArray> ReadEntry(zip_t* archive, zip_uint64_t index, zip_uint64_t size) {
+    std::unique_ptr<zip_file_t, ZipFileCloser> file(zip_fopen_index(archive, index, 0));
+    if (!file) return std::nullopt;
+    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+    zip_uint64_t done = 0;
+    while (done < size) {
+        const zip_int64_t got = zip_fread(file.get(), bytes.data() + done, size - done);
+        if (got <= 0) return std::nullopt;
+        done += zip_uint64_t(got);
+    }
+    char extra;
+    if (zip_fread(file.get(), &extra, 1) != 0) return std::nullopt;
+    return bytes;
+}
+
+}  // namespace
+
+std::optional<PictureLibrary> PictureLibrary::Load(const QString& bareName) {
+    if (bareName.isEmpty() || QFileInfo(bareName).fileName() != bareName || bareName == "." ||
+        bareName == ".." || bareName.contains('\\'))
+        return std::nullopt;
+    for (const QString& folder : SearchFolders()) {
+        const QFileInfo info(QDir(folder).filePath(bareName));
+        if (!info.exists()) continue;
+        // The first file found is the library, as with any search path.
+        if (!info.isFile() || info.size() > kMaxFileBytes) return std::nullopt;
+        QFile file(info.filePath());
+        if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+        const QByteArray bytes = file.read(kMaxFileBytes + 1);
+        if (bytes.size() > kMaxFileBytes) return std::nullopt;
+        return FromBytes(bytes);
+    }
+    return std::nullopt;
+}
+
+std::optional<PictureLibrary> PictureLibrary::FromBytes(const QByteArray& archive) {
+    // libzip takes an empty file for an empty archive; to us it is no library.
+    if (archive.isEmpty()) return std::nullopt;
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source =
+        zip_source_buffer_create(archive.constData(), zip_uint64_t(archive.size()), 0, &error);
+    zip_error_fini(&error);
+    if (!source) return std::nullopt;
+    zip_error_init(&error);
+    std::unique_ptr<zip_t, ZipCloser> zip(zip_open_from_source(source, ZIP_RDONLY, &error));
+    zip_error_fini(&error);
+    if (!zip) {
+        zip_source_free(source);
+        return std::nullopt;
+    }
+    const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
+    if (count < 0 || count > kMaxEntries) return std::nullopt;
+
+    PictureLibrary library;
+    qint64 total = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(zip.get(), zip_uint64_t(i), 0, &stat) != 0) continue;
+        if (!(stat.valid & ZIP_STAT_NAME) || !(stat.valid & ZIP_STAT_SIZE) || !stat.name) continue;
+        const QString name = QString::fromUtf8(stat.name);
+        if (name.endsWith('/')) continue;  // a folder
+        const QString key = KeyOf(name);
+        if (key.isEmpty() || library.entries_.contains(key)) continue;
+        // An entry that claims too much stays an empty picture; the rest of
+        // the library still serves.
+        if (stat.size > zip_uint64_t(kMaxEntryBytes) ||
+            total + qint64(stat.size) > kMaxTotalBytes) {
+            library.entries_.insert(key, {});
+            continue;
+        }
+        std::optional<QByteArray> bytes = ReadEntry(zip.get(), zip_uint64_t(i), stat.size);
+        total += qint64(stat.size);
+        library.entries_.insert(key, bytes.value_or(QByteArray()));
+    }
+    return library;
+}
+
+QStringList PictureLibrary::SearchFolders() {
+    if (!FoldersForTesting().isEmpty()) return FoldersForTesting();
+    return {QCoreApplication::applicationDirPath(), QStringLiteral(TARLEN_DATA_DIR)};
+}
+
+void PictureLibrary::SetSearchFoldersForTesting(const QStringList& folders) {
+    FoldersForTesting() = folders;
+}
+
+QImage PictureLibrary::Picture(const QString& name) const {
+    const auto found = entries_.constFind(name.toUpper());
+    if (found == entries_.constEnd() || found->isEmpty()) return {};
+    QByteArray bytes = *found;  // shared, not copied
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    reader.setDecideFormatFromContent(false);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
+        return {};
+    QImage image;
+    if (!reader.read(&image)) return {};
+    return image;
+}
+
+QStringList PictureLibrary::Names() const {
+    QStringList names = entries_.keys();
+    names.sort();
+    return names;
+}

@@ -4,6 +4,7 @@
 // dropped at its end; nothing in it is ever run.
 
 #include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -13,18 +14,32 @@ class PictureLibrary {
 public:
     // Finds `bareName` in the program's own folder, then in the installed data
     // folder. Nothing when the file is missing, unreadable or not a valid
-    // archive: the library cannot be loaded.
+    // archive: the library cannot be loaded. A name with a folder in it is
+    // refused, so a stored setting can only ever name a file in those folders.
     static std::optional<PictureLibrary> Load(const QString& bareName);
     // The same from bytes already in memory (tests and fuzzing).
     static std::optional<PictureLibrary> FromBytes(const QByteArray& archive);
     // The folders Load searches, in order.
     static QStringList SearchFolders();
+    // Test programs live elsewhere than the game: they name the folders to
+    // search. An empty list brings back the usual ones.
+    static void SetSearchFoldersForTesting(const QStringList& folders);
 
     // The picture `name` (without extension), matched without regard to case.
     // An empty picture when the library lacks it or it does not decode.
     QImage Picture(const QString& name) const;
+    // The names the library holds, in upper case, sorted.
+    QStringList Names() const;
+
+    // What an archive may claim before it is refused. A library holds a few
+    // dozen small pictures; anything far beyond is damage or malice.
+    static constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
+    static constexpr qint64 kMaxEntries = 4096;
+    static constexpr qint64 kMaxEntryBytes = 8 * 1024 * 1024;
+    static constexpr qint64 kMaxTotalBytes = 64 * 1024 * 1024;
+    static constexpr int kMaxPictureSide = 4096;
 
 private:
-    // name in upper case -> the entry's bytes
-    QList<QPair<QString, QByteArray>> entries_;
+    // name in upper case, without folder and extension -> the entry's bytes
+    QHash<QString, QByteArray> entries_;
 };

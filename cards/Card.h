@@ -1,0 +1,174 @@
+#pragma once
+// The on-screen card: a window-less child widget on the table panel that paints
+// one picture, knows which card of a pack it stands for, shows its face or its
+// back, animates its own moves and flips, and (TMCard) follows the mouse while
+// the left button drags it.
+//
+//   TCustomCard  the shown picture, Stretch, painting
+//   TCard        value, suit and rank, face and back, CardState, animations
+//   TMCard       dragging, and the engine's card port
+
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+#include "CardPort.h"
+
+class TCustomCard : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kCardWidth = 59;
+    static constexpr int kCardHeight = 80;
+
+    explicit TCustomCard(QWidget* parent = nullptr);
+
+    const QImage& Picture() const { return picture_; }
+    // True: the picture is scaled to the whole card; false: drawn at its own
+    // size from the top-left corner. On only while a card is squeezed.
+    bool Stretch() const { return stretch_; }
+    void SetStretch(bool stretch);
+    // Painting draws the picture only while this is true.
+    bool ShowPicture() const { return showPicture_; }
+    void SetShowPicture(bool show);
+    // The card number the game gives the control (1..104).
+    int Tag() const { return tag_; }
+    void SetTag(int tag) { tag_ = tag; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // Takes `picture` as the shown one and asks for a repaint.
+    void ShowImage(const QImage& picture);
+    // Moves the card and paints what changed before returning, without
+    // going back to the event loop: the animations rely on it.
+    void SetBoundsNow(int left, int top, int width, int height);
+    void RepaintNow();
+
+private:
+    // The parent is spared painting beneath the card only when the picture
+    // covers it whole; an empty or small picture shows the table around it.
+    void UpdateOpacity();
+
+    QImage picture_;
+    bool stretch_ = false;
+    bool showPicture_ = true;
+    int tag_ = 0;
+};
+
+// Turns a picture a quarter counter-clockwise: the top row becomes the left
+// column read from bottom to top. Pictures of 8 and 24 bits per pixel are
+// turned; any other format only has its width and height exchanged.
+QImage TurnQuarter(const QImage& source);
+
+class TCard : public TCustomCard {
+    Q_OBJECT
+public:
+    explicit TCard(QWidget* parent = nullptr);
+
+    // 0 no card, 1..52 a card of one pack (4 x (rank - 2) + suit), 53 and
+    // above a joker.
+    uint8_t Value() const { return value_; }
+    // 1 spades, 2 clubs, 3 diamonds, 4 hearts, 5 joker, 0 none.
+    uint8_t Suit() const { return suit_; }
+    // 2..10, 11 jack, 12 queen, 13 king, 14 ace, 15 joker, 0 none.
+    uint8_t Rank() const { return rank_; }
+    // 0 back shown, 1 face shown; any other value keeps the shown picture.
+    uint8_t CardState() const { return cardState_; }
+    // The drag picture and the card saver draw the face directly.
+    const QImage& FacePicture() const { return facePicture_; }
+    const QImage& BackPicture() const { return backPicture_; }
+    // Whether Rotate has been called an odd number of times.
+    bool Rotated() const { return rotated_; }
+
+    virtual void SetCardState(uint8_t state);
+    // Copies the picture in; shows nothing by itself.
+    virtual void SetFacePicture(const QImage& picture);
+    virtual void SetBackPicture(const QImage& picture);
+    // A suit above 4 gives the joker; otherwise suit + 4 x (rank - 2) in
+    // 8-bit arithmetic.
+    virtual void SetSuitRank(uint8_t suit, uint8_t rank, uint8_t state);
+    // Shows the back (state 0) or the face (state 1), and repaints.
+    virtual void UpdatePicture();
+    virtual void SetValue(uint8_t value, uint8_t state);
+    // Glides to (x, y) in steps of about `step` pixels, pausing `delay` ms
+    // after each; with `flip` the card turns over first (state 0 to 1, any
+    // other to 0). Returns with the card exactly at (x, y).
+    virtual void MoveTo(int x, int y, int delay, int step, bool flip);
+    // Glides to (x, y) while narrowing, turns over half-way and widens again.
+    virtual void FlipMoveTo(int x, int y, int delay, int step);
+    // Turns over on the spot, squeezed horizontally or vertically about its
+    // centre line (state 1 to 0, any other to 1).
+    virtual void FlipOver(int delay, bool horizontal);
+    // A quarter turn counter-clockwise of the card and both its pictures.
+    virtual void Rotate();
+
+private:
+    void TurnOver(uint8_t fromState);
+    static void Pause(int delay);
+
+    uint8_t value_ = 0;
+    uint8_t suit_ = 0;
+    uint8_t rank_ = 0;
+    QImage facePicture_;
+    QImage backPicture_;
+    uint8_t cardState_ = 0;
+    bool rotated_ = false;
+};
+
+// The card the game uses: it can be dragged with the left button, and it is
+// the engine's card port. The drag events carry the card's own corner on the
+// table, never the pointer position.
+class TMCard : public TCard, public tarlen::CardPort {
+    Q_OBJECT
+public:
+    using MoveEvent = std::function<void(TMCard* card, Qt::MouseButton button,
+                                         Qt::KeyboardModifiers modifiers, int left, int top)>;
+    using InMoveEvent =
+        std::function<void(TMCard* card, Qt::KeyboardModifiers modifiers, int left, int top)>;
+
+    explicit TMCard(QWidget* parent = nullptr);
+
+    MoveEvent OnBeginMove;
+    InMoveEvent OnInMove;
+    MoveEvent OnEndMove;
+
+    // Where in the card the press that started the drag was.
+    int GrabX() const { return grabX_; }
+    int GrabY() const { return grabY_; }
+    bool Moving() const { return moving_; }
+
+    // The card port.
+    int Tag() const override { return TCustomCard::Tag(); }
+    uint8_t Value() const override { return TCard::Value(); }
+    uint8_t Suit() const override { return TCard::Suit(); }
+    uint8_t Rank() const override { return TCard::Rank(); }
+    void Place(int x, int y) override;
+    void BringToFront() override;
+    bool Visible() const override;
+    void SetVisible(bool visible) override;
+    uint8_t CardState() const override { return TCard::CardState(); }
+    void SetCardState(uint8_t state) override { TCard::SetCardState(state); }
+    bool IsMove() const override { return isMove_; }
+    void SetIsMove(bool movable) override { isMove_ = movable; }
+    void SetOnClick(std::function<void()> action) override { onClick_ = std::move(action); }
+    bool HasOnClick() const override { return bool(onClick_); }
+    void MoveTo(int x, int y, int delay, int step, bool flip) override {
+        TCard::MoveTo(x, y, delay, step, flip);
+    }
+    int Left() const override { return x(); }
+    int Top() const override { return y(); }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int grabX_ = 0;
+    int grabY_ = 0;
+    bool isMove_ = false;
+    bool moving_ = false;
+    bool clickPressed_ = false;
+    std::function<void()> onClick_;
+};

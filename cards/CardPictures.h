@@ -1,0 +1,32 @@
+#pragma once
+// The card pictures: the names of the faces and backs in the card picture
+// library, and giving the 104 card controls their faces and their back.
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class TCard;
+
+// The card picture library, and the message shown when it cannot be loaded.
+inline const QString kCardLibrary = QStringLiteral("c52.dll");
+inline const QString kCardLibraryNotFound = QStringLiteral("c52.dll not found");
+
+// The face of value 1..52: rank text ("2".."10", "J", "D" queen, "K", "A")
+// then suit letter ("S", "C", "D", "H"); anything else is the joker "JJ".
+QString CardPictureName(uint8_t value);
+// Back design `index` (0-based): "bk" + index + 1.
+QString BackPictureName(uint8_t index);
+
+// The card control of a card number 1..104, or nullptr when there is none.
+using CardLookup = std::function<TCard*(int number)>;
+
+// Gives card k (1..104) the face of value v = (k - 1) mod 52 + 1, then
+// SetValue(v, 2): it knows its value and shows nothing yet. False when the
+// library cannot be loaded; the cards still get their values, with empty faces.
+bool LoadFaces(const CardLookup& card);
+
+// Gives every card back design `index` and shows it at once on the cards lying
+// face down. False when the library cannot be loaded: then no card changes. A
+// design the library lacks gives empty backs, without complaint.
+bool LoadBacks(const CardLookup& card, uint8_t index);

@@ -1,0 +1,58 @@
+#include <QMouseEvent>
+
+#include "Card.h"
+
+TMCard::TMCard(QWidget* parent) : TCard(parent) {}
+
+void TMCard::Place(int x, int y) { setGeometry(x, y, kCardWidth, kCardHeight); }
+
+void TMCard::BringToFront() { raise(); }
+
+bool TMCard::Visible() const {
+    const QWidget* parent = parentWidget();
+    return parent ? isVisibleTo(parent) : isVisible();
+}
+
+void TMCard::SetVisible(bool visible) { setVisible(visible); }
+
+void TMCard::mousePressEvent(QMouseEvent* event) {
+    // Taking every press keeps the rest of the gesture with this card.
+    event->accept();
+    if (event->button() != Qt::LeftButton) return;
+    clickPressed_ = true;
+    if (!isMove_ || moving_) return;
+    const QPoint at = event->position().toPoint();
+    grabX_ = at.x();
+    grabY_ = at.y();
+    moving_ = true;
+    // The game hides the grabbed card during the drag; a hidden widget loses
+    // the press's own grab, so the card takes the mouse until the release.
+    grabMouse();
+    if (OnBeginMove) OnBeginMove(this, event->button(), event->modifiers(), x(), y());
+}
+
+void TMCard::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    if (!moving_ || !isMove_) return;
+    const QPoint at = event->position().toPoint();
+    // The point grabbed stays under the pointer.
+    setGeometry(x() + at.x() - grabX_, y() + at.y() - grabY_, width(), height());
+    if (OnInMove) OnInMove(this, event->modifiers(), x(), y());
+}
+
+void TMCard::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() != Qt::LeftButton) return;
+    if (mouseGrabber() == this) releaseMouse();
+    if (clickPressed_) {
+        clickPressed_ = false;
+        // A copy: the action may clear or replace the card's click action.
+        if (onClick_ && rect().contains(event->position().toPoint())) {
+            const std::function<void()> action = onClick_;
+            action();
+        }
+    }
+    if (!moving_ || !isMove_) return;
+    moving_ = false;
+    if (OnEndMove) OnEndMove(this, event->button(), event->modifiers(), x(), y());
+}

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "PictureLibrary.h"
+#include "PicturePack.h"
+
+namespace {
+
+QImage Swatch(QRgb colour, int width = 3, int height = 2) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Overwrites the 32-bit little-endian field at `offset` of the central
+// directory record of the `n`th entry.
+void PatchCentralRecord(QByteArray& archive, int n, int offset, quint32 value) {
+    qsizetype at = -1;
+    for (int i = 0; i <= n; ++i) at = archive.indexOf(QByteArray("PK\x01\x02", 4), at + 1);
+    ASSERT_GE(at, 0);
+    for (int b = 0; b < 4; ++b) archive[at + offset + b] = char((value >> (8 * b)) & 0xff);
+}
+
+class PictureLibraryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(first_.isValid() && second_.isValid());
+        PictureLibrary::SetSearchFoldersForTesting({first_.path(), second_.path()});
+    }
+    void TearDown() override { PictureLibrary::SetSearchFoldersForTesting({}); }
+
+    QTemporaryDir first_, second_;
+};
+
+TEST_F(PictureLibraryTest, NamesAreMatchedWithoutRegardToCase) {
+    auto library = PictureLibrary::FromBytes(
+        PackFiles({{"2S.png", PngBytes(Swatch(qRgb(200, 0, 0)))},
+                   {"bk1.PNG", PngBytes(Swatch(qRgb(0, 0, 200), 59, 80))},
+                   {"cards/DT7.png", PngBytes(Swatch(qRgb(0, 200, 0)))}}));
+    ASSERT_TRUE(library);
+    EXPECT_EQ(library->Names(), QStringList({"2S", "BK1", "DT7"}));
+    const struct {
+        const char* name;
+        QRgb colour;
+        QSize size;
+    } cases[] = {
+        {"2S", qRgb(200, 0, 0), {3, 2}},    {"2s", qRgb(200, 0, 0), {3, 2}},
+        {"BK1", qRgb(0, 0, 200), {59, 80}}, {"bk1", qRgb(0, 0, 200), {59, 80}},
+        {"Dt7", qRgb(0, 200, 0), {3, 2}},
+    };
+    for (const auto& c : cases) {
+        const QImage image = library->Picture(c.name);
+        EXPECT_EQ(image.size(), c.size) << c.name;
+        EXPECT_EQ(image.pixel(0, 0), c.colour) << c.name;
+    }
+    EXPECT_TRUE(library->Picture("bk6").isNull());
+    EXPECT_TRUE(library->Picture("").isNull());
+    EXPECT_TRUE(library->Picture("2S.png").isNull());
+}
+
+TEST_F(PictureLibraryTest, DamagedEntriesGiveEmptyPicturesAndSpareTheRest) {
+    const QByteArray good = PngBytes(Swatch(qRgb(1, 2, 3)));
+    const QByteArray crcVictim = PngBytes(Swatch(qRgb(9, 9, 9), 20, 20));
+    QByteArray archive = PackFiles({{"GOOD.png", good},
+                                    {"TEXT.png", "not a picture at all"},
+                                    {"CRC.png", crcVictim},
+                                    {"HUGE.png", good},
+                                    {"WIDE.png", PngBytes(Swatch(qRgb(5, 5, 5), 5000, 1))}});
+    // A flipped byte inside the stored data fails the entry's CRC.
+    const qsizetype at = archive.indexOf(crcVictim);
+    ASSERT_GT(at, 0);
+    archive[at + crcVictim.size() / 2] = char(archive[at + crcVictim.size() / 2] ^ 0x55);
+    // The fourth entry claims 4 GB once unpacked.
+    PatchCentralRecord(archive, 3, 24, 0xfffffff0u);
+
+    auto library = PictureLibrary::FromBytes(archive);
+    ASSERT_TRUE(library);
+    EXPECT_EQ(library->Picture("good").pixel(0, 0), qRgb(1, 2, 3));
+    for (const char* name : {"TEXT", "CRC", "HUGE", "WIDE"})
+        EXPECT_TRUE(library->Picture(name).isNull()) << name;
+}
+
+TEST_F(PictureLibraryTest, BytesThatAreNoArchiveCannotBeLoaded) {
+    const QByteArray archive = PackPictures({{"AS", Swatch(qRgb(0, 0, 0))}});
+    const QByteArray cases[] = {
+        {},
+        "MZ\x90\x00 this is not a zip archive",
+        archive.left(archive.size() / 2),
+        archive.left(archive.size() - 10),
+    };
+    for (const QByteArray& bytes : cases)
+        EXPECT_FALSE(PictureLibrary::FromBytes(bytes)) << bytes.size() << " bytes";
+}
+
+TEST_F(PictureLibraryTest, LoadSearchesTheFoldersInOrder) {
+    WriteFile(QDir(second_.path()).filePath("c52.dll"),
+              PackPictures({{"AS", Swatch(qRgb(0, 0, 2))}}));
+    WriteFile(QDir(second_.path()).filePath("dtop.dll"),
+              PackPictures({{"DT1", Swatch(qRgb(0, 0, 3))}}));
+    WriteFile(QDir(first_.path()).filePath("c52.dll"),
+              PackPictures({{"AS", Swatch(qRgb(0, 0, 1))}}));
+    WriteFile(QDir(first_.path()).filePath("broken.dll"), "PK\x03\x04 and then nothing");
+
+    auto cards = PictureLibrary::Load("c52.dll");
+    ASSERT_TRUE(cards);
+    EXPECT_EQ(cards->Picture("as").pixel(0, 0), qRgb(0, 0, 1));
+    auto backgrounds = PictureLibrary::Load("dtop.dll");
+    ASSERT_TRUE(backgrounds);
+    EXPECT_EQ(backgrounds->Picture("dt1").pixel(0, 0), qRgb(0, 0, 3));
+
+    for (const char* name :
+         {"missing.dll", "broken.dll", "", ".", "..", "../c52.dll", "sub/c52.dll", "..\\c52.dll"})
+        EXPECT_FALSE(PictureLibrary::Load(name)) << name;
+    // A folder by the library's name is no library.
+    ASSERT_TRUE(QDir(first_.path()).mkdir("folder.dll"));
+    EXPECT_FALSE(PictureLibrary::Load("folder.dll"));
+}
+
+TEST_F(PictureLibraryTest, SearchFoldersComeBackAfterTesting) {
+    PictureLibrary::SetSearchFoldersForTesting({});
+    const QStringList folders = PictureLibrary::SearchFolders();
+    ASSERT_EQ(folders.size(), 2);
+    EXPECT_EQ(folders[0], QCoreApplication::applicationDirPath());
+}
+
+}  // namespace
