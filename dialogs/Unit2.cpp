@@ -1,0 +1,339 @@
+#include "Unit2.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QStyle>
+
+#include "PictureLibrary.h"
+
+namespace {
+
+// Client area and the design sizes that the layout of FormCreate starts from.
+constexpr int kClientWidth = 392, kClientHeight = 333;
+constexpr int kBackWidth = 59, kBackHeight = 80;
+constexpr int kMargin = 6;       // between neighbouring controls
+constexpr int kBevelMargin = 6;  // Bevel3 around the chosen back
+constexpr QSize kGradientBox(70, 146), kRainbowBox(92, 146), kTableBox(70, 84);
+constexpr int kLibraryBoxHeight = 56;
+constexpr int kBottomStrip = 19;
+constexpr QSize kDialogButton(75, 25);
+
+// The classic Windows faces first, then the metric-compatible free ones
+// every Linux desktop has.
+QFont DesignFont(const QStringList& families, int pixels, bool italic = false) {
+    QFont font;
+    font.setFamilies(families);
+    font.setPixelSize(pixels);
+    font.setItalic(italic);
+    return font;
+}
+const QStringList kSans{"MS Sans Serif", "Liberation Sans", "DejaVu Sans"};
+const QStringList kSerif{"Times New Roman", "Liberation Serif", "DejaVu Serif"};
+const QStringList kMono{"Courier New", "Liberation Mono", "DejaVu Sans Mono"};
+
+QString BrightnessText(int position) {
+    return QStringLiteral("Яркость:") + QString::number(position);
+}
+
+int RightOf(const QWidget* widget) { return widget->x() + widget->width(); }
+int BottomOf(const QWidget* widget) { return widget->y() + widget->height(); }
+
+TColBtn* MakeColourButton(QWidget* parent, const char* name, const QString& caption, TVid vid,
+                          TLorR side, QRect design) {
+    auto* button = new TColBtn(parent);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->SetVid(vid);
+    button->SetLorR(side);
+    button->SetVidStar(vs5);
+    button->SetBtnColor(clYellow);
+    button->setGeometry(design);
+    return button;
+}
+
+TOrvPanel* MakePreview(QWidget* parent, const char* name, QRect design) {
+    auto* panel = new TOrvPanel(parent);
+    panel->setObjectName(name);
+    panel->SetBColor(clWhite);
+    panel->setGeometry(design);
+    return panel;
+}
+
+QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& title, QSize design) {
+    auto* group = new QGroupBox(title, parent);
+    group->setObjectName(name);
+    group->resize(design);
+    return group;
+}
+
+}  // namespace
+
+std::optional<TRubDlg::PictureLookup> TRubDlg::OpenPictureLibrary(const QString& bareName) {
+    std::optional<PictureLibrary> library = PictureLibrary::Load(bareName);
+    if (!library) return std::nullopt;
+    return PictureLookup(
+        [library = std::move(*library)](const QString& name) { return library.Picture(name); });
+}
+
+TRubDlg::TRubDlg(Host& host, QWidget* parent) : QDialog(parent), host_(host) {
+    setObjectName("RubDlg");
+    setWindowTitle(QStringLiteral("Настроечки"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(kClientWidth, kClientHeight);
+    setFont(DesignFont(kSans, 11));
+    setBackgroundRole(QPalette::Button);
+    CreateControls();
+    FormCreate();
+}
+
+void TRubDlg::CreateControls() {
+    GB5 = new QFrame(this);
+    GB5->setObjectName("GB5");
+    GB5->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Label1 = new QLabel(QStringLiteral("Рубашка"), GB5);
+    Label1->setObjectName("Label1");
+    Label1->setFont(DesignFont(kMono, 13));
+    Label1->adjustSize();
+    Bevel3 = new QFrame(GB5);
+    Bevel3->setObjectName("Bevel3");
+    Bevel3->setFrameStyle(QFrame::Box | QFrame::Raised);
+    for (int k = 0; k < 5; ++k) {
+        QLabel* image = Images[k] = new QLabel(GB5);
+        image->setObjectName(QString("Image%1").arg(k + 1));
+        image->setProperty("Tag", k);
+        image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        image->setScaledContents(false);
+        image->resize(kBackWidth, kBackHeight);
+        image->installEventFilter(this);
+    }
+
+    ColBtn1 = MakeColourButton(this, "ColBtn1", QStringLiteral("Мои слова "), vbKvadrat, lrLeft,
+                               QRect(0, 0, 89, 23));
+    ColBtn1->setFont(DesignFont(kSerif, 12));
+    RBox2 = new QCheckBox(QStringLiteral("Вопрос при рестарте"), this);
+    RBox2->setObjectName("RBox2");
+    RBox2->adjustSize();
+
+    gb8 = MakeGroup(this, "gb8", QStringLiteral("Цвет стола"), kTableBox);
+    TestPanel3 = MakePreview(gb8, "TestPanel3", QRect(6, 18, 58, 28));
+    ColBtn2 = MakeColourButton(gb8, "ColBtn2", QStringLiteral("Выбор"), vbRomb, lrRight,
+                               QRect(6, 52, 58, 25));
+
+    GB7 = MakeGroup(this, "GB7", QStringLiteral("Радуга"), kRainbowBox);
+    TestPanel2 = MakePreview(GB7, "TestPanel2", QRect(6, 18, 80, 62));
+    Brig = new QSlider(Qt::Horizontal, GB7);
+    Brig->setObjectName("Brig");
+    Brig->setRange(-10, 10);
+    Brig->setValue(0);
+    Brig->setTickInterval(2);
+    Brig->setTickPosition(QSlider::TicksBelow);
+    Brig->setSingleStep(1);
+    Brig->setPageStep(2);
+    Brig->setGeometry(4, 84, 84, 30);
+    Label2 = new QLabel(BrightnessText(0), GB7);
+    Label2->setObjectName("Label2");
+    Label2->setGeometry(8, 120, 76, 16);
+
+    GB6 = MakeGroup(this, "GB6", QStringLiteral(" Градиент "), kGradientBox);
+    ColBtn5 = MakeColourButton(GB6, "ColBtn5", QStringLiteral("Верх"), vb3Up, lrRight,
+                               QRect(6, 18, 58, 25));
+    TestPanel1 = MakePreview(GB6, "TestPanel1", QRect(6, 47, 58, 66));
+    ColBtn6 = MakeColourButton(GB6, "ColBtn6", QStringLiteral("Низ"), vb3Dn, lrRight,
+                               QRect(6, 117, 58, 25));
+
+    GB9 =
+        MakeGroup(this, "GB9", QStringLiteral("Библиотека картинок"), QSize(0, kLibraryBoxHeight));
+    Label3 = new QLabel(GB9);
+    Label3->setObjectName("Label3");
+    Label3->setFont(DesignFont(kSans, 13));
+    Button1 = new QPushButton(QStringLiteral("Подключить"), GB9);
+    Button1->setObjectName("Button1");
+    Button1->setAutoDefault(false);
+    Button1->resize(kDialogButton);
+
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn1->setDefault(true);
+    BitBtn1->resize(kDialogButton);
+    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+                              QStringLiteral("Уйди"), this);
+    BitBtn2->setObjectName("BitBtn2");
+    BitBtn2->setAutoDefault(false);
+    BitBtn2->resize(kDialogButton);
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName("Bevel1");
+    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Bevel1->setGeometry(0, kClientHeight - kBottomStrip, kClientWidth, kBottomStrip);
+    RBox10 = new QCheckBox(QStringLiteral("Не показывать это окно перед новой игрой"), this);
+    RBox10->setObjectName("RBox10");
+    RBox10->setFont(DesignFont(kSerif, 12, true));
+    RBox10->setGeometry(8, Bevel1->y() + 1, kClientWidth - 16, kBottomStrip - 2);
+
+    OpenDialog1 = new QFileDialog(this);
+    OpenDialog1->setObjectName("OpenDialog1");
+    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+    OpenDialog1->setDefaultSuffix("dll");
+    OpenDialog1->setNameFilter("Pictures library (dtop*.dll)");
+    // Qt's own dialog behaves the same on every desktop and can be answered
+    // by the tests.
+    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
+
+    connect(ColBtn1, &TColBtn::ColorChange, this, &TRubDlg::ColBtn1ColorChange);
+    connect(ColBtn2, &TColBtn::ColorChange, this, &TRubDlg::ColBtn2ColorChange);
+    connect(ColBtn5, &TColBtn::ColorChange, this, &TRubDlg::ColBtn5ColorChange);
+    connect(ColBtn6, &TColBtn::ColorChange, this, &TRubDlg::ColBtn6ColorChange);
+    connect(Brig, &QSlider::valueChanged, this, &TRubDlg::BrigChange);
+    connect(Button1, &QPushButton::clicked, this, &TRubDlg::Button1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TRubDlg::OKBtnClick);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// Lays the controls out from their design sizes: the five backs in one row
+// with equal gaps, the group boxes right-aligned under them, the buttons
+// above the bottom strip.
+void TRubDlg::FormCreate() {
+    GB5->setGeometry(kMargin, 12, kClientWidth - 12, Label1->height() + 98);
+    const int gap = (GB5->width() - 5 * kBackWidth) / 6;
+    const int pictureTop = Label1->height() + (GB5->height() - kBackHeight - Label1->height()) / 2;
+    Label1->move(gap - 6, 1);
+    for (int k = 1; k <= 5; ++k)
+        Images[k - 1]->setGeometry(k * gap + (k - 1) * kBackWidth, pictureTop, kBackWidth,
+                                   kBackHeight);
+    Bevel3->setGeometry(Images[0]->x() - kBevelMargin, pictureTop - kBevelMargin,
+                        kBackWidth + 2 * kBevelMargin, kBackHeight + 2 * kBevelMargin);
+    Bevel3->lower();
+
+    ColBtn1->move(kMargin, BottomOf(GB5) + kMargin);
+    RBox2->move(kMargin, BottomOf(ColBtn1) + kMargin);
+
+    const int top = BottomOf(GB5) + kMargin;
+    GB6->move(RightOf(GB5) - GB6->width(), top);
+    GB7->move(GB6->x() - kMargin - GB7->width(), top);
+    gb8->move(GB7->x() - kMargin - gb8->width(), top);
+
+    GB9->setGeometry(kMargin, BottomOf(gb8) + kMargin, GB7->x() - 12, GB9->height());
+    Button1->move(GB9->width() - 8 - Button1->width(), 20);
+    Label3->setGeometry(8, 24, Button1->x() - 12, 18);
+
+    const int buttonTop = Bevel1->y() - kMargin - BitBtn1->height();
+    BitBtn1->move(kMargin, buttonTop);
+    BitBtn2->move(GB7->x() - kMargin - BitBtn2->width(), buttonTop);
+}
+
+void TRubDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous()) return;
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    FormActivate();
+}
+
+void TRubDlg::FormActivate() {
+    bool cardsMissing = false;
+    if (std::optional<PictureLookup> cards = openLibrary_("c52.dll")) {
+        for (int k = 0; k < 5; ++k)
+            Images[k]->setPixmap(QPixmap::fromImage((*cards)(QString("BK%1").arg(k + 1))));
+    } else {
+        for (QLabel* image : Images) image->clear();
+        ShowMessage("c52.dll not found");
+        cardsMissing = true;
+    }
+
+    const TOrvPanel& table = host_.TablePanel();
+    ColBtn1->SetBtnColor(host_.CommentaryColor());
+    ColBtn2->SetBtnColor(table.Color());
+    ColBtn6->SetBtnColor(table.GradientEnd());
+    ColBtn5->SetBtnColor(table.GradientStart());
+    TestPanel1->SetGradientEnd(table.GradientEnd());
+    TestPanel1->SetGradientStart(table.GradientStart());
+    TestPanel1->SetFillMode(TOrvPanel::kFillGradient);
+    TestPanel2->SetFillMode(TOrvPanel::kFillRainbow);
+    TestPanel3->SetFillMode(TOrvPanel::kFillPlain);
+    TestPanel3->SetColor(table.Color());
+    TestPanel2->SetBrightness(table.Brightness());
+    Label3->setText(host_.DTDll());
+    Brig->setValue(table.Brightness());
+    Label2->setText(BrightnessText(Brig->value()));
+    ChosenBack = host_.BGround();
+    // A back outside 0..4 has no image: the frame stays where it was.
+    if (auto* image = findChild<QLabel*>(QString("Image%1").arg(ChosenBack + 1))) FrameBack(image);
+
+    // Without the card library the showing ends as Cancel, once exec's own
+    // loop runs (closing from inside the show would leave exec waiting).
+    if (cardsMissing) QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+}
+
+bool TRubDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto* image = qobject_cast<QLabel*>(watched);
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (image && mouse->button() == Qt::LeftButton &&
+            image->rect().contains(mouse->position().toPoint()))
+            Image3Click(image);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TRubDlg::FrameBack(QLabel* image) {
+    Bevel3->setGeometry(image->x() - kBevelMargin, image->y() - kBevelMargin,
+                        kBackWidth + 2 * kBevelMargin, kBackHeight + 2 * kBevelMargin);
+}
+
+void TRubDlg::Image3Click(QLabel* sender) {
+    const int tag = sender->property("Tag").toInt();
+    if (tag == ChosenBack) return;
+    ChosenBack = std::uint8_t(tag);
+    FrameBack(sender);
+}
+
+void TRubDlg::OKBtnClick() {
+    host_.SetBGround(ChosenBack);
+    accept();
+}
+
+void TRubDlg::ColBtn1ColorChange() { host_.SetCommentaryColor(ColBtn1->BtnColor()); }
+void TRubDlg::ColBtn2ColorChange() { TestPanel3->SetColor(ColBtn2->BtnColor()); }
+void TRubDlg::ColBtn5ColorChange() { TestPanel1->SetGradientStart(ColBtn5->BtnColor()); }
+void TRubDlg::ColBtn6ColorChange() { TestPanel1->SetGradientEnd(ColBtn6->BtnColor()); }
+
+void TRubDlg::BrigChange() {
+    TestPanel2->SetBrightness(Brig->value());
+    Label2->setText(BrightnessText(Brig->value()));
+}
+
+void TRubDlg::Button1Click() {
+    OpenDialog1->setDirectory(QCoreApplication::applicationDirPath());
+    if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty()) return;
+    // Only the bare name counts: the library is looked for where the game
+    // looks for its libraries, never in the folder the player browsed to.
+    const QString bareName = QFileInfo(OpenDialog1->selectedFiles().first()).fileName();
+    std::optional<PictureLookup> library = openLibrary_(bareName);
+    if (!library) {
+        ShowMessage(QStringLiteral("Библиотека должна находиться в папке программы"));
+        return;
+    }
+    if ((*library)("DT7").isNull())
+        ShowMessage("file " + bareName + "\nincorrect library format");
+    else
+        Label3->setText(bareName);
+}
+
+void TRubDlg::ShowMessage(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok, this);
+    box.exec();
+}

@@ -1,0 +1,287 @@
+#include "OrvPanel.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cstring>
+
+#include "Rounding.h"
+
+namespace {
+
+constexpr int kFrame = 2;  // the frame is two pixels wide on every side
+
+// Resizes an image keeping its pixels anchored at the top-left corner; new
+// pixels take `fill` until something draws them.
+void ResizeKeeping(QImage& image, int width, int height, QRgb fill = qRgb(0, 0, 0)) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (image.width() == width && image.height() == height) return;
+    if (width == 0 || height == 0) {
+        image = QImage();
+        return;
+    }
+    QImage resized(width, height, QImage::Format_RGB32);
+    resized.fill(fill);
+    const int rows = std::min(height, image.height());
+    const int bytes = std::min(width, image.width()) * 4;
+    for (int y = 0; y < rows; ++y) std::memcpy(resized.scanLine(y), image.constScanLine(y), bytes);
+    image = std::move(resized);
+}
+
+// One solid row of a strip, the cheapest form of a one-row rectangle fill.
+void FillRow(QImage& strip, int y, int red, int green, int blue) {
+    auto* row = reinterpret_cast<QRgb*>(strip.scanLine(y));
+    std::fill_n(row, strip.width(), qRgb(red, green, blue));
+}
+
+}  // namespace
+
+TOrvPanel::TOrvPanel(QWidget* parent) : QWidget(parent) {
+    // Every pixel is painted here, so the platform never erases first: no
+    // flicker when the table repaints.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAutoFillBackground(false);
+    gradientStart_ = color_;
+    gradientEnd_ = color_;
+}
+
+void TOrvPanel::MarkDirty() { dirty_ = true; }
+
+void TOrvPanel::SetBColor(TColor value) {
+    bColor_ = value;
+    MarkDirty();
+    update();
+}
+
+void TOrvPanel::SetColor(TColor value) {
+    color_ = value;
+    update();
+}
+
+void TOrvPanel::SetGradientStart(TColor value) {
+    gradientStart_ = value;
+    MarkDirty();
+    if (fillMode_ == kFillGradient) update();
+}
+
+void TOrvPanel::SetGradientEnd(TColor value) {
+    gradientEnd_ = value;
+    MarkDirty();
+    if (fillMode_ == kFillGradient) update();
+}
+
+void TOrvPanel::SetBrightness(int value) {
+    brightness_ = std::clamp(value, -10, 10);
+    rainLow_ = brightness_ > 0 ? 10 * brightness_ : 0;
+    rainHigh_ = brightness_ < 0 ? 255 + 10 * brightness_ : 255;
+    MarkDirty();
+    if (fillMode_ == kFillRainbow) update();
+}
+
+void TOrvPanel::SetFillMode(std::uint8_t value) {
+    if (value == kFillPicture) return;
+    fillMode_ = value;
+    MarkDirty();
+    update();
+}
+
+void TOrvPanel::LoadPicture(const QImage& bitmap) {
+    const QImage source = bitmap.convertToFormat(QImage::Format_RGB32);
+    const int interiorWidth = width() - 2 * kFrame;
+    const int stripHeight = std::max(height() - 2 * kFrame, 0);
+    pictureHeight_ = std::min(source.height(), stripHeight);
+    const int stripWidth = source.width() < interiorWidth ? source.width() : interiorWidth;
+    ResizeKeeping(strip_, stripWidth, stripHeight);
+    const int bytes = strip_.width() * 4;
+    for (int y = 0; y < pictureHeight_ && bytes > 0; ++y)
+        std::memcpy(strip_.scanLine(y), source.constScanLine(y), bytes);
+    fillMode_ = kFillPicture;
+    MarkDirty();
+    update();
+}
+
+void TOrvPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    MarkDirty();
+}
+
+void TOrvPanel::paintEvent(QPaintEvent*) {
+    QPainter canvas(this);
+    Paint(canvas);
+}
+
+void TOrvPanel::Paint(QPainter& canvas) {
+    const int w = width(), h = height();
+    if (w <= 0 || h <= 0) return;
+    const QColor frame = ToQColor(bColor_, palette());
+    canvas.fillRect(0, 0, w, kFrame, frame);
+    canvas.fillRect(0, h - kFrame, w, kFrame, frame);
+    canvas.fillRect(0, 0, kFrame, h, frame);
+    canvas.fillRect(w - kFrame, 0, kFrame, h, frame);
+    const QRect interior(kFrame, kFrame, w - 2 * kFrame, h - 2 * kFrame);
+
+    switch (fillMode_) {
+        case kFillGradient:
+            if (dirty_ && !BuildGradientStrip()) return;
+            TileStrip(canvas, strip_.width());
+            return;
+        case kFillRainbow:
+            if (dirty_ && !BuildRainbowStrip()) return;
+            TileStrip(canvas, strip_.width());
+            return;
+        case kFillPicture:
+            if (dirty_) RetilePicture();
+            if (strip_.isNull() || pictureHeight_ <= 0) {
+                // A picture without rows or columns leaves nothing to tile:
+                // show the plain colour rather than stale pixels.
+                if (!interior.isEmpty()) canvas.fillRect(interior, ToQColor(color_, palette()));
+                return;
+            }
+            TileStrip(canvas, strip_.width());
+            return;
+        default:
+            if (!interior.isEmpty()) canvas.fillRect(interior, ToQColor(color_, palette()));
+    }
+}
+
+int TOrvPanel::StripWidthFor() const { return std::clamp(width() - 2 * kFrame, 0, kMaxStripWidth); }
+
+bool TOrvPanel::BuildGradientStrip() {
+    ResizeKeeping(strip_, StripWidthFor(), height() - 2 * kFrame);
+    const int rows = std::max(height() - 2 * kFrame, 0);
+    if (rows < 1) return false;
+    const TColor from = ColorToRGB(gradientStart_, palette());
+    const TColor to = ColorToRGB(gradientEnd_, palette());
+    const int r0 = from & 0xFF, g0 = from >> 8 & 0xFF, b0 = from >> 16 & 0xFF;
+    const double dR = double((to & 0xFF) - r0) / rows;
+    const double dG = double((to >> 8 & 0xFF) - g0) / rows;
+    const double dB = double((to >> 16 & 0xFF) - b0) / rows;
+    for (int i = 0; i < rows && !strip_.isNull(); ++i)
+        FillRow(strip_, i, RoundEven(r0 + i * dR), RoundEven(g0 + i * dG), RoundEven(b0 + i * dB));
+    dirty_ = false;
+    return true;
+}
+
+bool TOrvPanel::BuildRainbowStrip() {
+    ResizeKeeping(strip_, StripWidthFor(), height() - 2 * kFrame);
+    const int rows = std::max(height() - 2 * kFrame, 0);
+    if (rows < 11) return false;
+    const double band = rows / 11.0;
+    const double step = 128.0 / band;
+    const double lo = rainLow_, hi = rainHigh_;
+    double red = hi, green = lo, blue = lo;
+    int j = 0;
+    for (int i = 0; i < rows; ++i) {
+        if (i >= (j + 1) * band) ++j;
+        int r = int(hi), g = int(lo), b = int(lo);
+        switch (j) {
+            case 0:
+                break;
+            case 1:
+            case 2:
+                green = std::min(green + step, hi);
+                g = RoundEven(green);
+                break;
+            case 3:
+            case 4:
+                red = std::max(red - step, lo);
+                r = RoundEven(red), g = int(hi);
+                break;
+            case 5:
+            case 6:
+                blue = std::min(blue + step, hi);
+                r = int(lo), g = int(hi), b = RoundEven(blue);
+                break;
+            case 7:
+            case 8:
+                green = std::max(green - step, lo);
+                r = int(lo), g = RoundEven(green), b = int(hi);
+                break;
+            default:
+                red = std::min(red + step, hi);
+                r = RoundEven(red), b = int(hi);
+                break;
+        }
+        if (!strip_.isNull()) FillRow(strip_, i, r, g, b);
+    }
+    dirty_ = false;
+    return true;
+}
+
+void TOrvPanel::RetilePicture() {
+    const int stripHeight = std::max(height() - 2 * kFrame, 0);
+    ResizeKeeping(strip_, strip_.width(), stripHeight);
+    // Shrinking cuts the tile for good: growing again repeats the cut tile.
+    if (stripHeight < pictureHeight_) pictureHeight_ = stripHeight;
+    if (strip_.isNull() || pictureHeight_ <= 0) return;
+    // Row y repeats row y mod PictureHeight: the tile copied downward, the
+    // last copy cut at the bottom.
+    const int bytes = strip_.width() * 4;
+    for (int y = pictureHeight_; y < stripHeight; ++y)
+        std::memcpy(strip_.scanLine(y), strip_.constScanLine(y % pictureHeight_), bytes);
+}
+
+void TOrvPanel::TileStrip(QPainter& canvas, int stripWidth) {
+    if (stripWidth <= 0 || strip_.isNull()) return;
+    const int span = width() - 2 * kFrame;
+    const int copies = span / stripWidth;
+    const int rest = copies > 0 ? span % stripWidth : span;
+    const QPainter::CompositionMode mode = canvas.compositionMode();
+    canvas.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int c = 0; c < copies; ++c) canvas.drawImage(kFrame + c * stripWidth, kFrame, strip_);
+    if (rest > 0)
+        canvas.drawImage(kFrame + copies * stripWidth, kFrame, strip_, 0, 0, rest, strip_.height());
+    canvas.setCompositionMode(mode);
+}
+
+TPictPanel::TPictPanel(QWidget* parent) : QWidget(parent) {
+    // Opaque and never erased: in event mode what the handler drew stays.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAutoFillBackground(false);
+}
+
+void TPictPanel::SetPicture(const QImage& bitmap) {
+    if (bitmap.isNull()) return;
+    picture_ = bitmap;
+    setGeometry(x(), y(), picture_.width(), picture_.height());
+    update();
+}
+
+QImage& TPictPanel::Canvas() {
+    // Pixels no one has drawn yet show the panel's own colour.
+    ResizeKeeping(canvas_, width(), height(), palette().color(QPalette::Window).rgb());
+    return canvas_;
+}
+
+void TPictPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (PaintKind != kPaintEvent) canvas_ = QImage();
+}
+
+void TPictPanel::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (PaintKind == kPaintEvent) {
+        QImage& canvas = Canvas();
+        if (canvas.isNull()) return;
+        if (OnOrvPaint) {
+            QPainter onCanvas(&canvas);
+            OnOrvPaint(this, onCanvas);
+        }
+        const QRect area = event->rect();
+        painter.drawImage(area.topLeft(), canvas, area);
+    } else if (PaintKind == kPaintPicture) {
+        painter.drawImage(0, 0, picture_);
+    }
+}
+
+void TPictPanel::mouseReleaseEvent(QMouseEvent* event) {
+    QWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+        OnClick)
+        OnClick(this);
+}
