@@ -1,0 +1,51 @@
+#pragma once
+// The champions file tarlen.re: a plain run of 32-byte little-endian records,
+// no header. Plain C++ so the reader can be fuzzed without Qt.
+//
+//   0   1  name length, 0..20 (a larger value counts as 20)
+//   1  20  name, Windows-1251; only the first "length" bytes count
+//  21   3  padding
+//  24   4  result, signed
+//  28   1  place, 1 for the best row
+//  29   3  padding
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tarlen {
+
+inline constexpr std::size_t kChampionRecordSize = 32;
+inline constexpr std::size_t kChampionNameSize = 20;
+// The table keeps the twelve best results.
+inline constexpr std::size_t kChampionRows = 12;
+
+struct TChampion {
+    std::string Name;  // Windows-1251 bytes, at most kChampionNameSize
+    int32_t Result = 0;
+    uint8_t Place = 0;
+    bool operator==(const TChampion&) const = default;
+};
+
+struct ChampionsRead {
+    std::vector<TChampion> Champions;
+    // The length was not a whole number of records; the tail was left out.
+    bool Truncated = false;
+};
+
+// Reads the records of a file's bytes. The game never writes more than twelve
+// records, so at most the first twelve are taken; nothing in the bytes can
+// make this fail.
+ChampionsRead DecodeChampions(const uint8_t* data, std::size_t size);
+
+// The file's bytes for `champions`; names are cut to 20 bytes, padding and
+// unused name bytes are zero.
+std::vector<uint8_t> EncodeChampions(const std::vector<TChampion>& champions);
+
+// Sorts best first with the game's exchange sort, so a result equal to one
+// above it stays below, and numbers the places 1, 2, ...  Returns the new
+// index of the record that was last before sorting (-1 for an empty list).
+int SortArr(std::vector<TChampion>& champions);
+
+}  // namespace tarlen
