@@ -67,7 +67,7 @@ void TForm1::MakeMenuPictures(int which) {
         thumb.fill(Qt::transparent);
         QPainter painter(&thumb);
         if (k == 0) {
-            painter.fillRect(0, 0, kThumb, kThumb, ColorToQColor(Panel3->Color()));
+            painter.fillRect(0, 0, kThumb, kThumb, ToQColor(Panel3->Color()));
         } else if (k >= 1 && k <= 7) {
             const QImage picture = library->Picture(QString("DT%1").arg(k));
             if (!picture.isNull()) painter.drawImage(QRect(0, 0, kThumb, kThumb), picture);

@@ -1,8 +1,59 @@
-// Commands that start or replace a game, and the settings dialog.
+// Commands that start a game, and the settings dialog and what OK applies.
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QSlider>
+
+#include "OrvPanel.h"
 #include "Unit1Form.h"
+
+namespace {
+
+// The settings dialog's view of the main window.
+class RubHost : public TRubDlg::Host {
+public:
+    explicit RubHost(TForm1& form) : form_(form) {}
+    const TOrvPanel& TablePanel() const override { return *form_.Panel3; }
+    TColor CommentaryColor() const override { return form_.MyWords(); }
+    void SetCommentaryColor(TColor color) override { form_.SetMyWords(color); }
+    QString DTDll() const override { return form_.DTDll; }
+    std::uint8_t BGround() const override { return form_.BGround; }
+    void SetBGround(std::uint8_t back) override { form_.BGround = back; }
+
+private:
+    TForm1& form_;
+};
+
+void SetBit(uint16_t& word, uint16_t bit, bool on) { word = on ? (word | bit) : (word & ~bit); }
+
+}  // namespace
+
+std::unique_ptr<TRubDlg::Host> TForm1::MakeRubHost() { return std::make_unique<RubHost>(*this); }
 
 void TForm1::Button2Click(int tag) { engine_.Button2Click(tag); }
 
-void TForm1::N3Click() {}
+void TForm1::N3Click() {
+    const uint8_t oldBack = BGround;
+    uint16_t& rules = engine_.Rules;
+    RubDlg->RBox2->setChecked(rules & kAskBeforeRestart);
+    RubDlg->RBox10->setChecked(rules & kNoSettingsBeforeDeal);
+    if (RubDlg->exec() != QDialog::Accepted) return;
+
+    SetBit(rules, kAskBeforeRestart, RubDlg->RBox2->isChecked());
+    SetBit(rules, kNoSettingsBeforeDeal, RubDlg->RBox10->isChecked());
+    if (BGround != oldBack) SetBgAll(BGround);
+    Panel3->SetGradientStart(RubDlg->ColBtn5->BtnColor());
+    Panel3->SetGradientEnd(RubDlg->ColBtn6->BtnColor());
+    Panel3->SetBrightness(RubDlg->Brig->value());
+    Panel3->SetColor(RubDlg->ColBtn2->BtnColor());
+    const QString library = RubDlg->Label3->text();
+    if (library != DTDll) {
+        DTDll = library;
+        if (DeskTop >= 1 && DeskTop <= 7)
+            if (QAction* entry = findChild<QAction*>(QString("F%1").arg(DeskTop))) N4aClick(entry);
+    }
+    MakeMenuPictures(100);
+}
+
 void TForm1::TB5Click() {}
 void TForm1::TB6Click() {}

@@ -87,7 +87,7 @@ void TForm1::FormClose() {
     engine_.NoGame = true;
     engine_.SaverOff = true;
     engine_.Closing = true;
-    AllCardFree();
+    engine_.AllCardFree();
     writeSettings();
 }
 
@@ -96,7 +96,7 @@ void TForm1::readSettings() {
     Panel3->SetColor(s.DeskColor);
     BGround = s.BGround;
     QPalette words = Label2->palette();
-    words.setColor(QPalette::WindowText, ColorToQColor(s.MyWords));
+    words.setColor(QPalette::WindowText, ToQColor(s.MyWords));
     Label2->setPalette(words);
     myWords_ = s.MyWords;
     DeskTop = s.DeskTop;
@@ -148,14 +148,13 @@ void TForm1::createCards() {
         };
         cards_[n] = card;
     }
-    QList<TMCard*> all(cards_.begin() + 1, cards_.end());
-    if (!LoadCardFaces(all)) {
-        ShowMessage("c52.dll not found");
+    if (!LoadFaces([this](int n) -> TCard* { return n >= 1 && n <= 104 ? cards_[n] : nullptr; })) {
+        ShowMessage(kCardLibraryNotFound);
         QTimer::singleShot(0, this, &QWidget::close);
     }
 }
 
-void TForm1::AllCardFree() {
+void TForm1::FreeCards() {
     for (int n = 1; n <= tarlen::kCardCount; ++n) {
         delete cards_[n];
         cards_[n] = nullptr;
@@ -163,11 +162,9 @@ void TForm1::AllCardFree() {
 }
 
 void TForm1::SetBgAll(int index) {
-    QList<TMCard*> all;
-    for (int n = 1; n <= tarlen::kCardCount; ++n)
-        if (cards_[n]) all.append(cards_[n]);
-    if (!ApplyCardBack(all, index)) {
-        ShowMessage("c52.dll not found");
+    const auto lookup = [this](int n) -> TCard* { return n >= 1 && n <= 104 ? cards_[n] : nullptr; };
+    if (!LoadBacks(lookup, static_cast<uint8_t>(index))) {
+        ShowMessage(kCardLibraryNotFound);
         QTimer::singleShot(0, this, &QWidget::close);
     }
 }

@@ -44,12 +44,13 @@ TForm1::TForm1(QWidget* parent)
     createTable();
     createActions();
     createMenus();
-    createPopupMenu();
+    createTablePopup();
     createToolBar();
     createStatusBar();
     Form1Create();
     // The three dialogs live as long as the window, created after it.
-    RubDlg = new TRubDlg(this);
+    rubHost_ = MakeRubHost();
+    RubDlg = new TRubDlg(*rubHost_, this);
     AboutBox = new TAboutBox(this);
     Form5 = new TForm5(this);
 }
@@ -69,7 +70,7 @@ void TForm1::Form1Create() {
 void TForm1::createTable() {
     Panel3 = new TOrvPanel(this);
     Panel3->setObjectName("Panel3");
-    Panel3->SetBColor(0x00008080);  // olive
+    Panel3->SetBColor(clOlive);
     setCentralWidget(Panel3);
     for (int n = 1; n <= 19; ++n) {
         auto* image = new QLabel(Panel3);
@@ -183,7 +184,7 @@ void TForm1::createMenus() {
     bar->addAction(action("Exit1"));
 }
 
-void TForm1::createPopupMenu() {
+void TForm1::createTablePopup() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
     PopupMenu1->setStyleSheet("QMenu { icon-size: 32px; }");

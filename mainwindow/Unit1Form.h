@@ -10,6 +10,7 @@
 
 #include "Rules.h"
 #include "SettingsFile.h"
+#include "Unit2.h"
 #include "Unit1.h"
 
 class QAction;
@@ -21,7 +22,6 @@ class QToolBar;
 class TMCard;
 class TOrvPanel;
 class TPictPanel;
-class TRubDlg;
 class TAboutBox;
 class TForm5;
 
@@ -38,6 +38,7 @@ public:
 
     // --- the window port ---
     tarlen::CardPort* GetCard(int number) override;
+    void FreeCards() override;
     int TableWidth() const override;
     int TableHeight() const override;
     void SetStatusText(int panel, const std::string& text) override;
@@ -105,9 +106,10 @@ protected:
 
 private:
     void Form1Create();
+    std::unique_ptr<TRubDlg::Host> MakeRubHost();
     void createActions();
     void createMenus();
-    void createPopupMenu();
+    void createTablePopup();
     void createToolBar();
     void createStatusBar();
     void createTable();
@@ -118,7 +120,6 @@ private:
     void readSettings();
     void writeSettings();
     void createCards();
-    void AllCardFree();
     void OrvPaint2(QPainter& painter);
     QAction* action(const char* name) const;
     QAction* commandAction(tarlen::Command command) const;
@@ -136,4 +137,5 @@ private:
     MessageHook messageHook_;
     QuestionHook questionHook_;
     uint32_t myWords_ = 0;  // the commentary's colour as stored
+    std::unique_ptr<TRubDlg::Host> rubHost_;  // what the settings dialog reads and sets
 };

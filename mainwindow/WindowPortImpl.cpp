@@ -68,7 +68,7 @@ void TForm1::ShowSpeech(int code) {
 void TForm1::SetMyWords(uint32_t color) {
     myWords_ = color;
     QPalette words = Label2->palette();
-    words.setColor(QPalette::WindowText, ColorToQColor(color));
+    words.setColor(QPalette::WindowText, ToQColor(color));
     Label2->setPalette(words);
 }
 
@@ -84,7 +84,7 @@ void TForm1::ShowDragPicture(int x, int y, const std::vector<int>& cards) {
             painter.drawImage(0, tarlen::RunPictureOffset(i), cards_[cards[i]]->FacePicture());
     painter.end();
     Panel1->hide();
-    Panel1->SetPaintKind(1);
+    Panel1->PaintKind = 1;
     Panel1->move(x, y);
     Panel1->SetPicture(run);
     Panel1->show();
@@ -106,16 +106,16 @@ void TForm1::ShowWin() {
     const bool n18Was = n18->isEnabled(), undoWas = undo->isEnabled(), redoWas = redo->isEnabled();
     for (QAction* a : {n8, n18, undo, redo}) a->setEnabled(false);
 
-    Panel1->SetPaintKind(0);
+    Panel1->PaintKind = 0;
     Panel1->setGeometry(0, 0, Panel3->width(), Panel3->height());
-    Panel1->OnClick = [this] { Panel1Click(); };
+    Panel1->OnClick = [this](TPictPanel*) { Panel1Click(); };
     engine_.SaverOff = false;
     Panel1->hide();
     const QImage frozen = Panel3->grab().toImage();
     Panel1->show();
     Panel1->raise();
-    Panel1->DrawOnCanvas([&](QPainter& painter) { painter.drawImage(0, 0, frozen); });
-    Panel1->OnOrvPaint = [this](QPainter& painter) { OrvPaint2(painter); };
+    QPainter(&Panel1->Canvas()).drawImage(0, 0, frozen);
+    Panel1->OnOrvPaint = [this](TPictPanel*, QPainter& canvas) { OrvPaint2(canvas); };
 
     while (true) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -126,7 +126,7 @@ void TForm1::ShowWin() {
     }
 
     Panel1->hide();
-    Panel1->SetPaintKind(1);
+    Panel1->PaintKind = 1;
     Panel1->setGeometry(0, 0, tarlen::kCardWidth, 0);
     Panel1->OnClick = nullptr;
     Panel1->OnOrvPaint = nullptr;

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include "Card.h"
+#include "OrvPanel.h"
+#include "SettingsFile.h"
+#include "WindowFixture.h"
+
+using tarlen::TEngine;
+
+TEST(MainWindow, FirstStartWithoutSettingsUsesEveryDefault) {
+    WindowFixture f;
+    TForm1& w = *f.form;
+    EXPECT_EQ(w.windowTitle(), "Tarlen");
+    EXPECT_EQ(w.geometry().topLeft(), QPoint(100, 50));
+    EXPECT_EQ(w.width(), 640);
+    EXPECT_EQ(w.height(), 450);
+    EXPECT_EQ(w.Panel3->Color(), 0u);
+    EXPECT_EQ(w.Panel3->FillMode(), 0);
+    EXPECT_EQ(w.BGround, 1);
+    EXPECT_EQ(w.DeskTop, 0);
+    EXPECT_EQ(w.DTDll, "dtop.dll");
+    EXPECT_EQ(w.MyWords(), 0u);
+    EXPECT_EQ(f.engine().Rules, 367);
+    EXPECT_TRUE(w.findChild<QAction*>("F0")->isChecked());
+    EXPECT_TRUE(f.engine().NoGame);
+    EXPECT_TRUE(f.engine().SaverOff);
+    EXPECT_TRUE(f.messages.isEmpty()) << f.messages.join("; ").toStdString();
+    for (int n = 1; n <= 104; ++n) ASSERT_NE(w.findChild<TMCard*>(QString("Card%1").arg(n)), nullptr);
+    EXPECT_EQ(w.findChild<TMCard*>("Card53")->Value(), 1);
+}
+
+TEST(MainWindow, OddSettingsAreReadAndWrittenBackWithUnknownKeys) {
+    WindowFixture f("[Settings]\nBGround=257\nRules=65903\nDeskTop=zwei\nMine=1\n"
+                    "[Position]\nLeft=20\nTop=30\nWidth=700\nHeight=500\n");
+    EXPECT_EQ(f.form->BGround, 1);
+    EXPECT_EQ(f.engine().Rules, 367);
+    EXPECT_EQ(f.form->DeskTop, 0);
+    EXPECT_EQ(f.form->geometry(), QRect(20, 30, 700, 500));
+    f.form->close();
+    const TSettings back = SettingsFile(f.IniPath()).Read();
+    EXPECT_EQ(back.Rules, 367);
+    EXPECT_EQ(back.BGround, 1);
+    QFile file(f.IniPath());
+    file.open(QIODevice::ReadOnly);
+    EXPECT_TRUE(file.readAll().contains("Mine=1"));
+}
+
+TEST(MainWindow, ClosingMaximizedWritesOnlyTheStateOfThePosition) {
+    WindowFixture f("[Position]\nLeft=20\nTop=30\nWidth=700\nHeight=500\nState=2\n");
+    EXPECT_TRUE(f.form->windowState() & Qt::WindowMaximized);
+    f.form->close();
+    const TSettings back = SettingsFile(f.IniPath()).Read();
+    EXPECT_EQ(back.State, 2);
+    EXPECT_EQ(back.Left, 20);
+    EXPECT_EQ(back.Width, 700);
+}
+
+TEST(MainWindow, MenuEntriesHaveTheirTextsShortcutsAndStates) {
+    WindowFixture f;
+    struct Case { const char* name; const char* text; QKeySequence key; bool enabled; };
+    const Case cases[] = {
+        {"N8", "Новая игра", QKeySequence(Qt::Key_F2), true},
+        {"N18", "Рестарт", QKeySequence(Qt::Key_F3), false},
+        {"Sv", "Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S), false},
+        {"Ld", "Загрузить", QKeySequence(Qt::CTRL | Qt::Key_L), true},
+        {"N2", "Таблица чемпионов", QKeySequence(Qt::Key_F4), true},
+        {"N10", "Выход", QKeySequence(Qt::Key_F10), true},
+        {"Undo1", "Undo\tU", QKeySequence(), false},
+        {"Redo1", "Redo\tR", QKeySequence(), false},
+        {"Cardsaver2", "Card saver", QKeySequence(Qt::Key_F12), true},
+        {"N3", "Настройки...", QKeySequence(Qt::Key_F5), true},
+        {"F5", "Фон    5", QKeySequence(), true},
+        {"F9", "Радуга", QKeySequence(), true},
+        {"N20", "Содержание", QKeySequence(Qt::SHIFT | Qt::Key_F1), true},
+        {"N5", "О программе", QKeySequence(Qt::Key_F1), true},
+        {"Exit1", "Выход !!!", QKeySequence(), true},
+        {"N31", "Фон 3", QKeySequence(), true},
+        {"N17", "Радуга", QKeySequence(), true},
+        {"N13", "Настройки", QKeySequence(), true},
+        {"TB0", "New game", QKeySequence(), true},
+        {"TB1", "Restart game", QKeySequence(), false},
+        {"TB5", "Save game", QKeySequence(), false},
+        {"TB6", "Load game", QKeySequence(), true},
+        {"TB2", "Undo (U)", QKeySequence(), false},
+        {"TB3", "Redo (R)", QKeySequence(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QAction* a = f.form->findChild<QAction*>(c.name);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text().toStdString(), c.text);
+        EXPECT_EQ(a->shortcut(), c.key);
+        EXPECT_EQ(a->isEnabled(), c.enabled);
+    }
+    QStringList titles;
+    for (QAction* a : f.form->menuBar()->actions()) titles << a->text();
+    EXPECT_EQ(titles, QStringList({"Файл", "Игра", "Параметры", "Справка", "Выход !!!"}));
+}
+
+TEST(MainWindow, NewGameDealsOntoTheLayout) {
+    WindowFixture f("[Settings]\nRules=1391\n");  // no settings dialog before the deal
+    f.form->Button2Click(0);
+    TEngine& e = f.engine();
+    EXPECT_EQ(e.Piles[0].size(), 50u);
+    int onTable = 0;
+    for (int p = 1; p <= 10; ++p) {
+        const auto& column = e.Piles[p];
+        for (size_t i = 0; i < column.size(); ++i) {
+            tarlen::CardPort* card = f.form->GetCard(column[i].Number);
+            ASSERT_NE(card, nullptr);
+            EXPECT_EQ(card->Left(), e.SlotPos[p].x);
+            EXPECT_EQ(card->Top(), e.SlotPos[p].y + 15 * static_cast<int>(i));
+            EXPECT_EQ(card->CardState(), i + 1 == column.size() ? 1 : 0);
+            ++onTable;
+        }
+    }
+    EXPECT_EQ(onTable, 54);
+    const int width = f.form->TableWidth();
+    EXPECT_EQ(e.SlotPos[2].x, (width - 20) / 10 + 10);
+    EXPECT_EQ(e.SlotPos[12].x, (width - 108) / 8 + 98);
+    EXPECT_EQ(f.form->findChild<QLabel*>("StatusPanel0")->text(), "Moves:0");
+    EXPECT_TRUE(f.form->findChild<QAction*>("TB1")->isEnabled());
+    EXPECT_FALSE(f.form->findChild<QLabel*>("Label2")->text().isEmpty());
+}
