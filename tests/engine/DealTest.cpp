@@ -235,17 +235,25 @@ TEST(Layout, StockFanShowsOneCardPerRowAndOnlyTheRightmostClicks) {
 }
 
 TEST(Layout, LongColumnWrapsAtTheLimitAndLiesOverItsNeighbour) {
-    Game game(653, 360);  // limit 320
-    game.Prepare({"KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S AS KH QH JH TH", "KD QD"});
-    for (int i = 0; i < 16; ++i) {
-        EXPECT_EQ(game.At(1, i).x, 10);
-        EXPECT_EQ(game.At(1, i).y, 100 + 15 * i);
+    struct Case {
+        int height;  // the limit is 40 less
+        int firstRun;
+    };
+    for (const Case& c : {Case{360, 16}, Case{365, 17}}) {
+        SCOPED_TRACE(c.height);
+        Game game(653, c.height);
+        game.Prepare({"KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S AS KH QH JH TH 9H", "KD QD"});
+        for (int i = 0; i < c.firstRun; ++i) {
+            EXPECT_EQ(game.At(1, i).x, 10);
+            EXPECT_EQ(game.At(1, i).y, 100 + 15 * i);
+        }
+        for (int i = c.firstRun; i < 18; ++i) {
+            EXPECT_EQ(game.At(1, i).x, 20);
+            EXPECT_EQ(game.At(1, i).y, 100 + 15 * (i - c.firstRun));
+            EXPECT_GT(game.At(1, i).z, game.Top(2).z);  // the wrapped run lies over column 2
+        }
+        EXPECT_LT(game.At(1, c.firstRun - 1).z, game.Top(2).z);
     }
-    const HeadlessCard& wrapped = game.At(1, 16);
-    EXPECT_EQ(wrapped.x, 20);
-    EXPECT_EQ(wrapped.y, 100);
-    EXPECT_GT(wrapped.z, game.Top(2).z);
-    EXPECT_LT(game.At(1, 15).z, game.Top(2).z);
 }
 
 TEST(RowDeal, LandsOnEveryColumnAndOnTheSlotOfAnEmptyOne) {

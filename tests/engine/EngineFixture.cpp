@@ -49,6 +49,28 @@ std::string CardName(int number) {
     return {kRanks[(value - 1) / 4], kSuits[(value - 1) % 4]};
 }
 
+std::string Diff(const TableView& a, const TableView& b) {
+    std::ostringstream out;
+    for (size_t p = 0; p < a.piles.size() && p < b.piles.size(); ++p) {
+        if (a.piles[p] == b.piles[p]) continue;
+        out << "pile " << p << ":";
+        for (int n : a.piles[p]) out << ' ' << CardName(n);
+        out << " /";
+        for (int n : b.piles[p]) out << ' ' << CardName(n);
+        out << '\n';
+    }
+    for (size_t i = 0; i < a.cards.size() && i < b.cards.size(); ++i) {
+        const CardView& x = a.cards[i];
+        const CardView& y = b.cards[i];
+        if (x == y) continue;
+        out << "card " << i + 1 << ' ' << CardName(static_cast<int>(i) + 1) << ": (" << x.x << ','
+            << x.y << " v" << x.visible << " s" << x.state << " m" << x.movable << " c"
+            << x.clickable << ") / (" << y.x << ',' << y.y << " v" << y.visible << " s" << y.state
+            << " m" << y.movable << " c" << y.clickable << ")\n";
+    }
+    return out.str();
+}
+
 Game::Game(int width, int height) : window(width, height), engine(window) {
     engine.SaverOff = true;
     engine.NeedLayout = true;

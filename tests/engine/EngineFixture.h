@@ -41,6 +41,9 @@ struct TableView {
     bool operator==(const TableView&) const = default;
 };
 
+// What differs between two tables, one line per pile or card, for messages.
+std::string Diff(const TableView& a, const TableView& b);
+
 int CardNumber(const std::string& name, std::vector<bool>& used);
 std::string CardName(int number);
 

@@ -1,0 +1,129 @@
+#include "SaveGame.h"
+
+#include <algorithm>
+
+#include "Headless.h"
+#include "Unit1.h"
+
+namespace tarlen {
+
+namespace {
+
+constexpr size_t kTerminatorAt = 44;
+constexpr size_t kDealAt = 45;
+constexpr size_t kMoveCountAt = 152;
+constexpr size_t kUndoCountAt = 156;
+constexpr size_t kSuitRunAt = 160;
+constexpr uint8_t kLoadedGame = 2;  // DealMode of a loaded game
+
+void PutInt32(std::vector<uint8_t>& bytes, size_t at, int32_t value) {
+    const auto bits = static_cast<uint32_t>(value);
+    for (size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(bits >> (8 * i));
+}
+
+int32_t GetInt32(std::span<const uint8_t> bytes, size_t at) {
+    uint32_t bits = 0;
+    for (size_t i = 0; i < 4; ++i) bits |= uint32_t{bytes[at + i]} << (8 * i);
+    return static_cast<int32_t>(bits);
+}
+
+bool IsPermutation(const std::array<uint8_t, kCardCount>& deal) {
+    std::array<bool, kCardCount + 1> seen{};
+    for (uint8_t number : deal) {
+        if (number < 1 || number > kCardCount || seen[number]) return false;
+        seen[number] = true;
+    }
+    return true;
+}
+
+// Replays the moves on a table of their own; false at the first move that
+// the table it meets cannot take.
+bool ReplayFits(const SavedGame& game) {
+    HeadlessWindow window;
+    TEngine scratch(window);
+    scratch.SaverOff = true;
+    scratch.NeedLayout = true;
+    if (!StartSavedGame(scratch, game)) return false;
+    while (!scratch.RedoList.empty()) {
+        const size_t pending = scratch.RedoList.size();
+        if (!scratch.CanCarryOut(scratch.RedoList.back())) return false;
+        scratch.RedoMov();
+        if (scratch.RedoList.size() >= pending) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+SavedGame SavedGameOf(const TEngine& engine) {
+    SavedGame game;
+    game.DealOrder = engine.DealOrder;
+    game.UndoCount = engine.UndoCount;
+    game.SuitRun = engine.SuitRun;
+    game.Moves = engine.History;
+    return game;
+}
+
+std::vector<uint8_t> EncodeSavedGame(const SavedGame& game) {
+    std::vector<uint8_t> bytes(kSaveHeaderSize + kSaveRecordSize * game.Moves.size(), 0);
+    std::copy(kSaveSignature.begin(), kSaveSignature.end(), bytes.begin());
+    bytes[kTerminatorAt] = 0;
+    std::copy(game.DealOrder.begin(), game.DealOrder.end(), bytes.begin() + kDealAt);
+    PutInt32(bytes, kMoveCountAt, static_cast<int32_t>(game.Moves.size()));
+    PutInt32(bytes, kUndoCountAt, game.UndoCount);
+    PutInt32(bytes, kSuitRunAt, game.SuitRun);
+    size_t at = kSaveHeaderSize;
+    for (const TMoveItem& move : game.Moves) {
+        for (uint8_t byte : {move.MoveType, move.FromPile, move.ToPile, move.Count, move.WasFaceUp})
+            bytes[at++] = byte;
+    }
+    return bytes;
+}
+
+std::optional<SavedGame> ReadSavedGame(std::span<const uint8_t> bytes) {
+    if (bytes.size() < kSaveHeaderSize) return std::nullopt;
+    // The signature is read as text up to its first zero byte, so a zero
+    // inside it fails as surely as a wrong letter.
+    if (!std::equal(kSaveSignature.begin(), kSaveSignature.end(), bytes.begin()) ||
+        bytes[kTerminatorAt] != 0)
+        return std::nullopt;
+    const int32_t moves = GetInt32(bytes, kMoveCountAt);
+    if (moves < 0) return std::nullopt;
+    const uint64_t needed = kSaveHeaderSize + uint64_t{kSaveRecordSize} * uint64_t(moves);
+    if (bytes.size() < needed) return std::nullopt;
+
+    SavedGame game;
+    std::copy_n(bytes.begin() + kDealAt, kCardCount, game.DealOrder.begin());
+    if (!IsPermutation(game.DealOrder)) return std::nullopt;
+    game.UndoCount = GetInt32(bytes, kUndoCountAt);
+    game.SuitRun = bytes[kSuitRunAt];  // the lowest byte of a little-endian int
+    game.Moves.reserve(static_cast<size_t>(moves));
+    for (size_t at = kSaveHeaderSize; at < needed; at += kSaveRecordSize)
+        game.Moves.push_back(
+            {bytes[at], bytes[at + 1], bytes[at + 2], bytes[at + 3], bytes[at + 4]});
+    if (!ReplayFits(game)) return std::nullopt;
+    return game;
+}
+
+bool StartSavedGame(TEngine& engine, const SavedGame& game) {
+    if (!engine.SaverOff) return false;
+    engine.DealOrder = game.DealOrder;
+    engine.CardsOut();
+    engine.DealMode = kLoadedGame;
+    engine.InitCard();
+    engine.UndoCount = game.UndoCount;
+    engine.SuitRun = game.SuitRun;
+    engine.RedoList.assign(game.Moves.rbegin(), game.Moves.rend());
+    return true;
+}
+
+void ReplaySavedGame(TEngine& engine, const std::function<void(int)>& beforeMove) {
+    const int moves = static_cast<int>(engine.RedoList.size());
+    for (int i = 0; i < moves; ++i) {
+        if (beforeMove) beforeMove(i);
+        if (engine.Closing) return;
+        engine.RedoMov();
+    }
+}
+
+}  // namespace tarlen

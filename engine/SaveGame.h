@@ -1,0 +1,53 @@
+#pragma once
+// The saved-game file: a 164-byte header (signature, deal, counters) and one
+// 5-byte record per move made, oldest first, little-endian. Reading checks
+// everything, replay included, before anything of the game in progress is
+// touched.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "Model.h"
+
+namespace tarlen {
+
+class TEngine;
+
+constexpr size_t kSaveHeaderSize = 164;
+constexpr size_t kSaveRecordSize = 5;
+constexpr std::string_view kSaveSignature = "Tarlen Solitare. Recording 2000 Orv Company.";
+
+struct SavedGame {
+    std::array<uint8_t, kCardCount> DealOrder{};
+    int32_t UndoCount = 0;
+    uint8_t SuitRun = 0;
+    std::vector<TMoveItem> Moves;
+    bool operator==(const SavedGame&) const = default;
+};
+
+// The game in progress as a file holds it: the deal, History and the counters.
+SavedGame SavedGameOf(const TEngine& engine);
+std::vector<uint8_t> EncodeSavedGame(const SavedGame& game);
+
+// The game in a file's bytes, or nothing when the file is damaged: a wrong
+// signature or terminator, a short header, a negative move count, fewer
+// records than the count says, a deal that is not a permutation of 1..104,
+// or a move that cannot be carried out where the replay meets it (tried on
+// a table of its own, never the player's).
+std::optional<SavedGame> ReadSavedGame(std::span<const uint8_t> bytes);
+
+// Deals the saved game and queues its moves for redo, the first move last,
+// so that one RedoMov per move replays it. False, and nothing changed, while
+// the card saver runs (`SaverOff` false).
+bool StartSavedGame(TEngine& engine, const SavedGame& game);
+// Replays the queued moves: `beforeMove(i)` runs before move i (progress,
+// pending events); a set `Closing` stops the replay there.
+void ReplaySavedGame(TEngine& engine, const std::function<void(int)>& beforeMove = {});
+
+}  // namespace tarlen

@@ -1,0 +1,28 @@
+// Arbitrary bytes as a saved game: reading must never crash, and whatever it
+// accepts must load, replay and write back to a file that reads the same.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "Headless.h"
+#include "SaveGame.h"
+#include "Unit1.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace tarlen;
+    const std::optional<SavedGame> game = ReadSavedGame({data, size});
+    if (!game) return 0;
+
+    HeadlessWindow window;
+    TEngine engine(window);
+    engine.SaverOff = true;
+    engine.NeedLayout = true;
+    if (!StartSavedGame(engine, *game)) std::abort();
+    ReplaySavedGame(engine);
+    if (!engine.RedoList.empty() || engine.History.size() != game->Moves.size()) std::abort();
+    const std::optional<SavedGame> again = ReadSavedGame(EncodeSavedGame(SavedGameOf(engine)));
+    if (!again || again->DealOrder != game->DealOrder || again->Moves.size() != game->Moves.size())
+        std::abort();
+    return 0;
+}
