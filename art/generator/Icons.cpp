@@ -18,10 +18,11 @@ QImage Blank() {
     return image;
 }
 
-void SmallCard(QPainter& p, QPointF centre, double angle, bool face) {
+void SmallCard(QPainter& p, QPointF centre, double angle, bool face, double scale = 1) {
     p.save();
     p.translate(centre);
     p.rotate(angle);
+    p.scale(scale, scale);
     const QRectF card(-5, -7, 10, 14);
     p.setPen(QPen(kEdge, 0.9));
     p.setBrush(face ? QColor(Qt::white) : QColor(40, 80, 170));
@@ -74,8 +75,8 @@ void ArcArrow(QPainter& p, QPointF centre, double radius, double start, double s
     const double dir = sweep > 0 ? 1 : -1;
     const QPointF along(-std::sin(end) * dir, -std::cos(end) * dir);
     const QPointF out(std::cos(end), -std::sin(end));
-    const double head = width * 1.7;
-    QPolygonF triangle({tip + along * head * 1.1, tip + out * head, tip - out * head});
+    const double head = width * 1.9;
+    QPolygonF triangle({tip + along * head * 1.3, tip + out * head, tip - out * head});
     p.setPen(QPen(kEdge, 0.8));
     p.setBrush(colour);
     p.drawPolygon(triangle);
@@ -85,8 +86,8 @@ QImage Restart() {
     QImage image = Blank();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    SmallCard(p, {11, 10}, 0, false);
-    ArcArrow(p, {11, 10}, 7.5, 120, 250, QColor(40, 170, 60), 2.2);
+    SmallCard(p, {10.5, 10}, 0, false, 0.72);
+    ArcArrow(p, {10.5, 10}, 7, 110, 250, QColor(40, 170, 60), 2.0);
     return image;
 }
 

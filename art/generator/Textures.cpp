@@ -86,7 +86,7 @@ QImage Leather() {
 // Basket-weave parquet: 64-pixel squares of four strips, turned every other square.
 QImage Parquet() {
     const int size = 128, block = 64, strip = 16;
-    const Rgb light{178, 134, 82}, dark{132, 92, 50}, gap{70, 46, 24};
+    const Rgb light{152, 108, 62}, dark{110, 74, 38}, gap{58, 38, 18};
     return Render(size, size, [&](int x, int y) {
         const int bx = x / block, by = y / block;
         const bool across = (bx + by) % 2 == 0;
@@ -106,11 +106,11 @@ QImage Slate() {
     const Rgb base{62, 68, 76};
     return Render(size, size, [&](int x, int y) {
         const double broad = TileNoise(x, y, size, size, 3, 3, 5, 41);
-        // Thin pale veins where a noise field crosses its middle.
-        const double veinField = TileNoise(x, y, size, size, 2, 5, 4, 42);
-        const double vein = std::max(0.0, 1 - std::abs(veinField - 0.5) * 40);
+        // Faint streaks along the cleavage of the stone.
+        const double streakField = TileNoise(x, y, size, size, 1, 8, 3, 42);
+        const double streak = std::pow(1 - std::abs(2 * streakField - 1), 6);
         const double speck = Hash01(x, y, 43) - 0.5;
-        return base * (0.78 + 0.4 * broad) + vein * 18 + speck * 8;
+        return base * (0.8 + 0.36 * broad) + streak * 12 + speck * 8;
     });
 }
 
