@@ -17,6 +17,7 @@ void TCustomCard::SetStretch(bool stretch) {
 
 void TCustomCard::SetShowPicture(bool show) {
     showPicture_ = show;
+    UpdateOpacity();
     update();
 }
 

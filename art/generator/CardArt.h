@@ -1,0 +1,18 @@
+#pragma once
+// The pack: 52 faces and 5 backs, each 59 x 80, opaque.
+
+#include <QImage>
+#include <QString>
+
+inline constexpr int kCardWidth = 59;
+inline constexpr int kCardHeight = 80;
+
+// The face of value 1..52 (4 x (rank - 2) + suit; suit 1 spades, 2 clubs,
+// 3 diamonds, 4 hearts; rank 11 jack .. 14 ace).
+QImage DrawFace(int value);
+// Back design 1..5.
+QImage DrawBack(int design);
+
+// A card's outline: a rounded border on the colour of the card's corners,
+// the inside filled with `inside`. Faces and backs start from it.
+QImage BlankCard(const QColor& inside);

@@ -1,0 +1,68 @@
+// Draws every picture the game ships and packs the picture libraries.
+//   tarlen_artgen <libraries folder> <contact sheet folder> <resource folder>
+// writes c52.dll and dtop.dll into the first, the contact sheets into the
+// second, and the program's own pictures (pile bases, toolbar, "Tool") into
+// the third.
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <cstdio>
+
+#include "CardArt.h"
+#include "ContactSheet.h"
+#include "PicturePack.h"
+#include "ProgramArt.h"
+#include "Textures.h"
+
+namespace {
+
+bool Write(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QSaveFile file(path);
+    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
+        !file.commit()) {
+        std::fprintf(stderr, "tarlen_artgen: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+const char* const kFaceNames[] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "D", "K", "A"};
+const char kSuitLetters[] = "SCDH";
+
+// The pack in library order: faces by value, then the backs.
+QList<QPair<QString, QImage>> Pack() {
+    QList<QPair<QString, QImage>> pack;
+    for (int value = 1; value <= 52; ++value)
+        pack.append({QString(kFaceNames[(value - 1) / 4]) + kSuitLetters[(value - 1) % 4],
+                     DrawFace(value)});
+    for (int design = 1; design <= 5; ++design)
+        pack.append({"BK" + QString::number(design), DrawBack(design)});
+    return pack;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Drawing needs no screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: tarlen_artgen <libraries> <contact sheets> <resources>\n");
+        return 2;
+    }
+    const QDir libraries(argv[1]), sheets(argv[2]), resources(argv[3]);
+
+    const auto pack = Pack();
+    const auto tables = TablePictures();
+    const auto program = ProgramPictures();
+    bool ok = Write(libraries.filePath("c52.dll"), PackPictures(pack)) &&
+              Write(libraries.filePath("dtop.dll"), PackPictures(tables));
+    for (const auto& [name, image] : program)
+        ok = ok && Write(resources.filePath(name + ".png"), PngBytes(image));
+    ok = ok && Write(sheets.filePath("cards.png"), PngBytes(CardSheet(pack))) &&
+         Write(sheets.filePath("table.png"), PngBytes(TableSheet(pack, tables, program)));
+    return ok ? 0 : 1;
+}
