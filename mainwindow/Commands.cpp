@@ -54,6 +54,3 @@ void TForm1::N3Click() {
     }
     MakeMenuPictures(100);
 }
-
-void TForm1::TB5Click() {}
-void TForm1::TB6Click() {}

@@ -81,6 +81,9 @@ public:
     void SetMessageHook(MessageHook hook) { messageHook_ = std::move(hook); }
     void SetQuestionHook(QuestionHook hook) { questionHook_ = std::move(hook); }
     void ShowMessage(const QString& text);
+    // The save and open dialogs go through here too; an empty name is Cancel.
+    using FileDialogHook = std::function<QString(bool save)>;
+    void SetFileDialogHook(FileDialogHook hook) { fileDialogHook_ = std::move(hook); }
 
     // The settings values the window holds.
     uint8_t BGround = 1;
@@ -136,6 +139,7 @@ private:
     QSet<QString> reportedMissingLibraries_;
     MessageHook messageHook_;
     QuestionHook questionHook_;
+    FileDialogHook fileDialogHook_;
     uint32_t myWords_ = 0;  // the commentary's colour as stored
     std::unique_ptr<TRubDlg::Host> rubHost_;  // what the settings dialog reads and sets
 };
