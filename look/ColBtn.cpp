@@ -152,6 +152,9 @@ void TColBtn::paintEvent(QPaintEvent*) {
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
+        // Styles that mark focus only after a key press would hide it on a
+        // clicked button; the mark shows whenever the button has the focus.
+        focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
         focus.rect = FillRect({a.Left + 2, a.Top + 2, a.Right - 2, a.Bottom - 2});
         focus.backgroundColor = ToQColor(clBtnFace, palette());
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &canvas, this);

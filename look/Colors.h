@@ -3,6 +3,9 @@
 // 0x00BBGGRR, red in the lowest byte. A value with the top bit set names a
 // system colour (its low byte is the index), resolved through the palette
 // whenever its channels are needed. QColor appears only at painting.
+// Our own system colours are 0xFF000000 | index, the form settings files of
+// the game have always held (clBtnFace is -16777201 read as a signed 32-bit
+// integer); any value with the top bit set is read the same way.
 
 #include <QColor>
 #include <QPalette>
@@ -13,7 +16,7 @@ using TColor = std::uint32_t;
 constexpr TColor RGBColor(int red, int green, int blue) {
     return TColor(red & 0xFF) | TColor(green & 0xFF) << 8 | TColor(blue & 0xFF) << 16;
 }
-constexpr TColor SystemColor(int index) { return 0x80000000u | TColor(index & 0xFF); }
+constexpr TColor SystemColor(int index) { return 0xFF000000u | TColor(index & 0xFF); }
 constexpr bool IsSystemColor(TColor color) { return (color & 0x80000000u) != 0; }
 
 constexpr TColor clBtnFace = SystemColor(15);

@@ -141,6 +141,27 @@ TEST(ColBtn, CaptionIsClippedToItsArea) {
     EXPECT_NE(with.copy(2, 2, 32, 20), without.copy(2, 2, 32, 20));
 }
 
+TEST(ColBtn, FocusMarkStaysInsideTheTextArea) {
+    SquareButton b;
+    b.button.show();
+    b.button.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&b.button));
+    b.button.clearFocus();
+    const QImage plain = RenderOver(b.button, qRgb(1, 2, 3));
+    b.button.setFocus();
+    ASSERT_TRUE(b.button.hasFocus());
+    const QImage focused = RenderOver(b.button, qRgb(1, 2, 3));
+    // Text area (2, 2, 34, 22) shrunk by 2: the mark keeps within (4, 4, 32, 20).
+    int changed = 0;
+    for (int y = 0; y < 25; ++y)
+        for (int x = 0; x < 58; ++x)
+            if (plain.pixel(x, y) != focused.pixel(x, y)) {
+                ++changed;
+                EXPECT_TRUE(x >= 4 && x < 32 && y >= 4 && y < 20) << x << "," << y;
+            }
+    EXPECT_GT(changed, 0);
+}
+
 // Clicks the button while the colour dialog is answered with `answer`
 // (nothing: cancelled); returns how many ColorChange signals came.
 int ClickAnswering(TColBtn& button, std::optional<QColor> answer) {

@@ -27,6 +27,9 @@ TEST(Colors, SystemColoursFollowThePalette) {
     EXPECT_EQ(ColorToRGB(clBtnText, palette), RGBColor(21, 22, 23));
     EXPECT_EQ(ColorToRGB(clGrayText, palette), RGBColor(31, 32, 33));
     EXPECT_EQ(ToQColor(clBtnFace, palette), QColor(11, 12, 13));
+    // Any value with the top bit set names the system colour of its low byte.
+    EXPECT_EQ(clBtnFace, 0xFF00000Fu);
+    EXPECT_EQ(ColorToRGB(0x8000000Fu, palette), RGBColor(11, 12, 13));
     // An index no desktop knows reads as black rather than failing.
     EXPECT_EQ(ColorToRGB(SystemColor(200), palette), clBlack);
     // Without a palette the application's is used.

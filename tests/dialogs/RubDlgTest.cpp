@@ -1,0 +1,440 @@
+// The settings dialog driven as the player drives it: it opens modally, the
+// test clicks inside it and closes it, and checks what reached the main
+// window. Libraries come from a fake opener, so no library file is needed.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <map>
+#include <memory>
+
+#include "PictureLibrary.h"
+#include "Unit2.h"
+#include "support/AnswerModal.h"
+
+namespace {
+
+struct FakeHost : TRubDlg::Host {
+    TOrvPanel table;
+    TColor commentary = clNavy;
+    QString dtDll = "dtop.dll";
+    std::uint8_t bGround = 2;
+    int bGroundWrites = 0;
+
+    const TOrvPanel& TablePanel() const override { return table; }
+    TColor CommentaryColor() const override { return commentary; }
+    void SetCommentaryColor(TColor color) override { commentary = color; }
+    QString DTDll() const override { return dtDll; }
+    std::uint8_t BGround() const override { return bGround; }
+    void SetBGround(std::uint8_t back) override {
+        bGround = back;
+        ++bGroundWrites;
+    }
+};
+
+using Pictures = std::map<QString, QImage>;
+
+QImage Plain(QColor color) {
+    QImage image(59, 80, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+// The five backs in five plain colours.
+Pictures CardBacks() {
+    Pictures backs;
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::cyan, Qt::magenta};
+    for (int k = 0; k < 5; ++k) backs[QString("BK%1").arg(k + 1)] = Plain(colours[k]);
+    return backs;
+}
+
+class RubDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host.table.SetColor(RGBColor(0, 128, 0));
+        host.table.SetGradientStart(RGBColor(10, 20, 30));
+        host.table.SetGradientEnd(RGBColor(200, 150, 100));
+        host.table.SetBrightness(4);
+        libraries["c52.dll"] = CardBacks();
+        dialog = std::make_unique<TRubDlg>(host);
+        dialog->SetLibraryOpener(
+            [this](const QString& name) -> std::optional<TRubDlg::PictureLookup> {
+                opened << name;
+                auto found = libraries.find(name);
+                if (found == libraries.end()) return std::nullopt;
+                return [pictures = found->second](const QString& picture) {
+                    auto it = pictures.find(picture);
+                    return it == pictures.end() ? QImage() : it->second;
+                };
+            });
+    }
+
+    // Opens the dialog modally, lets `steps` act in it, and returns how it ended.
+    int Run(std::function<void(TRubDlg*)> steps) {
+        AnswerModal<TRubDlg>(std::move(steps));
+        return dialog->exec();
+    }
+
+    // Answers the next message box with OK, noting its text.
+    void ExpectMessage() {
+        AnswerModal<QMessageBox>([this](QMessageBox* box) {
+            messages << box->text();
+            box->accept();
+        });
+    }
+
+    QRect BevelAround(QWidget* image) const {
+        return QRect(image->x() - 6, image->y() - 6, 71, 92);
+    }
+
+    FakeHost host;
+    std::map<QString, Pictures> libraries;
+    QStringList opened, messages;
+    std::unique_ptr<TRubDlg> dialog;
+};
+
+TEST_F(RubDlgTest, LayoutPutsTheBacksInOneRowAndAlignsTheGroups) {
+    TRubDlg& d = *dialog;
+    EXPECT_EQ(d.objectName(), "RubDlg");
+    EXPECT_EQ(d.windowTitle(), "Настроечки");
+    EXPECT_EQ(d.size(), QSize(392, 333));
+    const int label = d.Label1->height();
+    EXPECT_EQ(d.GB5->geometry(), QRect(6, 12, 380, label + 98));
+    EXPECT_EQ(d.Label1->pos(), QPoint(8, 1));  // gap 14, less 6
+    const int pictureTop = label + (d.GB5->height() - 80 - label) / 2;
+    const int lefts[] = {14, 87, 160, 233, 306};
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(d.Images[k]->geometry(), QRect(lefts[k], pictureTop, 59, 80));
+
+    const int belowBacks = d.GB5->y() + d.GB5->height() + 6;
+    EXPECT_EQ(d.ColBtn1->pos(), QPoint(6, belowBacks));
+    EXPECT_EQ(d.RBox2->pos(), QPoint(6, d.ColBtn1->y() + d.ColBtn1->height() + 6));
+    for (QWidget* group : {(QWidget*)d.GB7, (QWidget*)d.GB6, (QWidget*)d.gb8})
+        EXPECT_EQ(group->y(), belowBacks);
+    EXPECT_EQ(d.GB6->x() + d.GB6->width(), d.GB5->x() + d.GB5->width());
+    EXPECT_EQ(d.GB7->x() + d.GB7->width(), d.GB6->x() - 6);
+    EXPECT_EQ(d.gb8->x() + d.gb8->width(), d.GB7->x() - 6);
+    EXPECT_EQ(d.GB9->pos(), QPoint(6, d.gb8->y() + d.gb8->height() + 6));
+    EXPECT_EQ(d.GB9->width(), d.GB7->x() - 12);
+    EXPECT_EQ(d.Bevel1->geometry(), QRect(0, 333 - 19, 392, 19));
+    EXPECT_EQ(d.BitBtn1->pos(), QPoint(6, d.Bevel1->y() - 6 - d.BitBtn1->height()));
+    EXPECT_EQ(d.BitBtn2->y(), d.BitBtn1->y());
+    EXPECT_EQ(d.BitBtn2->x() + d.BitBtn2->width(), d.GB7->x() - 6);
+    // Nothing overlaps its neighbour or leaves the window.
+    EXPECT_LE(d.RBox2->x() + d.RBox2->width(), d.gb8->x());
+    EXPECT_LE(d.GB9->y() + d.GB9->height(), d.BitBtn1->y());
+}
+
+TEST_F(RubDlgTest, ControlsCarryTheirTextsAndSettings) {
+    TRubDlg& d = *dialog;
+    const std::vector<std::pair<QString, QString>> texts{
+        {"Label1", "Рубашка"},
+        {"ColBtn1", "Мои слова "},
+        {"RBox2", "Вопрос при рестарте"},
+        {"gb8", "Цвет стола"},
+        {"ColBtn2", "Выбор"},
+        {"GB7", "Радуга"},
+        {"GB6", " Градиент "},
+        {"ColBtn5", "Верх"},
+        {"ColBtn6", "Низ"},
+        {"GB9", "Библиотека картинок"},
+        {"Button1", "Подключить"},
+        {"BitBtn1", "OK"},
+        {"BitBtn2", "Уйди"},
+        {"RBox10", "Не показывать это окно перед новой игрой"}};
+    for (const auto& [name, text] : texts) {
+        QObject* control = d.findChild<QObject*>(name);
+        ASSERT_NE(control, nullptr) << name.toStdString();
+        QString shown = control->property("text").toString();
+        if (auto* group = qobject_cast<QGroupBox*>(control)) shown = group->title();
+        EXPECT_EQ(shown, text) << name.toStdString();
+    }
+    struct Swatch {
+        TColBtn* button;
+        TVid vid;
+        TLorR side;
+    };
+    for (const Swatch& s :
+         {Swatch{d.ColBtn1, vbKvadrat, lrLeft}, Swatch{d.ColBtn2, vbRomb, lrRight},
+          Swatch{d.ColBtn5, vb3Up, lrRight}, Swatch{d.ColBtn6, vb3Dn, lrRight}}) {
+        EXPECT_EQ(s.button->Vid(), s.vid) << s.button->objectName().toStdString();
+        EXPECT_EQ(s.button->LorR(), s.side) << s.button->objectName().toStdString();
+    }
+    EXPECT_EQ(d.Brig->minimum(), -10);
+    EXPECT_EQ(d.Brig->maximum(), 10);
+    EXPECT_EQ(d.Brig->tickInterval(), 2);
+    EXPECT_EQ(d.Brig->pageStep(), 2);
+    EXPECT_TRUE(d.BitBtn1->isDefault());
+    EXPECT_EQ(d.OpenDialog1->nameFilters(), QStringList{"Pictures library (dtop*.dll)"});
+    EXPECT_EQ(d.OpenDialog1->defaultSuffix(), "dll");
+}
+
+TEST_F(RubDlgTest, EachShowingStartsFromTheMainWindowsValues) {
+    TRubDlg& d = *dialog;
+    d.RBox2->setChecked(false);
+    d.RBox10->setChecked(true);
+    d.show();
+    EXPECT_EQ(opened, QStringList{"c52.dll"});
+    EXPECT_EQ(d.Images[2]->pixmap().toImage().pixelColor(5, 5), QColor(Qt::blue));
+    EXPECT_EQ(d.ColBtn1->BtnColor(), clNavy);
+    EXPECT_EQ(d.ColBtn2->BtnColor(), RGBColor(0, 128, 0));
+    EXPECT_EQ(d.ColBtn5->BtnColor(), RGBColor(10, 20, 30));
+    EXPECT_EQ(d.ColBtn6->BtnColor(), RGBColor(200, 150, 100));
+    EXPECT_EQ(d.TestPanel1->GradientStart(), RGBColor(10, 20, 30));
+    EXPECT_EQ(d.TestPanel1->GradientEnd(), RGBColor(200, 150, 100));
+    EXPECT_EQ(d.TestPanel1->FillMode(), TOrvPanel::kFillGradient);
+    EXPECT_EQ(d.TestPanel2->FillMode(), TOrvPanel::kFillRainbow);
+    EXPECT_EQ(d.TestPanel3->FillMode(), TOrvPanel::kFillPlain);
+    EXPECT_EQ(d.TestPanel3->Color(), RGBColor(0, 128, 0));
+    EXPECT_EQ(d.TestPanel2->Brightness(), 4);
+    EXPECT_EQ(d.Brig->value(), 4);
+    EXPECT_EQ(d.Label2->text(), "Яркость:4");
+    EXPECT_EQ(d.Label3->text(), "dtop.dll");
+    EXPECT_EQ(d.ChosenBack, 2);
+    EXPECT_EQ(d.Bevel3->geometry(), BevelAround(d.Images[2]));
+    // The main window ticks the two options before showing; the dialog keeps them.
+    EXPECT_FALSE(d.RBox2->isChecked());
+    EXPECT_TRUE(d.RBox10->isChecked());
+
+    // What this showing changed is gone at the next.
+    d.ColBtn2->SetBtnColor(clAqua);
+    d.Brig->setValue(-3);
+    d.hide();
+    host.table.SetBrightness(-7);
+    host.dtDll = "dtop2.dll";
+    d.show();
+    EXPECT_EQ(d.ColBtn2->BtnColor(), RGBColor(0, 128, 0));
+    EXPECT_EQ(d.Label2->text(), "Яркость:-7");
+    EXPECT_EQ(d.TestPanel2->Brightness(), -7);
+    EXPECT_EQ(d.Label3->text(), "dtop2.dll");
+    EXPECT_EQ(opened.size(), 2);
+    d.hide();
+}
+
+TEST_F(RubDlgTest, ClickedBackIsStoredByOk) {
+    const int result = Run([this](TRubDlg* d) {
+        QTest::mouseClick(d->Images[2], Qt::LeftButton);
+        EXPECT_EQ(d->ChosenBack, 2);
+        EXPECT_EQ(d->Bevel3->geometry(), BevelAround(d->Images[2]));
+        QTest::mouseClick(d->Images[0], Qt::LeftButton);
+        EXPECT_EQ(d->ChosenBack, 0);
+        EXPECT_EQ(d->Bevel3->geometry(), BevelAround(d->Images[0]));
+        EXPECT_EQ(host.bGround, 2);  // only OK stores it
+        QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(host.bGround, 0);
+}
+
+TEST_F(RubDlgTest, EveryWayOfCancellingLeavesTheBackAlone) {
+    const std::vector<std::pair<const char*, std::function<void(TRubDlg*)>>> cancels{
+        {"Уйди", [](TRubDlg* d) { QTest::mouseClick(d->BitBtn2, Qt::LeftButton); }},
+        {"Escape", [](TRubDlg* d) { QTest::keyClick(d, Qt::Key_Escape); }},
+        {"close button", [](TRubDlg* d) { d->close(); }},
+    };
+    for (const auto& [name, cancel] : cancels) {
+        const int result = Run([&cancel](TRubDlg* d) {
+            QTest::mouseClick(d->Images[4], Qt::LeftButton);
+            cancel(d);
+        });
+        EXPECT_EQ(result, QDialog::Rejected) << name;
+        EXPECT_EQ(host.bGround, 2) << name;
+        EXPECT_EQ(host.bGroundWrites, 0) << name;
+    }
+    // The next opening marks the old back again.
+    Run([](TRubDlg* d) { d->reject(); });
+    EXPECT_EQ(dialog->ChosenBack, 2);
+    EXPECT_EQ(dialog->Bevel3->geometry(), BevelAround(dialog->Images[2]));
+}
+
+TEST_F(RubDlgTest, BackOutsideTheFiveLeavesTheFrameAndCanBeReplaced) {
+    Run([](TRubDlg* d) { d->reject(); });  // frames the third back
+    host.bGround = 7;
+    const int result = Run([this](TRubDlg* d) {
+        EXPECT_EQ(d->Bevel3->geometry(), BevelAround(d->Images[2]));
+        QTest::mouseClick(d->Images[1], Qt::LeftButton);
+        QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(host.bGround, 1);
+}
+
+TEST_F(RubDlgTest, CommentaryColourActsAtOnceAndOutlivesCancel) {
+    Run([this](TRubDlg* d) {
+        AnswerModal<QColorDialog>([](QColorDialog* colours) {
+            colours->setCurrentColor(QColor(255, 0, 0));
+            colours->accept();
+        });
+        QTest::mouseClick(d->ColBtn1, Qt::LeftButton);
+        EXPECT_EQ(host.commentary, RGBColor(255, 0, 0));
+        QTest::mouseClick(d->BitBtn2, Qt::LeftButton);
+    });
+    EXPECT_EQ(host.commentary, RGBColor(255, 0, 0));
+}
+
+TEST_F(RubDlgTest, TableColoursOnlyChangeThePreviews) {
+    struct Case {
+        TColBtn* TRubDlg::*button;
+        std::function<TColor(TRubDlg&)> preview;
+    };
+    const std::vector<Case> cases{
+        {&TRubDlg::ColBtn2, [](TRubDlg& d) { return d.TestPanel3->Color(); }},
+        {&TRubDlg::ColBtn5, [](TRubDlg& d) { return d.TestPanel1->GradientStart(); }},
+        {&TRubDlg::ColBtn6, [](TRubDlg& d) { return d.TestPanel1->GradientEnd(); }},
+    };
+    for (const Case& c : cases) {
+        Run([&c](TRubDlg* d) {
+            AnswerModal<QColorDialog>([](QColorDialog* colours) {
+                colours->setCurrentColor(QColor(0, 255, 255));
+                colours->accept();
+            });
+            QTest::mouseClick(d->*c.button, Qt::LeftButton);
+            EXPECT_EQ(c.preview(*d), clAqua);
+            QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+        });
+        EXPECT_EQ((dialog.get()->*c.button)->BtnColor(), clAqua);
+    }
+    EXPECT_EQ(host.table.Color(), RGBColor(0, 128, 0));
+    EXPECT_EQ(host.table.GradientStart(), RGBColor(10, 20, 30));
+    EXPECT_EQ(host.table.GradientEnd(), RGBColor(200, 150, 100));
+}
+
+TEST_F(RubDlgTest, BrightnessShowsAtOnceInThePreviewOnly) {
+    Run([this](TRubDlg* d) {
+        const QImage before = d->TestPanel2->grab().toImage();
+        d->Brig->setFocus();
+        QTest::keyClick(d->Brig, Qt::Key_Home);
+        EXPECT_EQ(d->Brig->value(), -10);
+        EXPECT_EQ(d->Label2->text(), "Яркость:-10");
+        EXPECT_EQ(d->TestPanel2->Brightness(), -10);
+        const QImage after = d->TestPanel2->grab().toImage();
+        EXPECT_EQ(before.pixelColor(10, 2), QColor(255, 40, 40));
+        EXPECT_EQ(after.pixelColor(10, 2), QColor(155, 0, 0));
+        QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+    });
+    EXPECT_EQ(dialog->Brig->value(), -10);
+    EXPECT_EQ(host.table.Brightness(), 4);
+}
+
+TEST_F(RubDlgTest, WithoutTheCardLibraryTheShowingEndsAsCancel) {
+    Run([](TRubDlg* d) { d->reject(); });  // a good showing leaves backs behind
+    libraries.erase("c52.dll");
+    ExpectMessage();
+    const int result = dialog->exec();
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_EQ(messages, QStringList{"c52.dll not found"});
+    EXPECT_EQ(host.bGroundWrites, 0);
+    for (QLabel* image : dialog->Images) EXPECT_TRUE(image->pixmap().isNull());
+    // The rest was still filled in.
+    EXPECT_EQ(dialog->Label3->text(), "dtop.dll");
+    EXPECT_EQ(dialog->Brig->value(), 4);
+}
+
+// Chooses `file` in the library chooser and returns the shown library name.
+QString ChooseLibrary(TRubDlg& dialog, const QString& file) {
+    AnswerModal<QFileDialog>([file](QFileDialog* chooser) {
+        EXPECT_EQ(QDir(chooser->directory()).canonicalPath(),
+                  QDir(QCoreApplication::applicationDirPath()).canonicalPath());
+        // Typed into the file name box, as a player does: selectFile leaves
+        // the box alone while it has the focus.
+        QLineEdit* name = chooser->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setText(file);
+        static_cast<QDialog*>(chooser)->accept();  // runs the chooser's own checks
+    });
+    dialog.Button1Click();
+    return dialog.Label3->text();
+}
+
+TEST_F(RubDlgTest, LibraryChooserTakesOnlyALibraryWithTheLastTablePicture) {
+    QTemporaryDir elsewhere;
+    const QString file = elsewhere.filePath("dtop7.dll");
+    QFile(file).open(QIODevice::WriteOnly);
+    Pictures sixPictures;
+    for (int n = 1; n <= 6; ++n) sixPictures[QString("DT%1").arg(n)] = Plain(Qt::gray);
+    Pictures seven = sixPictures;
+    seven["DT7"] = Plain(Qt::gray);
+
+    struct Case {
+        const char* name;
+        std::optional<Pictures> library;
+        QStringList messages;
+        QString shown;
+    };
+    const std::vector<Case> cases{
+        {"not found", std::nullopt, {"Библиотека должна находиться в папке программы"}, "dtop.dll"},
+        {"without DT7", sixPictures, {"file dtop7.dll\nincorrect library format"}, "dtop.dll"},
+        {"good", seven, {}, "dtop7.dll"},
+    };
+    for (const Case& c : cases) {
+        dialog->show();
+        libraries.erase("dtop7.dll");
+        if (c.library) libraries["dtop7.dll"] = *c.library;
+        opened.clear();
+        messages.clear();
+        if (!c.messages.isEmpty()) ExpectMessage();
+        EXPECT_EQ(ChooseLibrary(*dialog, file), c.shown) << c.name;
+        // Looked up by its bare name, never in the folder it was picked from.
+        EXPECT_EQ(opened, QStringList{"dtop7.dll"}) << c.name;
+        EXPECT_EQ(messages, c.messages) << c.name;
+        dialog->hide();
+    }
+}
+
+TEST_F(RubDlgTest, CancelledLibraryChooserChangesNothing) {
+    dialog->show();
+    opened.clear();
+    AnswerModal<QFileDialog>([](QFileDialog* chooser) { chooser->reject(); });
+    dialog->Button1Click();
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(dialog->Label3->text(), "dtop.dll");
+    dialog->hide();
+}
+
+// The game's own reader finds libraries only where the game keeps them, so a
+// library picked in another folder is refused even though the file exists.
+TEST(RubDlgLibraries, LibraryOutsideTheGamesFoldersIsRefused) {
+    QTemporaryDir elsewhere;
+    const QString file = elsewhere.filePath("dtop_only_elsewhere.dll");
+    QFile(file).open(QIODevice::WriteOnly);
+    FakeHost host;
+    TRubDlg dialog(host);
+    QStringList messages;
+    AnswerModal<QMessageBox>([&messages](QMessageBox* box) {
+        messages << box->text();
+        box->accept();
+    });
+    EXPECT_EQ(ChooseLibrary(dialog, file), "");
+    EXPECT_EQ(messages, QStringList{"Библиотека должна находиться в папке программы"});
+}
+
+// With the game's own reader and no c52.dll where it looks, the showing ends
+// as Cancel after the message.
+TEST(RubDlgLibraries, MissingCardLibraryOnDiskEndsTheShowing) {
+    for (const QString& folder : PictureLibrary::SearchFolders())
+        if (QFile::exists(QDir(folder).filePath("c52.dll"))) GTEST_SKIP() << "c52.dll is installed";
+    FakeHost host;
+    TRubDlg dialog(host);
+    QStringList messages;
+    AnswerModal<QMessageBox>([&messages](QMessageBox* box) {
+        messages << box->text();
+        box->accept();
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+    EXPECT_EQ(messages, QStringList{"c52.dll not found"});
+}
+
+}  // namespace
