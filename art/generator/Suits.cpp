@@ -30,14 +30,14 @@ QPainterPath Diamond() {
 }
 
 // The flared foot of spades and clubs, from the body down to the base.
-void AddStem(QPainterPath& p, double top) {
+QPainterPath Stem(double top) {
     QPainterPath stem;
     stem.moveTo(0.46, top);
     stem.cubicTo(0.45, 0.84, 0.38, 0.95, 0.27, 1.0);
     stem.lineTo(0.73, 1.0);
     stem.cubicTo(0.62, 0.95, 0.55, 0.84, 0.54, top);
     stem.closeSubpath();
-    p.addPath(stem);
+    return stem;
 }
 
 QPainterPath Spade() {
@@ -50,16 +50,17 @@ QPainterPath Spade() {
     p.cubicTo(0.14, 0.82, 0.02, 0.74, 0.02, 0.58);
     p.cubicTo(0.02, 0.34, 0.40, 0.16, 0.5, 0.0);
     p.closeSubpath();
-    AddStem(p, 0.62);
-    return p;
+    return p.united(Stem(0.62));
 }
 
 QPainterPath Club() {
-    QPainterPath p;
     const double r = 0.235;
-    p.addEllipse(QPointF(0.5, 0.25), r, r);
-    p.addEllipse(QPointF(0.25, 0.58), r, r);
-    p.addEllipse(QPointF(0.75, 0.58), r, r);
+    QPainterPath p;
+    for (QPointF leaf : {QPointF(0.5, 0.25), QPointF(0.25, 0.58), QPointF(0.75, 0.58)}) {
+        QPainterPath circle;
+        circle.addEllipse(leaf, r, r);
+        p = p.united(circle);
+    }
     // Fills the gap where the three leaves meet.
     QPainterPath middle;
     middle.moveTo(0.5, 0.30);
@@ -67,9 +68,7 @@ QPainterPath Club() {
     middle.lineTo(0.5, 0.72);
     middle.lineTo(0.70, 0.56);
     middle.closeSubpath();
-    p.addPath(middle);
-    AddStem(p, 0.55);
-    return p;
+    return p.united(middle).united(Stem(0.55));
 }
 
 }  // namespace
@@ -90,7 +89,6 @@ QPainterPath SuitPath(Suit suit, const QRectF& box) {
             unit = Heart();
             break;
     }
-    unit.setFillRule(Qt::WindingFill);
     QTransform toBox;
     toBox.translate(box.x(), box.y());
     toBox.scale(box.width(), box.height());
