@@ -42,6 +42,7 @@ const char kGridStyle[] =
     "QTableWidget { background-color: rgb(192, 192, 192); color: navy;"
     " gridline-color: rgb(128, 128, 128);"
     " selection-background-color: navy; selection-color: white; }"
+    "QTableWidget QLineEdit { color: navy; background-color: white; }"
     "QHeaderView::section { background-color: rgb(128, 255, 128); color: navy;"
     " border: none; border-right: 1px solid rgb(128, 128, 128);"
     " border-bottom: 1px solid rgb(128, 128, 128); padding-left: 2px; }";

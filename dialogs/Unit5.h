@@ -10,8 +10,9 @@
 //     champions->SetViewOnly(true);          // "Таблица чемпионов"
 //     champions->exec();
 //
-// Taking a result happens once per showing; a good enough result gets its
-// place and the name cell opens for typing. The table is written when the
+// A result is taken once: a good enough one gets its place and the name cell
+// opens for typing; afterwards the window counts as ViewOnly again, so any
+// later showing only views the table. The table is written when the
 // entry ends: Enter, leaving the grid, another cell, "Закрой", "Обнулить" or
 // closing the window, so a won result is never lost.
 

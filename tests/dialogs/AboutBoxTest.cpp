@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "ModalRun.h"
+#include "PictureLibrary.h"
 #include "Unit4.h"
 
 namespace {
@@ -27,8 +28,10 @@ TEST(AboutBox, ShowsItsTextsAndStaysSilentWithoutTheCardLibrary) {
         EXPECT_EQ(box.windowTitle(), QString("О программе"));
         EXPECT_EQ(box.findChild<QLabel*>("ProductName")->text(),
                   QString("Игрушка \"Tarlen\".   v1.1"));
-        // No c52.dll here: the picture stays empty and nothing is said.
-        EXPECT_TRUE(box.findChild<QLabel*>("ProgramIcon")->pixmap().isNull());
+        // Without c52.dll the picture stays empty and nothing is said; with it,
+        // the ace of spades is shown.
+        const bool library = PictureLibrary::Load("c52.dll").has_value();
+        EXPECT_EQ(box.findChild<QLabel*>("ProgramIcon")->pixmap().isNull(), !library);
         EXPECT_FALSE(AnyMessageBoxShown());
         QTest::mouseClick(box.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
     });
