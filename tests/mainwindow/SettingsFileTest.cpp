@@ -45,12 +45,12 @@ TEST(SettingsFile, MissingFileGivesEveryDefault) {
 TEST(SettingsFile, OddValuesAreTruncatedOrTakeTheDefault) {
     QTemporaryDir dir;
     const QString path = WriteText(dir,
-        "[Settings]\nBGround=257\nRules=65903\nDeskColor=-2147483633\nDeskTop=abc\n"
+        "[Settings]\nBGround=257\nRules=65903\nDeskColor=-16777201\nDeskTop=abc\n"
         "MyWords=12x\n[Gradient]\nRBright=99999999999\n[Position]\nState=258\n");
     const TSettings s = SettingsFile(path).Read();
     EXPECT_EQ(s.BGround, 1);             // 257, low byte
     EXPECT_EQ(s.Rules & 0xFFFF, 367);    // 367 + 65536, low 16 bits
-    EXPECT_EQ(s.DeskColor, 0x8000000Fu); // a system colour survives as its bits
+    EXPECT_EQ(s.DeskColor, 0xFF00000Fu); // a system colour survives as its bits
     EXPECT_EQ(s.DeskTop, 0);             // a word where a number belongs
     EXPECT_EQ(s.MyWords, 0u);
     EXPECT_EQ(s.RBright, 0);             // beyond 32 bits
@@ -62,17 +62,17 @@ TEST(SettingsFile, WritesInOrderAndKeepsUnknownKeys) {
     const QString path = WriteText(dir, "[Settings]\nMine=keep me\nBGround=3\n[Extra]\nX=1\n");
     TSettings s;
     s.BGround = 2;
-    s.DeskColor = 0x8000000F;
+    s.DeskColor = 0xFF00000F;
     s.Rules = 1391;
     ASSERT_TRUE(SettingsFile(path).Write(s, true));
     const QByteArray text = ReadText(path);
     EXPECT_TRUE(text.contains("Mine=keep me"));
     EXPECT_TRUE(text.contains("[Extra]\nX=1"));
     EXPECT_TRUE(text.contains("BGround=2\n"));
-    EXPECT_TRUE(text.contains("DeskColor=-2147483633\n"));
+    EXPECT_TRUE(text.contains("DeskColor=-16777201\n"));
     EXPECT_TRUE(text.contains("Rules=1391\n"));
     const TSettings back = SettingsFile(path).Read();
-    EXPECT_EQ(back.DeskColor, 0x8000000Fu);
+    EXPECT_EQ(back.DeskColor, 0xFF00000Fu);
     EXPECT_EQ(back.BGround, 2);
 }
 
