@@ -34,6 +34,7 @@ struct TKart {
     uint8_t Suit = 0;    // 1..4
     uint8_t Spare = 0;   // never used
     uint8_t Number = 0;  // card number 1..104
+    bool operator==(const TKart&) const = default;
 };
 using TKarts = std::vector<TKart>;
 

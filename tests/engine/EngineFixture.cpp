@@ -7,13 +7,6 @@
 
 namespace tarlen::test {
 
-namespace {
-
-const std::string kRanks = "23456789TJQKA";  // card rank 2..14
-const std::string kSuits = "SCDH";           // suit code 1..4
-
-}  // namespace
-
 bool RecordingWindow::AskSure() {
     calls.push_back("AskSure");
     return HeadlessWindow::AskSure();
@@ -24,29 +17,6 @@ void RecordingWindow::ShowWin() { calls.push_back("ShowWin"); }
 void RecordingWindow::ShowChampions(int32_t result) {
     calls.push_back("ShowChampions " + std::to_string(result));
     HeadlessWindow::ShowChampions(result);
-}
-
-int CardNumber(const std::string& name, std::vector<bool>& used) {
-    std::string text = name;
-    if (text.size() == 3 && text.substr(0, 2) == "10") text = "T" + text.substr(2);
-    if (text.size() != 2) throw std::invalid_argument("bad card " + name);
-    const size_t rank = kRanks.find(text[0]);
-    const size_t suit = kSuits.find(text[1]);
-    if (rank == std::string::npos || suit == std::string::npos)
-        throw std::invalid_argument("bad card " + name);
-    const int value = static_cast<int>(4 * rank + suit + 1);
-    for (int number : {value, value + 52}) {
-        if (!used[static_cast<size_t>(number)]) {
-            used[static_cast<size_t>(number)] = true;
-            return number;
-        }
-    }
-    throw std::invalid_argument("a third " + name);
-}
-
-std::string CardName(int number) {
-    const size_t value = static_cast<size_t>(FaceValue(number));
-    return {kRanks[(value - 1) / 4], kSuits[(value - 1) % 4]};
 }
 
 std::string Diff(const TableView& a, const TableView& b) {
@@ -83,44 +53,7 @@ void Game::Deal(uint32_t seed) {
 }
 
 void Game::Prepare(const std::vector<std::string>& columns, int stock, const std::string& slots) {
-    for (TKarts& pile : engine.Piles) pile.clear();
-    std::vector<bool> used(kCardCount + 1, false);
-    for (int n = 1; n <= kCardCount; ++n) {
-        HeadlessCard& card = Card(n);
-        card.visible = false;
-        card.state = 0;
-        card.movable = false;
-        card.onClick = {};
-    }
-    auto put = [&](int pile, int number, bool faceUp) {
-        HeadlessCard& card = Card(number);
-        card.state = faceUp ? 1 : 0;
-        card.movable = faceUp && pile >= kFirstColumn && pile <= kLastColumn;
-        engine.ArrAdd(&card, engine.Piles[static_cast<size_t>(pile)]);
-    };
-    for (size_t c = 0; c < columns.size(); ++c) {
-        std::istringstream words(columns[c]);
-        std::string word;
-        while (words >> word) {
-            const bool faceDown = word.front() == '[';
-            if (faceDown) word = word.substr(1, word.size() - 2);
-            put(static_cast<int>(c) + kFirstColumn, CardNumber(word, used), !faceDown);
-        }
-    }
-    for (size_t s = 0; s < slots.size(); ++s)
-        for (int rank = 13; rank >= 1; --rank) {
-            const char r = kRanks[static_cast<size_t>(rank == 1 ? 12 : rank - 2)];
-            put(kFirstSlot + static_cast<int>(s), CardNumber({r, slots[s]}, used), true);
-        }
-    for (int n = 1; n <= kCardCount && stock > 0; ++n) {
-        if (used[static_cast<size_t>(n)]) continue;
-        used[static_cast<size_t>(n)] = true;
-        put(kStock, n, false);
-        --stock;
-    }
-    engine.NoGame = false;
-    engine.NeedLayout = true;
-    engine.ColodaPaint();
+    PrepareTable(engine, columns, stock, slots);
 }
 
 std::string Game::Show(int pile) const {

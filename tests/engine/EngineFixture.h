@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Headless.h"
+#include "TableText.h"
 #include "Unit1.h"
 
 namespace tarlen::test {
@@ -44,8 +45,6 @@ struct TableView {
 // What differs between two tables, one line per pile or card, for messages.
 std::string Diff(const TableView& a, const TableView& b);
 
-int CardNumber(const std::string& name, std::vector<bool>& used);
-std::string CardName(int number);
 
 class Game {
 public:

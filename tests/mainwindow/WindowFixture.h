@@ -10,6 +10,7 @@
 
 #include "PictureLibrary.h"
 #include "Unit1Form.h"
+#include "Unit5.h"
 
 struct WindowFixture {
     QTemporaryDir dir;
@@ -32,6 +33,7 @@ struct WindowFixture {
             ++questions;
             return answerYes;
         });
+        form->Form5->SetFolder(dir.path());  // the champions file stays in the test folder
         form->show();
         QApplication::processEvents();
     }

@@ -1,0 +1,222 @@
+// Playing with the mouse and the keys on the real window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include "AnswerModal.h"
+#include "Card.h"
+#include "OrvPanel.h"
+#include "TableText.h"
+#include "WindowFixture.h"
+
+using tarlen::test::PrepareTable;
+
+namespace {
+
+struct Table : WindowFixture {
+    Table() : WindowFixture("[Settings]\nRules=1391\n") {}
+
+    tarlen::TEngine& e() { return engine(); }
+    TMCard* At(int pile, int index) {
+        return form->findChild<TMCard*>(QString("Card%1").arg(e().Piles[pile][index].Number));
+    }
+    QPoint InWindow(QPoint tablePoint) { return form->Panel3->mapTo(form.get(), tablePoint); }
+    QWindow* Window() { return form->windowHandle(); }
+
+    // Grabs the card at `index` of `column` 10 pixels into it and lets it go
+    // with its corner at `corner` (table pixels).
+    void Drag(int column, int index, QPoint corner) {
+        TMCard* card = At(column, index);
+        const QPoint grab = card->pos() + QPoint(10, 10);
+        QTest::mousePress(Window(), Qt::LeftButton, {}, InWindow(grab));
+        QTest::mouseMove(Window(), InWindow((grab + corner + QPoint(10, 10)) / 2));
+        QTest::mouseMove(Window(), InWindow(corner + QPoint(10, 10)));
+        QTest::mouseRelease(Window(), Qt::LeftButton, {}, InWindow(corner + QPoint(10, 10)));
+    }
+    QPoint Corner(int pile) {  // where a run dropped on `pile` would lie
+        const auto& cards = e().Piles[pile];
+        if (cards.empty() || pile > 10) return {e().SlotPos[pile].x, e().SlotPos[pile].y};
+        TMCard* top = At(pile, static_cast<int>(cards.size()) - 1);
+        return top->pos();
+    }
+    QString Comment() { return form->Label2->text(); }
+};
+
+bool IsNowhereText(const QString& text) {
+    return QStringList{"Никуда не поставишь", "Это не перетаскивается", "Просто так посмотри",
+                       "Это невозможно никуда покласть", "Отпусти ее пожалуйста"}
+        .contains(text);
+}
+
+}  // namespace
+
+TEST(Play, DraggedRunLandsAndTurnsUpTheCardBelow) {
+    Table t;
+    PrepareTable(t.e(), {"[3C] 9H 8H", "[5D] TS"});
+    const QPoint from = t.At(1, 1)->pos();
+    t.Drag(1, 1, t.Corner(2) + QPoint(5, 20));
+    EXPECT_EQ(t.e().Piles[2].size(), 4u);
+    ASSERT_EQ(t.e().Piles[1].size(), 1u);
+    EXPECT_EQ(t.At(1, 0)->CardState(), 1);
+    EXPECT_TRUE(t.At(1, 0)->IsMove());
+    EXPECT_EQ(t.e().MoveCount, 1);
+    EXPECT_EQ(t.At(2, 2)->pos(), t.At(2, 1)->pos() + QPoint(0, 15));
+    EXPECT_TRUE(t.At(2, 3)->isVisible());
+    EXPECT_FALSE(t.form->Panel1->isVisible());
+    EXPECT_TRUE(t.Comment().isEmpty());
+    EXPECT_NE(from, t.At(2, 2)->pos());
+}
+
+TEST(Play, DropToleranceIsUnder40AcrossAnd50Down) {
+    struct Case { int dx, dy; bool moves; };
+    const Case cases[] = {{39, 49, true}, {-39, -49, true}, {40, 0, false}, {0, 50, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
+        Table t;  // no empty column nearby to catch the drop instead
+        PrepareTable(t.e(), {"[3C] 9H 8H", "[5D] TS", "4D", "4D", "4C", "4C", "4S", "4S", "4H", "4H"});
+        const QPoint nine = t.At(1, 1)->pos(), eight = t.At(1, 2)->pos();
+        t.Drag(1, 1, t.Corner(2) + QPoint(c.dx, c.dy));
+        EXPECT_EQ(t.e().Piles[2].size(), c.moves ? 4u : 2u);
+        EXPECT_EQ(t.e().MoveCount, c.moves ? 1 : 0);
+        if (!c.moves) {  // put back exactly where it was
+            EXPECT_EQ(t.At(1, 1)->pos(), nine);
+            EXPECT_EQ(t.At(1, 2)->pos(), eight);
+            EXPECT_TRUE(t.At(1, 1)->isVisible());
+            EXPECT_TRUE(t.At(1, 2)->isVisible());
+            EXPECT_TRUE(t.e().History.empty());
+        }
+    }
+}
+
+TEST(Play, MixedRunGoesNowhereAndSaysSo) {
+    Table t;
+    PrepareTable(t.e(), {"8S 7H", "9D", ""});
+    TMCard* eight = t.At(1, 0);
+    const QPoint grab = eight->pos() + QPoint(10, 10);
+    QTest::mousePress(t.Window(), Qt::LeftButton, {}, t.InWindow(grab));
+    EXPECT_TRUE(IsNowhereText(t.Comment())) << t.Comment().toStdString();
+    EXPECT_TRUE(t.form->Panel1->isVisible());
+    EXPECT_EQ(t.form->Panel1->height(), 110);  // two cards: 30 + 80
+    EXPECT_FALSE(eight->isVisible());
+    const QPoint drop = t.Corner(2) + QPoint(10, 10);
+    QTest::mouseMove(t.Window(), t.InWindow(drop));
+    QTest::mouseRelease(t.Window(), Qt::LeftButton, {}, t.InWindow(drop));
+    EXPECT_EQ(t.e().Piles[1].size(), 2u);
+    EXPECT_EQ(t.e().MoveCount, 0);
+    EXPECT_TRUE(eight->isVisible());
+    EXPECT_EQ(eight->pos(), QPoint(t.e().SlotPos[1].x, t.e().SlotPos[1].y));
+    EXPECT_TRUE(t.Comment().isEmpty());
+}
+
+TEST(Play, StockClickDealsARowAndTheFanLosesACard) {
+    Table t;
+    t.form->Button2Click(0);
+    auto fanCards = [&] {
+        int shown = 0;
+        for (const auto& kart : t.e().Piles[0])
+            if (t.form->findChild<TMCard*>(QString("Card%1").arg(kart.Number))->x() >= 0) ++shown;
+        return shown;
+    };
+    EXPECT_EQ(fanCards(), 5);
+    std::vector<size_t> before;
+    for (int c = 1; c <= 10; ++c) before.push_back(t.e().Piles[c].size());
+    TMCard* clickable = t.At(0, 40);
+    ASSERT_TRUE(clickable->HasOnClick());
+    QTest::mouseClick(t.Window(), Qt::LeftButton, {}, t.InWindow(clickable->pos() + QPoint(20, 40)));
+    EXPECT_EQ(t.e().Piles[0].size(), 40u);
+    for (int c = 1; c <= 10; ++c) {
+        EXPECT_EQ(t.e().Piles[c].size(), before[c - 1] + 1);
+        EXPECT_EQ(t.At(c, static_cast<int>(before[c - 1]))->CardState(), 1);
+    }
+    EXPECT_EQ(fanCards(), 4);
+    EXPECT_TRUE(t.At(0, 30)->HasOnClick());
+}
+
+TEST(Play, KeysUndoAndRedoInEitherCaseOnePerPress) {
+    Table t;
+    PrepareTable(t.e(), {"[3C] 9H 8H", "[5D] TS", "7D", "[2S] 8C"});
+    t.Drag(1, 1, t.Corner(2));
+    t.Drag(3, 0, t.Corner(4));
+    ASSERT_EQ(t.e().MoveCount, 2);
+    const std::pair<char, int> presses[] = {{'u', 1}, {'U', 0}, {'u', 0}, {'r', 1}, {'R', 2},
+                                            {'r', 2}};
+    for (auto [key, moves] : presses) {
+        QTest::keyClick(t.form.get(), key);
+        EXPECT_EQ(t.e().MoveCount, moves) << key;
+    }
+    EXPECT_EQ(t.e().UndoCount, 2);
+    EXPECT_FALSE(t.form->findChild<QAction*>("TB3")->isEnabled());
+    EXPECT_TRUE(t.form->findChild<QAction*>("Undo1")->isEnabled());
+}
+
+TEST(Play, CompleteSuitOnASlotShowsOnlyItsAce) {
+    Table t;
+    PrepareTable(t.e(), {"[2C] KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S AS"});
+    t.Drag(1, 1, t.Corner(11) + QPoint(3, 3));
+    ASSERT_EQ(t.e().Piles[11].size(), 13u);
+    const QPoint slot(t.e().SlotPos[11].x, t.e().SlotPos[11].y);
+    for (int i = 0; i < 13; ++i) {
+        TMCard* card = t.At(11, i);
+        EXPECT_FALSE(card->IsMove());
+        EXPECT_EQ(card->pos() == slot, i == 12) << i;
+    }
+    EXPECT_EQ(t.e().SuitRun, 1);
+}
+
+TEST(Play, CardSaverStopsAtAClickAndAtTheFirstNewGamePress) {
+    Table t;
+    PrepareTable(t.e(), {"[3C] 9H 8H", "[5D] TS"});
+    t.Drag(1, 1, t.Corner(2));
+    const auto piles = t.e().Piles;
+    QAction* undo = t.form->findChild<QAction*>("Undo1");
+    ASSERT_TRUE(undo->isEnabled());
+
+    QTimer::singleShot(50, [&] {
+        EXPECT_FALSE(t.e().SaverOff);
+        EXPECT_FALSE(undo->isEnabled());
+        EXPECT_TRUE(t.form->Panel1->isVisible());
+        QTest::mouseClick(t.Window(), Qt::LeftButton, {}, t.InWindow({300, 300}));
+    });
+    t.form->findChild<QAction*>("Cardsaver2")->trigger();
+    EXPECT_TRUE(t.e().SaverOff);
+    EXPECT_FALSE(t.form->Panel1->isVisible());
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_TRUE(t.form->findChild<QAction*>("N8")->isEnabled());
+
+    QTimer::singleShot(50, [&] { t.form->findChild<QAction*>("TB0")->trigger(); });
+    t.form->findChild<QAction*>("Cardsaver2")->trigger();
+    EXPECT_EQ(t.e().Piles, piles);  // the press only stopped the saver
+    EXPECT_EQ(t.e().MoveCount, 1);
+}
+
+TEST(Play, WinningMoveRunsTheSaverThenTakesTheScore) {
+    Table t;
+    PrepareTable(t.e(), {"KH QH JH TH 9H 8H 7H 6H 5H 4H 3H 2H AH"}, 0, "SCDSCDH");
+    bool saverRan = false;
+    auto* poll = new QTimer(t.form.get());
+    QObject::connect(poll, &QTimer::timeout, [&] {
+        if (!t.e().SaverOff && t.form->Panel1->isVisible()) {
+            saverRan = true;
+            t.form->Panel1Click();
+        }
+    });
+    poll->start(20);
+    int32_t result = 0;
+    bool entering = false;
+    AnswerModal<TForm5>([&](TForm5* table) {
+        result = table->NewResult();
+        entering = table->Entering();
+        table->close();
+    });
+    t.Drag(1, 0, t.Corner(18));
+    poll->stop();
+    EXPECT_TRUE(saverRan);
+    EXPECT_EQ(result, 3000 - 1);
+    EXPECT_TRUE(entering);  // the new result's name is being typed
+    EXPECT_TRUE(t.e().NoGame);
+    EXPECT_TRUE(t.e().CheckGame());
+}
