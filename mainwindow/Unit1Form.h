@@ -71,6 +71,8 @@ public:
     void TB5Click();
     void TB6Click();
     void SetBgAll(int index);
+    // The card saver's paint handler: one more card face on its canvas.
+    void OrvPaint2(QPainter& painter);
     // The commentary colour, applied at once (the settings dialog uses it live).
     void SetMyWords(uint32_t color);
     uint32_t MyWords() const { return myWords_; }
@@ -123,7 +125,6 @@ private:
     void readSettings();
     void writeSettings();
     void createCards();
-    void OrvPaint2(QPainter& painter);
     QAction* action(const char* name) const;
     QAction* commandAction(tarlen::Command command) const;
 

@@ -1,0 +1,173 @@
+// The main window's hot paths on the offscreen platform: one drag step (a
+// mouse move handled and the table repainted) for a 1-card and a 13-card run,
+// one card-saver frame, and the start-up to the first painted frame against
+// an empty main window started the same way.
+// Run from build/bench/: ./bench_window
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QPainter>
+#include <QProcess>
+#include <cstdio>
+#include <cstdlib>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+
+#include "Card.h"
+#include "OrvPanel.h"
+#include "PictureLibrary.h"
+#include "TableText.h"
+#include "Unit1Form.h"
+
+namespace {
+
+// Makes the window, shows it and waits for the table's first paint.
+template <class Window>
+std::unique_ptr<Window> ShowAndWaitForPaint(std::function<std::unique_ptr<Window>()> make,
+                                            std::function<QWidget*(Window&)> surface) {
+    auto window = make();
+    struct PaintSpy : QObject {
+        bool painted = false;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) painted = true;
+            return false;
+        }
+    } spy;
+    window->show();
+    surface(*window)->installEventFilter(&spy);
+    while (!spy.painted) QApplication::processEvents();
+    surface(*window)->removeEventFilter(&spy);
+    return window;
+}
+
+QTemporaryDir& SettingsFolder() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+std::unique_ptr<TForm1> MakeGameWindow() {
+    auto form = std::make_unique<TForm1>();
+    form->SetSettingsPath(SettingsFolder().filePath("tarlen.ini"));
+    form->SetMessageHook([](const QString&) {});
+    return form;
+}
+
+void BM_StartEmptyWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        auto window = ShowAndWaitForPaint<QMainWindow>(
+            [] {
+                auto w = std::make_unique<QMainWindow>();
+                w->setCentralWidget(new QWidget);
+                w->resize(640, 450);
+                return w;
+            },
+            [](QMainWindow& w) { return w.centralWidget(); });
+        benchmark::DoNotOptimize(window.get());
+    }
+}
+
+void BM_StartGameWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        auto window = ShowAndWaitForPaint<TForm1>(MakeGameWindow,
+                                                  [](TForm1& w) { return w.Panel3; });
+        benchmark::DoNotOptimize(window.get());
+        state.PauseTiming();
+        window->close();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+
+// A run of `n` cards held over the table, moved back and forth.
+void BM_DragStep(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    auto form = ShowAndWaitForPaint<TForm1>(MakeGameWindow, [](TForm1& w) { return w.Panel3; });
+    const std::string run = n == 1 ? "[3C] 5D" : "[3C] KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S AS";
+    tarlen::test::PrepareTable(form->Engine(), {run});
+    const auto& column = form->Engine().Piles[1];
+    auto* card = form->findChild<TMCard*>(QString("Card%1").arg(column[1].Number));
+    QWindow* window = form->windowHandle();
+    const QPoint grab = form->Panel3->mapTo(form.get(), card->pos() + QPoint(10, 10));
+    QTest::mousePress(window, Qt::LeftButton, {}, grab);
+    int step = 0;
+    for (auto _ : state) {
+        step = (step + 1) % 40;
+        QTest::mouseMove(window, grab + QPoint(200 + step * 3, 40 + step));
+        form->Panel3->repaint();
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, grab);
+    form->close();
+}
+
+void BM_SaverFrame(benchmark::State& state) {
+    auto form = ShowAndWaitForPaint<TForm1>(MakeGameWindow, [](TForm1& w) { return w.Panel3; });
+    TPictPanel* panel = form->Panel1;
+    panel->PaintKind = 0;
+    panel->setGeometry(0, 0, form->Panel3->width(), form->Panel3->height());
+    QPainter(&panel->Canvas()).drawImage(0, 0, form->Panel3->grab().toImage());
+    panel->show();
+    panel->raise();
+    form->Engine().SaverOff = false;
+    panel->OnOrvPaint = [&](TPictPanel*, QPainter& canvas) { form->OrvPaint2(canvas); };
+    for (auto _ : state) panel->repaint();
+    form->Engine().SaverOff = true;
+    panel->OnOrvPaint = nullptr;
+    form->close();
+}
+
+// Whole processes, as a player meets them: from the start of a fresh process
+// (this program run with --child=empty or --child=game) to the first painted
+// frame of its main window, where the child ends at once.
+void StartProcess(benchmark::State& state, const char* which) {
+    for (auto _ : state) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QString("--child=") + which});
+        if (!child.waitForFinished(30000) || child.exitCode() != 0)
+            state.SkipWithError("the child did not paint");
+    }
+}
+void BM_ProcessToFirstFrameEmpty(benchmark::State& state) { StartProcess(state, "empty"); }
+void BM_ProcessToFirstFrameGame(benchmark::State& state) { StartProcess(state, "game"); }
+
+int RunChild(const QString& which) {
+    if (which == "game") {
+        ShowAndWaitForPaint<TForm1>(MakeGameWindow, [](TForm1& w) { return w.Panel3; });
+    } else {
+        ShowAndWaitForPaint<QMainWindow>(
+            [] {
+                auto w = std::make_unique<QMainWindow>();
+                w->setCentralWidget(new QWidget);
+                w->resize(640, 450);
+                return w;
+            },
+            [](QMainWindow& w) { return w.centralWidget(); });
+    }
+    std::fflush(nullptr);
+    std::_Exit(0);  // the first frame is the end of the measurement
+}
+
+BENCHMARK(BM_ProcessToFirstFrameEmpty)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ProcessToFirstFrameGame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartEmptyWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartGameWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragStep)->Arg(1)->Arg(13)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaverFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    PictureLibrary::SetSearchFoldersForTesting({TARLEN_BUILD_DIR});
+    const QString child = argc > 1 ? QString(argv[1]) : QString();
+    if (child.startsWith("--child=")) return RunChild(child.mid(8));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
