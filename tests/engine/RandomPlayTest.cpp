@@ -182,33 +182,3 @@ TEST(RandomPlay, SuitRemovalsAndWinsUndoAndRedoToo) {
         ASSERT_NO_FATAL_FAILURE(PlaySession(seed, true, 250));
     }
 }
-
-// Eight suits cut into runs and spread over the columns, the lowest card of
-// each column face down: a table on which random play does remove suits.
-void PrepareCutSuits(Game& game, std::mt19937& random) {
-    const std::string ranks = "KQJT98765432A";
-    std::vector<std::string> runs;
-    for (char suit : std::string("SSCCDDHH")) {
-        size_t from = 0;
-        while (from < ranks.size()) {
-            const size_t length = std::uniform_int_distribution<size_t>(2, 8)(random);
-            std::string run;
-            for (size_t r = from; r < std::min(from + length, ranks.size()); ++r)
-                run += std::string(run.empty() ? "" : " ") + ranks[r] + suit;
-            runs.push_back(run);
-            from += length;
-        }
-    }
-    std::shuffle(runs.begin(), runs.end(), random);
-    std::vector<std::string> columns(10);
-    for (size_t i = 0; i < runs.size(); ++i) {
-        std::string& column = columns[i % 10];
-        column += (column.empty() ? "" : " ") + runs[i];
-    }
-    for (std::string& column : columns) {
-        const size_t end = column.find(' ');
-        if (end != std::string::npos)
-            column = "[" + column.substr(0, end) + "]" + column.substr(end);
-    }
-    game.Prepare(columns);
-}
