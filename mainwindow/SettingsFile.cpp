@@ -35,8 +35,9 @@ void WriteColor(CSimpleIniA& ini, const char* section, const char* key, uint32_t
 
 bool LoadInto(CSimpleIniA& ini, const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = file.readAll();
+    if (!file.open(QIODevice::ReadOnly) || file.size() > SettingsFile::kMaxFileBytes) return false;
+    const QByteArray bytes = file.read(SettingsFile::kMaxFileBytes + 1);
+    if (bytes.size() > SettingsFile::kMaxFileBytes) return false;  // grew, or not a plain file
     return ini.LoadData(bytes.constData(), static_cast<size_t>(bytes.size())) >= 0;
 }
 

@@ -37,6 +37,10 @@ public:
 
     const QString& Path() const { return path_; }
 
+    // The game writes a few hundred bytes; a file beyond this is damage and
+    // is read as missing rather than loaded whole into memory.
+    static constexpr qint64 kMaxFileBytes = 1024 * 1024;
+
 private:
     QString path_;
 };

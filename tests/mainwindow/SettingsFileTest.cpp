@@ -106,3 +106,13 @@ TEST(SettingsFile, UnwritablePlaceFailsAndChangesNothing) {
     EXPECT_FALSE(SettingsFile(blocker + "/tarlen.ini").Write(TSettings{}, true));
     EXPECT_EQ(ReadText(blocker), "not a folder");
 }
+
+TEST(SettingsFile, OversizedFileIsReadAsMissing) {
+    QTemporaryDir dir;
+    const QByteArray head = "[Settings]\nBGround=3\n;";
+    for (qint64 size : {SettingsFile::kMaxFileBytes, SettingsFile::kMaxFileBytes + 1}) {
+        const QString path = WriteText(dir, head + QByteArray(size - head.size(), 'x'));
+        EXPECT_EQ(SettingsFile(path).Read().BGround, size > SettingsFile::kMaxFileBytes ? 1 : 3)
+            << size;
+    }
+}

@@ -1,0 +1,274 @@
+// The settings dialog as the main window uses it: the two options of the
+// options word, the question and the dialog before a deal, and what OK and
+// Cancel carry over to the table, the cards and the background library.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "Card.h"
+#include "OrvPanel.h"
+#include "PicturePack.h"
+#include "WindowFixture.h"
+#include "Unit5.h"
+#include "support/AnswerModal.h"
+
+using tarlen::TEngine;
+
+namespace {
+
+void ClickOk(TRubDlg* d) { QTest::mouseClick(d->BitBtn1, Qt::LeftButton); }
+void ClickCancel(TRubDlg* d) { QTest::mouseClick(d->BitBtn2, Qt::LeftButton); }
+
+// Counts the showings of the settings dialog and answers each one, so a
+// showing that should not happen is seen instead of hanging the test.
+class SettingsAnswer : public QObject {
+public:
+    explicit SettingsAnswer(TRubDlg* dialog, std::function<void(TRubDlg*)> answer = ClickOk)
+        : dialog_(dialog), answer_(std::move(answer)) {
+        dialog_->installEventFilter(this);
+    }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            ++shown;
+            QTimer::singleShot(0, dialog_, [this] { answer_(dialog_); });
+        }
+        return false;
+    }
+
+private:
+    TRubDlg* dialog_;
+    std::function<void(TRubDlg*)> answer_;
+};
+
+// Picks `color` in the colour dialog that `button` opens.
+void PickColour(TColBtn* button, const QColor& color) {
+    AnswerModal<QColorDialog>([color](QColorDialog* colours) {
+        colours->setCurrentColor(color);
+        colours->accept();
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// The whole table as numbers, to tell a new deal from an untouched game.
+std::vector<std::vector<int>> Piles(TEngine& e) {
+    std::vector<std::vector<int>> piles;
+    for (const auto& pile : e.Piles) {
+        piles.emplace_back();
+        for (const auto& kart : pile) piles.back().push_back(kart.Number);
+    }
+    return piles;
+}
+
+QImage LibraryPicture(const QString& library, const QString& name) {
+    const auto opened = PictureLibrary::Load(library);
+    return opened ? opened->Picture(name).convertToFormat(QImage::Format_RGB888) : QImage();
+}
+
+// Seven suits in the slots and the eighth, King to Ace, in column 1: one
+// move from a won game.
+void PrepareAlmostWon(TForm1& form) {
+    TEngine& e = form.Engine();
+    for (auto& pile : e.Piles) pile.clear();
+    int pile = 11;
+    for (int pack = 0; pack < 2; ++pack)
+        for (int suit = 1; suit <= 4; ++suit) {
+            const int target = pack == 1 && suit == 4 ? 1 : pile++;
+            for (int rank : {13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 14}) {
+                tarlen::CardPort* card = form.GetCard(52 * pack + (rank - 2) * 4 + suit);
+                card->SetCardState(1);
+                card->SetIsMove(target == 1);
+                card->SetVisible(true);
+                e.ArrAdd(card, e.Piles[static_cast<size_t>(target)]);
+            }
+        }
+    e.NeedLayout = true;
+    e.ColodaPaint();
+}
+
+}  // namespace
+
+TEST(SettingsFlow, TheTwoOptionsAreSetInTheDialogAndOutliveARestart) {
+    const struct {
+        const char* box;
+        int rules;
+    } cases[] = {{"RBox10", 1391}, {"RBox2", 363}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        WindowFixture f;
+        SettingsAnswer answer(f.form->RubDlg, [&c](TRubDlg* d) {
+            QTest::mouseClick(d->findChild<QCheckBox*>(c.box), Qt::LeftButton);
+            ClickOk(d);
+        });
+        f.form->findChild<QAction*>("N3")->trigger();
+        ASSERT_EQ(answer.shown, 1);
+        EXPECT_EQ(f.engine().Rules, c.rules);
+        f.form->close();
+
+        TForm1 again;
+        again.SetSettingsPath(f.IniPath());
+        again.SetMessageHook([](const QString& text) { ADD_FAILURE() << text.toStdString(); });
+        again.show();
+        EXPECT_EQ(again.Engine().Rules, c.rules);
+        SettingsAnswer seen(again.RubDlg, ClickCancel);
+        again.N3Click();
+        EXPECT_EQ(again.RubDlg->RBox2->isChecked(), (c.rules & 4) != 0);
+        EXPECT_EQ(again.RubDlg->RBox10->isChecked(), (c.rules & 1024) != 0);
+        again.close();
+    }
+}
+
+TEST(SettingsFlow, DefaultOptionsShowTheDialogFirstAndAskBeforeTheSecondDeal) {
+    for (auto* answer : {&ClickOk, &ClickCancel}) {  // the deal never depends on it
+        WindowFixture f;
+        SettingsAnswer settings(f.form->RubDlg, answer);
+        f.form->findChild<QAction*>("N8")->trigger();
+        EXPECT_EQ(settings.shown, 1);
+        EXPECT_EQ(f.questions, 0);
+        EXPECT_EQ(f.engine().Piles[0].size(), 50u);
+        EXPECT_FALSE(f.engine().NoGame);
+
+        const auto game = Piles(f.engine());
+        f.answerYes = false;
+        f.form->findChild<QAction*>("N8")->trigger();
+        EXPECT_EQ(f.questions, 1);
+        EXPECT_EQ(settings.shown, 1);
+        EXPECT_EQ(Piles(f.engine()), game);
+    }
+}
+
+TEST(SettingsFlow, AfterAWonGameTheNextDealAsksNothing) {
+    WindowFixture f("[Settings]\nRules=1391\n");  // the question, no dialog
+    f.form->Form5->SetFolder(f.dir.path());
+    f.form->Button2Click(0);
+    PrepareAlmostWon(*f.form);
+
+    // The winning move: the last suit onto the last slot. The card saver runs
+    // until stopped, then the champions table takes the result.
+    const auto targets = f.engine().FindTargets(1, 0);
+    const auto slot = std::find_if(targets.begin(), targets.end(),
+                                   [](const auto& t) { return t.Pile == 18; });
+    ASSERT_NE(slot, targets.end());
+    tarlen::CardPort* king = f.form->GetCard(f.engine().Piles[1][0].Number);
+    QTimer::singleShot(50, f.form.get(), [&f] { f.form->Panel1Click(); });
+    AnswerModal<TForm5>([](TForm5* champions) { champions->close(); });
+    f.engine().MCard1BeginMove(king, king->Left(), king->Top());
+    king->Place(slot->X, slot->Y);
+    f.engine().MCard1EndMove(king, slot->X, slot->Y);
+    ASSERT_TRUE(f.engine().NoGame);
+
+    f.answerYes = false;
+    f.form->Button2Click(0);
+    EXPECT_EQ(f.questions, 0);
+    EXPECT_EQ(f.engine().Piles[0].size(), 50u);
+    EXPECT_TRUE(f.engine().Piles[18].empty());
+}
+
+TEST(SettingsFlow, OkCarriesEveryChoiceToTheTableAndTheCards) {
+    WindowFixture f;
+    SettingsAnswer answer(f.form->RubDlg, [](TRubDlg* d) {
+        QTest::mouseClick(d->Images[0], Qt::LeftButton);
+        PickColour(d->ColBtn2, QColor(0, 100, 0));
+        PickColour(d->ColBtn5, QColor(200, 0, 0));
+        PickColour(d->ColBtn6, QColor(0, 0, 200));
+        d->Brig->setFocus();
+        QTest::keyClick(d->Brig, Qt::Key_Home);
+        ClickOk(d);
+    });
+    f.form->N3Click();
+    ASSERT_EQ(answer.shown, 1);
+    TOrvPanel& table = *f.form->Panel3;
+    EXPECT_EQ(table.Color(), RGBColor(0, 100, 0));
+    EXPECT_EQ(table.GradientStart(), RGBColor(200, 0, 0));
+    EXPECT_EQ(table.GradientEnd(), RGBColor(0, 0, 200));
+    EXPECT_EQ(table.Brightness(), -10);
+    EXPECT_EQ(f.form->BGround, 0);
+    EXPECT_EQ(f.form->findChild<TMCard*>("Card7")->BackPicture(), LibraryPicture("c52.dll", "BK1"));
+    // The thumbnails follow at once.
+    EXPECT_EQ(f.form->ImageList1[0].pixel(0, 0), qRgb(0, 100, 0));
+    EXPECT_EQ(f.form->ImageList1[9].pixel(0, 0), qRgb(200, 0, 0));
+    EXPECT_EQ(f.form->ImageList1[8].pixel(0, 0), qRgb(155, 0, 0));
+}
+
+TEST(SettingsFlow, CancelChangesNothingButTheCommentaryColour) {
+    WindowFixture f;
+    const QList<QImage> thumbnails = f.form->ImageList1;
+    const QImage back = f.form->findChild<TMCard*>("Card7")->BackPicture();
+    SettingsAnswer answer(f.form->RubDlg, [](TRubDlg* d) {
+        QTest::mouseClick(d->RBox2, Qt::LeftButton);
+        QTest::mouseClick(d->RBox10, Qt::LeftButton);
+        QTest::mouseClick(d->Images[3], Qt::LeftButton);
+        PickColour(d->ColBtn1, QColor(255, 0, 0));
+        PickColour(d->ColBtn2, QColor(0, 100, 0));
+        d->Brig->setFocus();
+        QTest::keyClick(d->Brig, Qt::Key_Home);
+        ClickCancel(d);
+    });
+    f.form->N3Click();
+    ASSERT_EQ(answer.shown, 1);
+    EXPECT_EQ(f.engine().Rules, 367);
+    EXPECT_EQ(f.form->BGround, 1);
+    EXPECT_EQ(f.form->findChild<TMCard*>("Card7")->BackPicture(), back);
+    EXPECT_EQ(f.form->Panel3->Color(), 0u);
+    EXPECT_EQ(f.form->Panel3->Brightness(), 0);
+    EXPECT_EQ(f.form->DTDll, "dtop.dll");
+    EXPECT_EQ(f.form->ImageList1, thumbnails);
+    EXPECT_EQ(f.form->MyWords(), RGBColor(255, 0, 0));
+    EXPECT_EQ(f.form->Label2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
+TEST(SettingsFlow, NewLibraryReloadsOnlyAPictureLook) {
+    QTemporaryDir libs;
+    for (const auto& [name, color] : {std::pair{"dtopa.dll", Qt::red}, {"dtopb.dll", Qt::blue}}) {
+        QList<QPair<QString, QImage>> pictures;
+        for (int n = 1; n <= 7; ++n) {
+            QImage picture(20, 20, QImage::Format_RGB32);
+            picture.fill(color);
+            pictures.append({QString("DT%1").arg(n), picture});
+        }
+        QFile file(libs.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(PackPictures(pictures));
+    }
+    const struct {
+        const char* look;
+        int fill;
+    } cases[] = {{"F3", TOrvPanel::kFillPicture}, {"F8", TOrvPanel::kFillGradient}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.look);
+        WindowFixture f;
+        PictureLibrary::SetSearchFoldersForTesting({libs.path(), TARLEN_BUILD_DIR});
+        f.form->DTDll = "dtopa.dll";
+        f.form->findChild<QAction*>(c.look)->trigger();
+
+        SettingsAnswer answer(f.form->RubDlg, [&libs](TRubDlg* d) {
+            AnswerModal<QFileDialog>([&libs](QFileDialog* chooser) {
+                chooser->findChild<QLineEdit*>("fileNameEdit")->setText(libs.filePath("dtopb.dll"));
+                static_cast<QDialog*>(chooser)->accept();
+            });
+            QTest::mouseClick(d->Button1, Qt::LeftButton);
+            ClickOk(d);
+        });
+        f.form->N3Click();
+        EXPECT_EQ(f.form->DTDll, "dtopb.dll");
+        EXPECT_EQ(f.form->Panel3->FillMode(), c.fill);
+        if (c.fill == TOrvPanel::kFillPicture) {
+            EXPECT_EQ(f.form->Panel3->Strip().pixel(0, 0), qRgb(0, 0, 255));
+        }
+        EXPECT_EQ(f.form->ImageList1[3].pixel(5, 5), qRgb(0, 0, 255));
+        EXPECT_TRUE(f.messages.isEmpty()) << f.messages.join("; ").toStdString();
+    }
+}
