@@ -187,7 +187,6 @@ void TForm1::createMenus() {
 void TForm1::createTablePopup() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
-    PopupMenu1->setStyleSheet("QMenu { icon-size: 32px; }");
     struct PopupEntry { const char* name; const char* text; int tag; };
     const PopupEntry entries[] = {
         {"N7", "---Нет---", 0}, {"N11", "Фон 1", 1}, {"N21", "Фон 2", 2}, {"N31", "Фон 3", 3},
