@@ -182,15 +182,6 @@ void TRubDlg::CreateControls() {
     RBox10->setFont(DesignFont(kSerif, 12, true));
     RBox10->setGeometry(8, Bevel1->y() + 1, kClientWidth - 16, kBottomStrip - 2);
 
-    OpenDialog1 = new QFileDialog(this);
-    OpenDialog1->setObjectName("OpenDialog1");
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
-    OpenDialog1->setDefaultSuffix("dll");
-    OpenDialog1->setNameFilter("Pictures library (dtop*.dll)");
-    // Qt's own dialog behaves the same on every desktop and can be answered
-    // by the tests.
-    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
 
     connect(ColBtn1, &TColBtn::ColorChange, this, &TRubDlg::ColBtn1ColorChange);
     connect(ColBtn2, &TColBtn::ColorChange, this, &TRubDlg::ColBtn2ColorChange);
@@ -315,12 +306,30 @@ void TRubDlg::BrigChange() {
     Label2->setText(BrightnessText(Brig->value()));
 }
 
+// Made at its first use: a file dialog is costly to build, and most games
+// never open it, so the program starts faster without it.
+QFileDialog* TRubDlg::OpenDialog1() {
+    if (!openDialog_) {
+        openDialog_ = new QFileDialog(this);
+        openDialog_->setObjectName("OpenDialog1");
+        openDialog_->setAcceptMode(QFileDialog::AcceptOpen);
+        openDialog_->setFileMode(QFileDialog::ExistingFile);
+        openDialog_->setDefaultSuffix("dll");
+        openDialog_->setNameFilter("Pictures library (dtop*.dll)");
+        // Qt's own dialog behaves the same on every desktop and can be answered
+        // by the tests.
+        openDialog_->setOption(QFileDialog::DontUseNativeDialog);
+    }
+    return openDialog_;
+}
+
 void TRubDlg::Button1Click() {
-    OpenDialog1->setDirectory(QCoreApplication::applicationDirPath());
-    if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty()) return;
+    QFileDialog* dialog = OpenDialog1();
+    dialog->setDirectory(QCoreApplication::applicationDirPath());
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
     // Only the bare name counts: the library is looked for where the game
     // looks for its libraries, never in the folder the player browsed to.
-    const QString bareName = QFileInfo(OpenDialog1->selectedFiles().first()).fileName();
+    const QString bareName = QFileInfo(dialog->selectedFiles().first()).fileName();
     std::optional<PictureLookup> library = openLibrary_(bareName);
     if (!library) {
         ShowMessage(QStringLiteral("Библиотека должна находиться в папке программы"));

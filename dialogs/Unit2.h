@@ -91,7 +91,8 @@ public:
     QPushButton* BitBtn2;
     QFrame* Bevel1;
     QCheckBox* RBox10;
-    QFileDialog* OpenDialog1;
+    // The library chooser, made at its first use.
+    QFileDialog* OpenDialog1();
 
     void FormActivate();
     void Image3Click(QLabel* sender);
@@ -108,6 +109,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QFileDialog* openDialog_ = nullptr;
     void CreateControls();
     void FormCreate();
     void FrameBack(QLabel* image);

@@ -178,8 +178,8 @@ TEST_F(RubDlgTest, ControlsCarryTheirTextsAndSettings) {
     EXPECT_EQ(d.Brig->tickInterval(), 2);
     EXPECT_EQ(d.Brig->pageStep(), 2);
     EXPECT_TRUE(d.BitBtn1->isDefault());
-    EXPECT_EQ(d.OpenDialog1->nameFilters(), QStringList{"Pictures library (dtop*.dll)"});
-    EXPECT_EQ(d.OpenDialog1->defaultSuffix(), "dll");
+    EXPECT_EQ(d.OpenDialog1()->nameFilters(), QStringList{"Pictures library (dtop*.dll)"});
+    EXPECT_EQ(d.OpenDialog1()->defaultSuffix(), "dll");
 }
 
 TEST_F(RubDlgTest, EachShowingStartsFromTheMainWindowsValues) {
