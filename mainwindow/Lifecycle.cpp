@@ -73,7 +73,14 @@ void TForm1::FormShow() {
 }
 
 void TForm1::FormActivate() {
-    if (ShowCount > 0) MakeMenuPictures(100);
+    // The thumbnails are only seen in the popup menu: build them once the
+    // window has had its turn to paint, and once for a burst of activations.
+    if (ShowCount <= 0 || thumbnailsQueued_) return;
+    thumbnailsQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        thumbnailsQueued_ = false;
+        MakeMenuPictures(100);
+    });
 }
 
 void TForm1::FormResize() {

@@ -141,6 +141,7 @@ private:
     MessageHook messageHook_;
     QuestionHook questionHook_;
     FileDialogHook fileDialogHook_;
+    bool thumbnailsQueued_ = false;
     uint32_t myWords_ = 0;  // the commentary's colour as stored
     std::unique_ptr<TRubDlg::Host> rubHost_;  // what the settings dialog reads and sets
 };

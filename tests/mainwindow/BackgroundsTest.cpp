@@ -58,6 +58,7 @@ struct LooksFixture : WindowFixture {
         EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
         form->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QCoreApplication::processEvents();  // the rebuild follows the activation by one turn
     }
 };
 

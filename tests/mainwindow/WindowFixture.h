@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QStringList>
 #include <memory>
@@ -36,6 +37,8 @@ struct WindowFixture {
         form->Form5->SetFolder(dir.path());  // the champions file stays in the test folder
         form->show();
         QApplication::processEvents();
+        // The popup's thumbnails follow the first activation by one turn.
+        (void)QTest::qWaitFor([this] { return !form->ImageList1.isEmpty(); }, 200);
     }
 
     QString IniPath() const { return dir.filePath("tarlen.ini"); }
