@@ -126,6 +126,10 @@ private:
     void OrvPaint2(QPainter& painter);
     QAction* action(const char* name) const;
     QAction* commandAction(tarlen::Command command) const;
+    // Saved games: the save or open dialog (an empty name is Cancel) and the
+    // replay of a loaded game with its progress bar.
+    QString AskGameFile(bool save);
+    void ReplayLoadedGame();
 
     tarlen::TEngine engine_;
     QString settingsPath_;
