@@ -11,6 +11,7 @@
 #include <QToolBar>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "OrvPanel.h"
 #include "SaveGame.h"
@@ -163,13 +164,18 @@ void TForm1::ReplayLoadedGame() {
     TBar1->setEnabled(false);
     progress_->show();
 
+    bool locked = true;
+    const auto unlock = [&] {
+        if (!std::exchange(locked, false)) return;
+        Panel3->setEnabled(true);
+        TBar1->setEnabled(true);
+        for (qsizetype i = 0; i < held.size(); ++i) held[i]->setEnabled(heldWasEnabled[i]);
+    };
     // Undone also when the replay ends early, so the window never stays locked.
     const AtScopeExit restore{[&] {
         delete progress_;
         progress_ = nullptr;
-        Panel3->setEnabled(true);
-        TBar1->setEnabled(true);
-        for (qsizetype i = 0; i < held.size(); ++i) held[i]->setEnabled(heldWasEnabled[i]);
+        unlock();
         // Undo and redo follow the game as it now stands, as after any move.
         action("Undo1")->setEnabled(!engine_.History.empty());
         action("Redo1")->setEnabled(!engine_.RedoList.empty());
@@ -180,5 +186,9 @@ void TForm1::ReplayLoadedGame() {
         for (QAction* a : held) a->setEnabled(false);
         progress_->setValue(i);
         ProcessEvents();
+        // No player's event runs between here and the end of the replay but
+        // for a won game's card saver and champions table, which need the
+        // table and the commands as usual.
+        if (i == moves - 1) unlock();
     });
 }
