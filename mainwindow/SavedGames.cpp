@@ -1,5 +1,194 @@
 // Saving the game in progress and loading a saved one.
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSaveFile>
+#include <QStatusBar>
+#include <QToolBar>
+#include <optional>
+#include <span>
+#include <utility>
+
+#include "OrvPanel.h"
+#include "SaveGame.h"
 #include "Unit1Form.h"
 
-void TForm1::TB5Click() {}
-void TForm1::TB6Click() {}
+namespace {
+
+const QString kWriteError = "Error Writing File";
+const QString kReadError = "Incorrect format or error read file";
+const QString kDefaultExtension = "SOL";
+// Far beyond any game a player makes (a thousand moves take 5 KB); a larger
+// file is refused before it is read whole.
+constexpr qint64 kLargestSavedGame = 4 << 20;
+
+// The commands that would deal, save, load or move cards under a running
+// replay; they stay disabled until it ends.
+constexpr const char* kHeldDuringReplay[] = {"N8", "N18", "Sv", "Ld", "Undo1", "Redo1",
+                                             "Cardsaver2"};
+
+QString WithReason(const QString& message, const QString& reason) {
+    return reason.isEmpty() ? message : message + "\n" + reason;
+}
+
+template <class F>
+struct AtScopeExit {
+    F run;
+    ~AtScopeExit() { run(); }
+};
+template <class F>
+AtScopeExit(F) -> AtScopeExit<F>;
+
+}  // namespace
+
+QString TForm1::AskGameFile(bool save) {
+    QString name;
+    if (fileDialogHook_) {
+        name = fileDialogHook_(save);
+    } else {
+        QFileDialog dialog(this, save ? "Save current game" : "Open saved game",
+                           QCoreApplication::applicationDirPath(),
+                           save ? "Tarlen solitare (*.SOL)" : "Tarlen Solitare (*.SOL)");
+        dialog.setObjectName(save ? "SD1" : "OD1");
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(kDefaultExtension);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+        name = dialog.selectedFiles().constFirst();
+    }
+    // A name typed without an extension gets the game's own.
+    if (!name.isEmpty() && !QFileInfo(name).fileName().contains('.'))
+        name += "." + kDefaultExtension;
+    return name;
+}
+
+void TForm1::TB5Click() {
+    if (!engine_.SaverOff) {
+        engine_.SaverOff = true;  // the command only ends the card saver
+        return;
+    }
+    if (progress_ != nullptr) return;       // a loaded game is still being replayed
+    if (engine_.DealOrder[0] == 0) return;  // nothing dealt yet, nothing to keep
+    const QString name = AskGameFile(true);
+    if (name.isEmpty()) return;
+
+    const std::vector<uint8_t> bytes = tarlen::EncodeSavedGame(tarlen::SavedGameOf(engine_));
+    const auto size = static_cast<qint64>(bytes.size());
+    // The new file replaces an older one only once it is written whole.
+    // Unbuffered, so a disk that fills part way shows as a short write here:
+    // a buffered flush at commit passes a partly written file as good.
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        ShowMessage(WithReason(kWriteError, file.errorString()));
+        return;
+    }
+    qint64 written = 0;
+    while (written < size) {
+        const qint64 step =
+            file.write(reinterpret_cast<const char*>(bytes.data()) + written, size - written);
+        if (step <= 0) break;
+        written += step;
+    }
+    if (written != size) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        ShowMessage(WithReason(kWriteError, reason));
+        return;
+    }
+    if (!file.commit()) ShowMessage(WithReason(kWriteError, file.errorString()));
+}
+
+void TForm1::TB6Click() {
+    if (!engine_.SaverOff) {
+        engine_.SaverOff = true;
+        return;
+    }
+    if (progress_ != nullptr) return;
+    const QString name = AskGameFile(false);
+    if (name.isEmpty()) return;
+
+    // Only a plain file: a pipe or a device could block or never end.
+    const QFileInfo info(name);
+    if (info.exists() && !info.isFile()) {
+        ShowMessage(kReadError);
+        return;
+    }
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowMessage(WithReason(kReadError, file.errorString()));
+        return;
+    }
+    const QByteArray data = file.read(kLargestSavedGame + 1);
+    if (file.error() != QFileDevice::NoError) {
+        ShowMessage(WithReason(kReadError, file.errorString()));
+        return;
+    }
+    file.close();
+
+    std::optional<tarlen::SavedGame> game;
+    if (data.size() <= kLargestSavedGame)
+        game = tarlen::ReadSavedGame(std::span(reinterpret_cast<const uint8_t*>(data.constData()),
+                                               static_cast<size_t>(data.size())));
+    if (!game) {
+        ShowMessage(kReadError);
+        return;
+    }
+    if (tarlen::StartSavedGame(engine_, *game)) ReplayLoadedGame();
+}
+
+void TForm1::ReplayLoadedGame() {
+    const int moves = static_cast<int>(engine_.RedoList.size());
+    if (moves == 0) return;
+
+    QList<QAction*> held;
+    QList<bool> heldWasEnabled;
+    for (const char* name : kHeldDuringReplay)
+        if (QAction* a = action(name)) {
+            held << a;
+            heldWasEnabled << a->isEnabled();
+        }
+    QStatusBar* bar = statusBar();
+    progress_ = new QProgressBar(bar);
+    progress_->setObjectName("ProgressBar1");
+    progress_->setTextVisible(false);
+    progress_->setGeometry(statusPanels_[0]->width() + 4, 4, statusPanels_[1]->width() - 6,
+                           bar->height() - 6);
+    progress_->setRange(0, moves - 1);
+    Panel3->setEnabled(false);
+    TBar1->setEnabled(false);
+    progress_->show();
+
+    bool locked = true;
+    const auto unlock = [&] {
+        if (!std::exchange(locked, false)) return;
+        Panel3->setEnabled(true);
+        TBar1->setEnabled(true);
+        for (qsizetype i = 0; i < held.size(); ++i) held[i]->setEnabled(heldWasEnabled[i]);
+    };
+    // Undone also when the replay ends early, so the window never stays locked.
+    const AtScopeExit restore{[&] {
+        delete progress_;
+        progress_ = nullptr;
+        unlock();
+        // Undo and redo follow the game as it now stands, as after any move.
+        action("Undo1")->setEnabled(!engine_.History.empty());
+        action("Redo1")->setEnabled(!engine_.RedoList.empty());
+    }};
+    tarlen::ReplaySavedGame(engine_, [&](int i) {
+        // Each replayed move enables undo again; hold everything once more
+        // before the player's events run.
+        for (QAction* a : held) a->setEnabled(false);
+        progress_->setValue(i);
+        ProcessEvents();
+        // No player's event runs between here and the end of the replay but
+        // for a won game's card saver and champions table, which need the
+        // table and the commands as usual.
+        if (i == moves - 1) unlock();
+    });
+}

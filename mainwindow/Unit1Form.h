@@ -127,6 +127,10 @@ private:
     void createCards();
     QAction* action(const char* name) const;
     QAction* commandAction(tarlen::Command command) const;
+    // Saved games: the save or open dialog (an empty name is Cancel) and the
+    // replay of a loaded game with its progress bar.
+    QString AskGameFile(bool save);
+    void ReplayLoadedGame();
 
     tarlen::TEngine engine_;
     QString settingsPath_;

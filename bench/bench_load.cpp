@@ -1,0 +1,111 @@
+// Loading a saved game of 1,000 moves in the real main window: reading and
+// checking the file, the deal, and the replay with the progress bar, pending
+// events handled and the table repainted before every move. Offscreen unless
+// a platform is named.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <random>
+
+#include "Headless.h"
+#include "PictureLibrary.h"
+#include "SaveGame.h"
+#include "Unit1.h"
+#include "OrvPanel.h"
+#include "Unit1Form.h"
+
+namespace {
+
+using namespace tarlen;
+
+// A game of `moves` moves: the row deals, and otherwise a random column move,
+// which may well carry a card back where it came from.
+std::vector<uint8_t> LongGame(int moves) {
+    HeadlessWindow window;
+    TEngine engine(window);
+    engine.SaverOff = true;
+    engine.NeedLayout = true;
+    engine.ShuffleDeck(1000);
+    engine.DealMode = 1;
+    engine.InitCard();
+    std::mt19937 random(11);
+    while (engine.MoveCount < moves) {
+        std::vector<std::pair<int, int>> plays;  // column, target pile
+        for (int c = kFirstColumn; c <= kLastColumn; ++c) {
+            const int top = static_cast<int>(engine.Piles[static_cast<size_t>(c)].size()) - 1;
+            for (const TDropTarget& t : engine.FindTargets(c, top)) plays.emplace_back(c, t.Pile);
+        }
+        if (!engine.Piles[kStock].empty() && (plays.empty() || random() % 100 == 0)) {
+            engine.Card1Click();
+            continue;
+        }
+        if (plays.empty()) break;
+        const auto [column, pile] = plays[random() % plays.size()];
+        const int top = static_cast<int>(engine.Piles[static_cast<size_t>(column)].size()) - 1;
+        engine.MoveColumn(pile > kLastColumn ? 2 : 1, pile, column, top, MoveMode::Play);
+    }
+    return EncodeSavedGame(SavedGameOf(engine));
+}
+
+// Counts the table's repaints, to show the replay really paints each move.
+struct PaintCount : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+void BM_LoadInTheWindow(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString game = dir.filePath("long.SOL");
+    const std::vector<uint8_t> bytes = LongGame(1000);
+    QFile file(game);
+    file.open(QIODevice::WriteOnly);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    file.close();
+    const QString ini = dir.filePath("tarlen.ini");
+    QFile settings(ini);
+    settings.open(QIODevice::WriteOnly);
+    settings.write("[Settings]\nRules=1391\nDeskTop=9\n");  // a rainbow table to repaint
+    settings.close();
+
+    TForm1 form;
+    form.SetSettingsPath(ini);
+    QStringList messages;
+    form.SetMessageHook([&](const QString& text) { messages << text; });
+    form.SetFileDialogHook([&](bool) { return game; });
+    form.show();
+    QApplication::processEvents();
+    PaintCount count;
+    form.Panel3->installEventFilter(&count);
+    for (auto _ : state) {
+        form.TB6Click();
+        if (form.Engine().MoveCount != 1000 || !messages.isEmpty()) {
+            state.SkipWithError("the game did not load whole");
+            break;
+        }
+    }
+    state.SetLabel(std::to_string(form.Engine().MoveCount) + " moves");
+    state.counters["table paints"] =
+        benchmark::Counter(count.paints, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_LoadInTheWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The picture libraries are drawn into the build folder, one above this program.
+    PictureLibrary::SetSearchFoldersForTesting(
+        {QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("..")});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
