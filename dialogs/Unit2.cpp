@@ -1,5 +1,7 @@
 #include "Unit2.h"
 
+#include "Fonts.h"
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -27,19 +29,6 @@ constexpr QSize kGradientBox(70, 146), kRainbowBox(92, 146), kTableBox(70, 84);
 constexpr int kLibraryBoxHeight = 56;
 constexpr int kBottomStrip = 19;
 constexpr QSize kDialogButton(75, 25);
-
-// The classic Windows faces first, then the metric-compatible free ones
-// every Linux desktop has.
-QFont DesignFont(const QStringList& families, int pixels, bool italic = false) {
-    QFont font;
-    font.setFamilies(families);
-    font.setPixelSize(pixels);
-    font.setItalic(italic);
-    return font;
-}
-const QStringList kSans{"MS Sans Serif", "Liberation Sans", "DejaVu Sans"};
-const QStringList kSerif{"Times New Roman", "Liberation Serif", "DejaVu Serif"};
-const QStringList kMono{"Courier New", "Liberation Mono", "DejaVu Sans Mono"};
 
 QString BrightnessText(int position) {
     return QStringLiteral("Яркость:") + QString::number(position);
@@ -92,7 +81,7 @@ TRubDlg::TRubDlg(Host& host, QWidget* parent) : QDialog(parent), host_(host) {
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kClientWidth, kClientHeight);
-    setFont(DesignFont(kSans, 11));
+    setFont(FontOf(kSansFamilies, 11));
     setBackgroundRole(QPalette::Button);
     CreateControls();
     FormCreate();
@@ -104,7 +93,7 @@ void TRubDlg::CreateControls() {
     GB5->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Label1 = new QLabel(QStringLiteral("Рубашка"), GB5);
     Label1->setObjectName("Label1");
-    Label1->setFont(DesignFont(kMono, 13));
+    Label1->setFont(FontOf(kMonoFamilies, 13));
     Label1->adjustSize();
     Bevel3 = new QFrame(GB5);
     Bevel3->setObjectName("Bevel3");
@@ -121,7 +110,7 @@ void TRubDlg::CreateControls() {
 
     ColBtn1 = MakeColourButton(this, "ColBtn1", QStringLiteral("Мои слова "), vbKvadrat, lrLeft,
                                QRect(0, 0, 89, 23));
-    ColBtn1->setFont(DesignFont(kSerif, 12));
+    ColBtn1->setFont(FontOf(kSerifFamilies, 12));
     RBox2 = new QCheckBox(QStringLiteral("Вопрос при рестарте"), this);
     RBox2->setObjectName("RBox2");
     RBox2->adjustSize();
@@ -157,7 +146,7 @@ void TRubDlg::CreateControls() {
         MakeGroup(this, "GB9", QStringLiteral("Библиотека картинок"), QSize(0, kLibraryBoxHeight));
     Label3 = new QLabel(GB9);
     Label3->setObjectName("Label3");
-    Label3->setFont(DesignFont(kSans, 13));
+    Label3->setFont(FontOf(kSansFamilies, 13));
     Button1 = new QPushButton(QStringLiteral("Подключить"), GB9);
     Button1->setObjectName("Button1");
     Button1->setAutoDefault(false);
@@ -179,7 +168,7 @@ void TRubDlg::CreateControls() {
     Bevel1->setGeometry(0, kClientHeight - kBottomStrip, kClientWidth, kBottomStrip);
     RBox10 = new QCheckBox(QStringLiteral("Не показывать это окно перед новой игрой"), this);
     RBox10->setObjectName("RBox10");
-    RBox10->setFont(DesignFont(kSerif, 12, true));
+    RBox10->setFont(FontOf(kSerifFamilies, 12, false, true));
     RBox10->setGeometry(8, Bevel1->y() + 1, kClientWidth - 16, kBottomStrip - 2);
 
 

@@ -88,7 +88,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     ProgramIcon->setScaledContents(true);
 
     const QFont small =
-        FontOf({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}, kSmallFontPixels);
+        FontOf(kSansFamilies, kSmallFontPixels);
     ProductName = TextLabel(panel, QStringLiteral("Игрушка \"Tarlen\".   v1.1"), 9, small, kAqua);
     ProductName->setObjectName("ProductName");
     TextLabel(panel, QStringLiteral("© 2025 Tarlen, свободная программа"), 24, small, kAqua)
@@ -96,7 +96,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     TextLabel(panel, QStringLiteral("Автор: команда Tarlen"), 39, small, kAqua)
         ->setObjectName("Comments");
 
-    QFont link = FontOf({"Times New Roman", "Liberation Serif", "DejaVu Serif"}, kLinkFontPixels);
+    QFont link = FontOf(kSerifFamilies, kLinkFontPixels);
     link.setUnderline(true);
     Label2 = TextLabel(panel, QStringLiteral("Home Page"), 54, link, kYellow);
     Label2->setObjectName("Label2");

@@ -96,7 +96,7 @@ void TForm5::FormCreate() {
     StringGrid1->setObjectName("StringGrid1");
     StringGrid1->setGeometry(kGridBounds);
     StringGrid1->setFont(
-        FontOf({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}, kCellFontPixels));
+        FontOf(kSansFamilies, kCellFontPixels));
     StringGrid1->setStyleSheet(kGridStyle);
     StringGrid1->setHorizontalHeaderLabels(
         {QStringLiteral("Место"), QStringLiteral("Имя"), QStringLiteral("Результат")});

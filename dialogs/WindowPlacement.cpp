@@ -11,10 +11,3 @@ void CentreOnScreen(QWidget* window) {
     window->move(area.x() + (area.width() - outer.width()) / 2,
                  area.y() + (area.height() - outer.height()) / 2);
 }
-
-QFont FontOf(const QStringList& families, int pixelSize) {
-    QFont font;
-    font.setFamilies(families);
-    font.setPixelSize(pixelSize);
-    return font;
-}

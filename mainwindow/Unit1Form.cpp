@@ -254,7 +254,7 @@ void TForm1::createToolBar() {
 
     Label2 = new QLabel(TBar1);
     Label2->setObjectName("Label2");
-    Label2->setFont(GameFont(16, false));
+    Label2->setFont(FontOf(kSansFamilies, 16));
     Label2->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     Label2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     TBar1->addWidget(Label2);
@@ -269,7 +269,7 @@ void TForm1::createStatusBar() {
     for (int i = 0; i < 3; ++i) {
         auto* panel = new QLabel(bar);
         panel->setObjectName(QString("StatusPanel%1").arg(i));
-        panel->setFont(GameFont(15, true));
+        panel->setFont(FontOf(kSansFamilies, 15, true));
         panel->setPalette(palette);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setFixedWidth(50);
