@@ -29,8 +29,6 @@ void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
 }
 
-void TForm1::resizeEvent(QResizeEvent* event) { QMainWindow::resizeEvent(event); }
-
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     // The layout follows the table's own size, which settles after the window's.
     if (watched == Panel3 && event->type() == QEvent::Resize) FormResize();
@@ -102,10 +100,7 @@ void TForm1::readSettings() {
     const TSettings s = SettingsFile(settingsPath_).Read();
     Panel3->SetColor(s.DeskColor);
     BGround = s.BGround;
-    QPalette words = Label2->palette();
-    words.setColor(QPalette::WindowText, ToQColor(s.MyWords));
-    Label2->setPalette(words);
-    myWords_ = s.MyWords;
+    SetMyWords(s.MyWords);
     DeskTop = s.DeskTop;
     DTDll = s.DTDll;
     Panel3->SetGradientEnd(s.GFin);
