@@ -91,7 +91,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
         FontOf(kSansFamilies, kSmallFontPixels);
     ProductName = TextLabel(panel, QStringLiteral("Игрушка \"Tarlen\".   v1.1"), 9, small, kAqua);
     ProductName->setObjectName("ProductName");
-    TextLabel(panel, QStringLiteral("© 2025 Tarlen, свободная программа"), 24, small, kAqua)
+    TextLabel(panel, QStringLiteral("© Tarlen, свободная программа"), 24, small, kAqua)
         ->setObjectName("Copyright");
     TextLabel(panel, QStringLiteral("Автор: команда Tarlen"), 39, small, kAqua)
         ->setObjectName("Comments");
