@@ -9,47 +9,18 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <random>
 
 #include "Headless.h"
 #include "PictureLibrary.h"
 #include "SaveGame.h"
 #include "Unit1.h"
 #include "OrvPanel.h"
+#include "RandomGame.h"
 #include "Unit1Form.h"
 
 namespace {
 
 using namespace tarlen;
-
-// A game of `moves` moves: the row deals, and otherwise a random column move,
-// which may well carry a card back where it came from.
-std::vector<uint8_t> LongGame(int moves) {
-    HeadlessWindow window;
-    TEngine engine(window);
-    engine.SaverOff = true;
-    engine.NeedLayout = true;
-    engine.ShuffleDeck(1000);
-    engine.DealMode = 1;
-    engine.InitCard();
-    std::mt19937 random(11);
-    while (engine.MoveCount < moves) {
-        std::vector<std::pair<int, int>> plays;  // column, target pile
-        for (int c = kFirstColumn; c <= kLastColumn; ++c) {
-            const int top = static_cast<int>(engine.Piles[static_cast<size_t>(c)].size()) - 1;
-            for (const TDropTarget& t : engine.FindTargets(c, top)) plays.emplace_back(c, t.Pile);
-        }
-        if (!engine.Piles[kStock].empty() && (plays.empty() || random() % 100 == 0)) {
-            engine.Card1Click();
-            continue;
-        }
-        if (plays.empty()) break;
-        const auto [column, pile] = plays[random() % plays.size()];
-        const int top = static_cast<int>(engine.Piles[static_cast<size_t>(column)].size()) - 1;
-        engine.MoveColumn(pile > kLastColumn ? 2 : 1, pile, column, top, MoveMode::Play);
-    }
-    return EncodeSavedGame(SavedGameOf(engine));
-}
 
 // Counts the table's repaints, to show the replay really paints each move.
 struct PaintCount : QObject {
@@ -63,7 +34,7 @@ struct PaintCount : QObject {
 void BM_LoadInTheWindow(benchmark::State& state) {
     QTemporaryDir dir;
     const QString game = dir.filePath("long.SOL");
-    const std::vector<uint8_t> bytes = LongGame(1000);
+    const std::vector<uint8_t> bytes = test::RandomSavedGame(1000, 1000, 11);
     QFile file(game);
     file.open(QIODevice::WriteOnly);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
