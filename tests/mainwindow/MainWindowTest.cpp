@@ -128,3 +128,19 @@ TEST(MainWindow, NewGameDealsOntoTheLayout) {
     EXPECT_TRUE(f.form->findChild<QAction*>("TB1")->isEnabled());
     EXPECT_FALSE(f.form->findChild<QLabel*>("Label2")->text().isEmpty());
 }
+
+TEST(MainWindow, MissingCardLibrarySaysSoAndClosesTheGame) {
+    QTemporaryDir empty;
+    PictureLibrary::SetSearchFoldersForTesting({empty.path()});
+    QTemporaryDir dir;
+    QStringList messages;
+    TForm1 form;
+    form.SetSettingsPath(dir.filePath("tarlen.ini"));
+    form.SetMessageHook([&](const QString& text) { messages << text; });
+    form.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }, 2000));
+    PictureLibrary::SetSearchFoldersForTesting({TARLEN_BUILD_DIR});
+    EXPECT_TRUE(messages.contains("c52.dll not found"));
+    EXPECT_TRUE(QFile::exists(dir.filePath("tarlen.ini")));  // closing wrote the settings
+    EXPECT_EQ(form.GetCard(1), nullptr);
+}
