@@ -205,8 +205,12 @@ void TForm1::createTablePopup() {
     connect(settings, &QAction::triggered, this, &TForm1::N3Click);
 
     Panel3->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Panel3, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(Panel3->mapToGlobal(at)); });
+    connect(Panel3, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        // Activation builds the thumbnails; a desktop that never activated
+        // the window still gets them before the menu shows.
+        if (ImageList1.isEmpty()) MakeMenuPictures(100);
+        PopupMenu1->popup(Panel3->mapToGlobal(at));
+    });
 }
 
 void TForm1::createToolBar() {
