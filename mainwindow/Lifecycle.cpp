@@ -150,10 +150,16 @@ void TForm1::createCards() {
         };
         cards_[n] = card;
     }
-    if (!LoadFaces([this](int n) -> TCard* { return n >= 1 && n <= 104 ? cards_[n] : nullptr; })) {
-        ShowMessage(kCardLibraryNotFound);
-        QTimer::singleShot(0, this, &QWidget::close);
-    }
+    if (!LoadFaces([this](int n) -> TCard* { return CardControl(n); })) CardLibraryMissing();
+}
+
+void TForm1::CardLibraryMissing() {
+    ShowMessage(kCardLibraryNotFound);
+    QTimer::singleShot(0, this, &QWidget::close);  // the game cannot go on without its cards
+}
+
+TMCard* TForm1::CardControl(int number) const {
+    return number >= 1 && number <= tarlen::kCardCount ? cards_[number] : nullptr;
 }
 
 void TForm1::FreeCards() {
@@ -164,11 +170,8 @@ void TForm1::FreeCards() {
 }
 
 void TForm1::SetBgAll(int index) {
-    const auto lookup = [this](int n) -> TCard* { return n >= 1 && n <= 104 ? cards_[n] : nullptr; };
-    if (!LoadBacks(lookup, static_cast<uint8_t>(index))) {
-        ShowMessage(kCardLibraryNotFound);
-        QTimer::singleShot(0, this, &QWidget::close);
-    }
+    if (!LoadBacks([this](int n) -> TCard* { return CardControl(n); }, static_cast<uint8_t>(index)))
+        CardLibraryMissing();
 }
 
 void TForm1::Panel1Click() {

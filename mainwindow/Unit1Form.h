@@ -124,6 +124,10 @@ private:
     void readSettings();
     void writeSettings();
     void createCards();
+    // The control of card `number`, or nullptr outside 1..104 or once freed.
+    TMCard* CardControl(int number) const;
+    // "c52.dll not found", then the window closes.
+    void CardLibraryMissing();
     QAction* action(const char* name) const;
     QAction* commandAction(tarlen::Command command) const;
     // Saved games: the save or open dialog (an empty name is Cancel) and the

@@ -17,10 +17,7 @@
 #include "Unit1Form.h"
 #include "Unit5.h"
 
-tarlen::CardPort* TForm1::GetCard(int number) {
-    if (number < 1 || number > tarlen::kCardCount) return nullptr;
-    return cards_[number];
-}
+tarlen::CardPort* TForm1::GetCard(int number) { return CardControl(number); }
 
 int TForm1::TableWidth() const { return Panel3->width(); }
 int TForm1::TableHeight() const { return Panel3->height(); }
@@ -80,8 +77,8 @@ void TForm1::ShowDragPicture(int x, int y, const std::vector<int>& cards) {
     run.fill(Qt::black);
     QPainter painter(&run);
     for (int i = 0; i < n; ++i)
-        if (cards_[cards[i]])
-            painter.drawImage(0, tarlen::RunPictureOffset(i), cards_[cards[i]]->FacePicture());
+        if (const TMCard* card = CardControl(cards[i]))
+            painter.drawImage(0, tarlen::RunPictureOffset(i), card->FacePicture());
     painter.end();
     Panel1->hide();
     Panel1->PaintKind = 1;
@@ -145,7 +142,7 @@ void TForm1::OrvPaint2(QPainter& painter) {
         const int c = draw(103) + 1;
         const int y = draw(Panel1->height() - tarlen::kCardHeight);
         const int x = draw(Panel1->width() - tarlen::kCardWidth);
-        if (cards_[c]) painter.drawImage(x, y, cards_[c]->FacePicture());
+        if (const TMCard* card = CardControl(c)) painter.drawImage(x, y, card->FacePicture());
     }
 }
 
