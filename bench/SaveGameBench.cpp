@@ -4,11 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
-
+#include "Engine.h"
 #include "Headless.h"
 #include "RandomGame.h"
 #include "SaveGame.h"
-#include "Unit1.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "Engine.h"
 #include "Headless.h"
+#include "MainWindow.h"
+#include "PaintedPanel.h"
 #include "PictureLibrary.h"
-#include "SaveGame.h"
-#include "Unit1.h"
-#include "OrvPanel.h"
 #include "RandomGame.h"
-#include "Unit1Form.h"
+#include "SaveGame.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QPainter>
 
-#include "OrvPanel.h"
+#include "PaintedPanel.h"
 
 namespace {
 

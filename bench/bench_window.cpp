@@ -10,18 +10,19 @@
 #include <QMainWindow>
 #include <QPainter>
 #include <QProcess>
-#include <cstdio>
-#include <cstdlib>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "Card.h"
-#include "OrvPanel.h"
+#include "MainWindow.h"
+#include "PaintedPanel.h"
 #include "PictureLibrary.h"
+#include "PicturePanel.h"
 #include "TableText.h"
-#include "Unit1Form.h"
 
 namespace {
 
@@ -72,8 +73,8 @@ void BM_StartEmptyWindow(benchmark::State& state) {
 
 void BM_StartGameWindow(benchmark::State& state) {
     for (auto _ : state) {
-        auto window = ShowAndWaitForPaint<TForm1>(MakeGameWindow,
-                                                  [](TForm1& w) { return w.Panel3; });
+        auto window =
+            ShowAndWaitForPaint<TForm1>(MakeGameWindow, [](TForm1& w) { return w.Panel3; });
         benchmark::DoNotOptimize(window.get());
         state.PauseTiming();
         window->close();

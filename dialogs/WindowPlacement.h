@@ -1,7 +1,6 @@
 #pragma once
 // Small helpers for the look and place of the game's dialogs.
 
-
 class QWidget;
 
 // Moves a top-level window to the middle of the screen it is on.

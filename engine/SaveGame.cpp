@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "Engine.h"
 #include "Headless.h"
-#include "Unit1.h"
 
 namespace tarlen {
 

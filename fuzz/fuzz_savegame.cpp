@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "Engine.h"
 #include "Headless.h"
 #include "SaveGame.h"
-#include "Unit1.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace tarlen;

@@ -8,9 +8,9 @@
 #include <QStyleFactory>
 
 #include "Colors.h"
-#include "OrvPanel.h"
+#include "MainWindow.h"
+#include "PaintedPanel.h"
 #include "PictureLibrary.h"
-#include "Unit1Form.h"
 
 namespace {
 
@@ -19,8 +19,11 @@ constexpr int kLastThumb = 10;
 constexpr int kAllThumbs = 100;
 
 // Popup entry -> thumbnail index (the gradient and the rainbow swap places).
-const struct { const char* name; int picture; } kPopupPictures[] = {
-    {"N7", 0}, {"N11", 1}, {"N21", 2}, {"N31", 3}, {"N41", 4}, {"N51", 5},
+const struct {
+    const char* name;
+    int picture;
+} kPopupPictures[] = {
+    {"N7", 0},  {"N11", 1}, {"N21", 2}, {"N31", 3}, {"N41", 4},  {"N51", 5},
     {"N61", 6}, {"N71", 7}, {"N16", 9}, {"N17", 8}, {"N13", 10},
 };
 

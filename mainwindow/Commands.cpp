@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QSlider>
 
-#include "OrvPanel.h"
-#include "Unit1Form.h"
+#include "MainWindow.h"
+#include "PaintedPanel.h"
 
 namespace {
 
@@ -35,12 +35,12 @@ void TForm1::Button2Click(int tag) { engine_.Button2Click(tag); }
 void TForm1::N3Click() {
     const uint8_t oldBack = BGround;
     uint16_t& rules = engine_.Rules;
-    RubDlg->RBox2->setChecked(rules & kAskBeforeRestart);
-    RubDlg->RBox10->setChecked(rules & kNoSettingsBeforeDeal);
+    RubDlg->RBox2->setChecked(rules & tarlen::kAskBeforeRestart);
+    RubDlg->RBox10->setChecked(rules & tarlen::kNoSettingsBeforeDeal);
     if (RubDlg->exec() != QDialog::Accepted) return;
 
-    SetBit(rules, kAskBeforeRestart, RubDlg->RBox2->isChecked());
-    SetBit(rules, kNoSettingsBeforeDeal, RubDlg->RBox10->isChecked());
+    SetBit(rules, tarlen::kAskBeforeRestart, RubDlg->RBox2->isChecked());
+    SetBit(rules, tarlen::kNoSettingsBeforeDeal, RubDlg->RBox10->isChecked());
     if (BGround != oldBack) SetBgAll(BGround);
     Panel3->SetGradientStart(RubDlg->ColBtn5->BtnColor());
     Panel3->SetGradientEnd(RubDlg->ColBtn6->BtnColor());

@@ -10,14 +10,14 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "AboutBox.h"
 #include "Card.h"
 #include "CardPictures.h"
+#include "ChampionsDialog.h"
 #include "Colors.h"
-#include "OrvPanel.h"
+#include "MainWindow.h"
+#include "PaintedPanel.h"
 #include "PictureLibrary.h"
-#include "Unit1Form.h"
-#include "Unit4.h"
-#include "Unit5.h"
 
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
@@ -106,7 +106,7 @@ void TForm1::readSettings() {
     Panel3->SetGradientEnd(s.GFin);
     Panel3->SetGradientStart(s.GStart);
     Panel3->SetBrightness(s.RBright);
-    engine_.Rules = IntToRules(s.Rules);
+    engine_.Rules = tarlen::IntToRules(s.Rules);
     setGeometry(s.Left, s.Top, s.Width, s.Height);
     if ((s.State & 0xFF) == 2) setWindowState(Qt::WindowMaximized);
 }
@@ -120,7 +120,7 @@ void TForm1::writeSettings() {
     s.RBright = Panel3->Brightness();
     s.MyWords = myWords_;
     s.DeskTop = DeskTop;
-    s.Rules = RulesToInt(engine_.Rules);
+    s.Rules = tarlen::RulesToInt(engine_.Rules);
     s.DTDll = DTDll;
     const bool normal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
     const QRect bounds = normalGeometry().isValid() ? normalGeometry() : geometry();
@@ -128,9 +128,9 @@ void TForm1::writeSettings() {
     s.Top = bounds.top();
     s.Width = bounds.width();
     s.Height = bounds.height();
-    s.State = windowState() & Qt::WindowMinimized ? 1 : (windowState() & Qt::WindowMaximized ? 2 : 0);
-    if (!SettingsFile(settingsPath_).Write(s, normal))
-        ShowMessage("Cannot write " + settingsPath_);
+    s.State =
+        windowState() & Qt::WindowMinimized ? 1 : (windowState() & Qt::WindowMaximized ? 2 : 0);
+    if (!SettingsFile(settingsPath_).Write(s, normal)) ShowMessage("Cannot write " + settingsPath_);
 }
 
 void TForm1::createCards() {
@@ -139,9 +139,8 @@ void TForm1::createCards() {
         card->setObjectName(QString("Card%1").arg(n));
         card->SetTag(n);
         card->Place((Panel3->width() - tarlen::kCardWidth) / 2, -100);
-        card->OnBeginMove = [this](TMCard* c, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-            engine_.MCard1BeginMove(c, x, y);
-        };
+        card->OnBeginMove = [this](TMCard* c, Qt::MouseButton, Qt::KeyboardModifiers, int x,
+                                   int y) { engine_.MCard1BeginMove(c, x, y); };
         card->OnInMove = [this](TMCard* c, Qt::KeyboardModifiers, int x, int y) {
             engine_.MCard1InMove(c, x, y);
         };

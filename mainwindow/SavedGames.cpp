@@ -13,9 +13,9 @@
 #include <span>
 #include <utility>
 
-#include "OrvPanel.h"
+#include "MainWindow.h"
+#include "PaintedPanel.h"
 #include "SaveGame.h"
-#include "Unit1Form.h"
 
 namespace {
 
@@ -28,8 +28,8 @@ constexpr qint64 kLargestSavedGame = 4 << 20;
 
 // The commands that would deal, save, load or move cards under a running
 // replay; they stay disabled until it ends.
-constexpr const char* kHeldDuringReplay[] = {"N8", "N18", "Sv", "Ld", "Undo1", "Redo1",
-                                             "Cardsaver2"};
+constexpr const char* kHeldDuringReplay[] = {"N8",    "N18",   "Sv",        "Ld",
+                                             "Undo1", "Redo1", "Cardsaver2"};
 
 QString WithReason(const QString& message, const QString& reason) {
     return reason.isEmpty() ? message : message + "\n" + reason;

@@ -11,11 +11,12 @@
 #include <random>
 
 #include "Card.h"
+#include "ChampionsDialog.h"
 #include "Colors.h"
-#include "OrvPanel.h"
+#include "MainWindow.h"
+#include "PaintedPanel.h"
+#include "PicturePanel.h"
 #include "Speech.h"
-#include "Unit1Form.h"
-#include "Unit5.h"
 
 tarlen::CardPort* TForm1::GetCard(int number) { return CardControl(number); }
 
@@ -56,8 +57,8 @@ void TForm1::OpenSettings() { N3Click(); }
 
 void TForm1::ShowSpeech(int code) {
     // A fresh seed at every call, as the line always did.
-    std::mt19937 random(static_cast<uint32_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::mt19937 random(
+        static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     const int r = std::uniform_int_distribution<int>(0, 99)(random);
     if (const auto text = SpeechText(code, r)) Label2->setText(*text);
 }

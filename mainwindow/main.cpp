@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "Unit1Form.h"
+#include "MainWindow.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -9,7 +9,7 @@ packages=(
   libgtest-dev googletest libgmock-dev libbenchmark-dev
   libsimpleini-dev libzip-dev
   fonts-liberation fonts-dejavu-core
-  xvfb clang libclang-rt-14-dev
+  xvfb clang libclang-rt-14-dev clang-format
 )
 
 missing=()

@@ -3,5 +3,5 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install.sh"
-"$root/scripts/build.sh" normal
+"$root/scripts/build.sh" game
 exec "$root/build/tarlen"

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "AboutBox.h"
 #include "ModalRun.h"
 #include "PictureLibrary.h"
-#include "Unit4.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <QTest>
 #include <optional>
 
+#include "ChampionsDialog.h"
 #include "ChampionsFile.h"
 #include "Cp1251.h"
 #include "ModalRun.h"
-#include "Unit5.h"
 
 using tarlen::TChampion;
 

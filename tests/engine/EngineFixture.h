@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "Engine.h"
 #include "Headless.h"
 #include "TableText.h"
-#include "Unit1.h"
 
 namespace tarlen::test {
 
@@ -44,7 +44,6 @@ struct TableView {
 
 // What differs between two tables, one line per pile or card, for messages.
 std::string Diff(const TableView& a, const TableView& b);
-
 
 class Game {
 public:

@@ -109,8 +109,7 @@ TEST(History, CanCarryOutRefusesWhatTheTableCannotTake) {
         {"move type 4", {4, 1, 2, 1, 0}, false},
     };
     Game game;
-    game.Prepare({"[5D] 9H 8S 7S", "9C", "", "[KH] 6H",
-                  "KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S AS"},
+    game.Prepare({"[5D] 9H 8S 7S", "9C", "", "[KH] 6H", "KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S AS"},
                  10, "D");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,8 +5,10 @@
 using namespace tarlen;
 
 TEST(CardIdentity, SuitAndPlayingRankFollowTheNumber) {
-    struct Case { int number, suit, rank; };
-    const Case cases[] = {{1, 1, 2}, {4, 4, 2}, {45, 1, 13}, {49, 1, 1}, {52, 4, 1},
+    struct Case {
+        int number, suit, rank;
+    };
+    const Case cases[] = {{1, 1, 2},  {4, 4, 2},   {45, 1, 13}, {49, 1, 1}, {52, 4, 1},
                           {53, 1, 2}, {104, 4, 1}, {33, 1, 10}, {48, 4, 13}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);

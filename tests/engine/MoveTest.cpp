@@ -14,8 +14,7 @@ const char* const kSpades = "KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S AS";
 const std::vector<std::string> kFiller = {"2C", "2C", "3C", "3C", "4C", "4C", "5C", "5C"};
 
 std::vector<std::string> Columns(std::vector<std::string> first) {
-    first.insert(first.end(), kFiller.begin() + static_cast<long>(first.size()) - 2,
-                 kFiller.end());
+    first.insert(first.end(), kFiller.begin() + static_cast<long>(first.size()) - 2, kFiller.end());
     return first;
 }
 
@@ -26,7 +25,7 @@ TEST(Drop, ToleranceIsUnder40AcrossAnd50Down) {
         int dx, dy;
         bool moves;
     };
-    const Case cases[] = {{39, 49, true},   {-39, -49, true}, {0, 0, true},   {40, 0, false},
+    const Case cases[] = {{39, 49, true},  {-39, -49, true}, {0, 0, true},   {40, 0, false},
                           {-40, 0, false}, {0, 50, false},   {0, -50, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);

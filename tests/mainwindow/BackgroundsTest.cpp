@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "OrvPanel.h"
+#include "PaintedPanel.h"
 #include "PicturePack.h"
 #include "WindowFixture.h"
 
@@ -38,7 +38,8 @@ struct LooksFixture : WindowFixture {
     void WriteLibrary(const QString& name, QList<int> missing = {}, int shift = 0) {
         QList<QPair<QString, QImage>> pictures;
         for (int n = 1; n <= 7; ++n)
-            if (!missing.contains(n)) pictures.append({QString("DT%1").arg(n), Plain(PictureColor(n + shift))});
+            if (!missing.contains(n))
+                pictures.append({QString("DT%1").arg(n), Plain(PictureColor(n + shift))});
         QFile file(libs.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(PackPictures(pictures));
@@ -82,9 +83,15 @@ TEST(Backgrounds, PopupEntryRunsTheMainMenuEntryWhichAloneShowsTheCheck) {
     EXPECT_EQ(f.TableTile(), PictureColor(3));
 
     // Each popup entry leads to the main-menu entry of its tag.
-    const struct { const char* popup; const char* entry; int fill; } cases[] = {
-        {"N7", "F0", TOrvPanel::kFillPlain},   {"N16", "F8", TOrvPanel::kFillGradient},
-        {"N17", "F9", TOrvPanel::kFillRainbow}, {"N71", "F7", TOrvPanel::kFillPicture},
+    const struct {
+        const char* popup;
+        const char* entry;
+        int fill;
+    } cases[] = {
+        {"N7", "F0", TOrvPanel::kFillPlain},
+        {"N16", "F8", TOrvPanel::kFillGradient},
+        {"N17", "F9", TOrvPanel::kFillRainbow},
+        {"N71", "F7", TOrvPanel::kFillPicture},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.popup);
@@ -133,7 +140,8 @@ TEST(Backgrounds, ElevenThumbnailsReplacedInPlaceAtEveryActivation) {
     f.Reactivate();
     ASSERT_EQ(f.form->ImageList1.size(), 11);
     for (int k = 1; k <= 7; ++k) EXPECT_EQ(f.form->ImageList1[k].pixel(16, 16), PictureColor(k));
-    EXPECT_EQ(f.form->ImageList1[10], QImage(":/art/Tool.png").convertToFormat(f.form->ImageList1[10].format()));
+    EXPECT_EQ(f.form->ImageList1[10],
+              QImage(":/art/Tool.png").convertToFormat(f.form->ImageList1[10].format()));
 
     // The thumbnails follow the table at the next activation.
     f.form->Panel3->SetColor(RGBColor(10, 200, 30));
@@ -163,7 +171,10 @@ TEST(Backgrounds, GradientThumbnailAtNineAndRainbowAtEightBehindTheirEntries) {
     EXPECT_EQ(rainbow.pixelColor(5, 14).red(), 0);
     EXPECT_EQ(rainbow.pixelColor(5, 14).green(), 155);
 
-    const struct { const char* popup; int picture; } entries[] = {{"N16", 9}, {"N17", 8}, {"N13", 10}};
+    const struct {
+        const char* popup;
+        int picture;
+    } entries[] = {{"N16", 9}, {"N17", 8}, {"N13", 10}};
     for (const auto& e : entries) {
         SCOPED_TRACE(e.popup);
         const QImage icon = f.Entry(e.popup)->icon().pixmap(32, 32).toImage();

@@ -7,7 +7,7 @@
 #include <QStatusBar>
 
 #include "Card.h"
-#include "OrvPanel.h"
+#include "PaintedPanel.h"
 #include "SettingsFile.h"
 #include "WindowFixture.h"
 
@@ -31,13 +31,15 @@ TEST(MainWindow, FirstStartWithoutSettingsUsesEveryDefault) {
     EXPECT_TRUE(f.engine().NoGame);
     EXPECT_TRUE(f.engine().SaverOff);
     EXPECT_TRUE(f.messages.isEmpty()) << f.messages.join("; ").toStdString();
-    for (int n = 1; n <= 104; ++n) ASSERT_NE(w.findChild<TMCard*>(QString("Card%1").arg(n)), nullptr);
+    for (int n = 1; n <= 104; ++n)
+        ASSERT_NE(w.findChild<TMCard*>(QString("Card%1").arg(n)), nullptr);
     EXPECT_EQ(w.findChild<TMCard*>("Card53")->Value(), 1);
 }
 
 TEST(MainWindow, OddSettingsAreReadAndWrittenBackWithUnknownKeys) {
-    WindowFixture f("[Settings]\nBGround=257\nRules=65903\nDeskTop=zwei\nMine=1\n"
-                    "[Position]\nLeft=20\nTop=30\nWidth=700\nHeight=500\n");
+    WindowFixture f(
+        "[Settings]\nBGround=257\nRules=65903\nDeskTop=zwei\nMine=1\n"
+        "[Position]\nLeft=20\nTop=30\nWidth=700\nHeight=500\n");
     EXPECT_EQ(f.form->BGround, 1);
     EXPECT_EQ(f.engine().Rules, 367);
     EXPECT_EQ(f.form->DeskTop, 0);
@@ -63,7 +65,12 @@ TEST(MainWindow, ClosingMaximizedWritesOnlyTheStateOfThePosition) {
 
 TEST(MainWindow, MenuEntriesHaveTheirTextsShortcutsAndStates) {
     WindowFixture f;
-    struct Case { const char* name; const char* text; QKeySequence key; bool enabled; };
+    struct Case {
+        const char* name;
+        const char* text;
+        QKeySequence key;
+        bool enabled;
+    };
     const Case cases[] = {
         {"N8", "Новая игра", QKeySequence(Qt::Key_F2), true},
         {"N18", "Рестарт", QKeySequence(Qt::Key_F3), false},

@@ -9,7 +9,8 @@
 
 #include "AnswerModal.h"
 #include "Card.h"
-#include "OrvPanel.h"
+#include "PaintedPanel.h"
+#include "PicturePanel.h"
 #include "TableText.h"
 #include "WindowFixture.h"
 
@@ -72,12 +73,16 @@ TEST(Play, DraggedRunLandsAndTurnsUpTheCardBelow) {
 }
 
 TEST(Play, DropToleranceIsUnder40AcrossAnd50Down) {
-    struct Case { int dx, dy; bool moves; };
+    struct Case {
+        int dx, dy;
+        bool moves;
+    };
     const Case cases[] = {{39, 49, true}, {-39, -49, true}, {40, 0, false}, {0, 50, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
         Table t;  // no empty column nearby to catch the drop instead
-        PrepareTable(t.e(), {"[3C] 9H 8H", "[5D] TS", "4D", "4D", "4C", "4C", "4S", "4S", "4H", "4H"});
+        PrepareTable(t.e(),
+                     {"[3C] 9H 8H", "[5D] TS", "4D", "4D", "4C", "4C", "4S", "4S", "4H", "4H"});
         const QPoint nine = t.At(1, 1)->pos(), eight = t.At(1, 2)->pos();
         t.Drag(1, 1, t.Corner(2) + QPoint(c.dx, c.dy));
         EXPECT_EQ(t.e().Piles[2].size(), c.moves ? 4u : 2u);
@@ -126,7 +131,8 @@ TEST(Play, StockClickDealsARowAndTheFanLosesACard) {
     for (int c = 1; c <= 10; ++c) before.push_back(t.e().Piles[c].size());
     TMCard* clickable = t.At(0, 40);
     ASSERT_TRUE(clickable->HasOnClick());
-    QTest::mouseClick(t.Window(), Qt::LeftButton, {}, t.InWindow(clickable->pos() + QPoint(20, 40)));
+    QTest::mouseClick(t.Window(), Qt::LeftButton, {},
+                      t.InWindow(clickable->pos() + QPoint(20, 40)));
     EXPECT_EQ(t.e().Piles[0].size(), 40u);
     for (int c = 1; c <= 10; ++c) {
         EXPECT_EQ(t.e().Piles[c].size(), before[c - 1] + 1);
@@ -142,8 +148,8 @@ TEST(Play, KeysUndoAndRedoInEitherCaseOnePerPress) {
     t.Drag(1, 1, t.Corner(2));
     t.Drag(3, 0, t.Corner(4));
     ASSERT_EQ(t.e().MoveCount, 2);
-    const std::pair<char, int> presses[] = {{'u', 1}, {'U', 0}, {'u', 0}, {'r', 1}, {'R', 2},
-                                            {'r', 2}};
+    const std::pair<char, int> presses[] = {{'u', 1}, {'U', 0}, {'u', 0},
+                                            {'r', 1}, {'R', 2}, {'r', 2}};
     for (auto [key, moves] : presses) {
         QTest::keyClick(t.form.get(), key);
         EXPECT_EQ(t.e().MoveCount, moves) << key;

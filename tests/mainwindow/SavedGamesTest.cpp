@@ -1,6 +1,7 @@
 // Saved games in the main window: the dialogs, writing whole files, loading
 // with the replay, damaged files refused, commands during a replay.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QAction>
 #include <QFileDialog>
@@ -15,12 +16,11 @@
 #include <csignal>
 #include <functional>
 #include <ostream>
-#include <sys/resource.h>
 
-#include "support/AnswerModal.h"
-#include "OrvPanel.h"
+#include "PaintedPanel.h"
 #include "SaveGame.h"
 #include "WindowFixture.h"
+#include "support/AnswerModal.h"
 
 using namespace tarlen;
 
@@ -37,7 +37,8 @@ int Spade(int rank) { return 4 * ((rank == 1 ? 14 : rank) - 2) + 1; }
 // gather the spades in column 1.
 std::array<uint8_t, kCardCount> SpadesDeal() {
     std::array<int, kCardCount> order{};
-    for (int c = 1; c <= 10; ++c) order[static_cast<size_t>(c <= 4 ? 99 + c : 89 + c)] = Spade(14 - c);
+    for (int c = 1; c <= 10; ++c)
+        order[static_cast<size_t>(c <= 4 ? 99 + c : 89 + c)] = Spade(14 - c);
     order[91] = Spade(3);
     order[92] = Spade(2);
     order[93] = Spade(1);
@@ -66,7 +67,8 @@ void Play(TEngine& e, const std::vector<Step>& steps) {
         SCOPED_TRACE(std::string(1, s.kind) + std::to_string(s.from) + ">" + std::to_string(s.to));
         const int before = e.MoveCount;
         if (s.kind == 'm') {
-            const int start = static_cast<int>(e.Piles[static_cast<size_t>(s.from)].size()) - s.count;
+            const int start =
+                static_cast<int>(e.Piles[static_cast<size_t>(s.from)].size()) - s.count;
             e.MoveColumn(s.to > kLastColumn ? 2 : 1, s.to, s.from, start, MoveMode::Play);
         } else if (s.kind == 'a') {
             for (int c = kFirstColumn; c <= kLastColumn && e.MoveCount == before; ++c) {
@@ -89,9 +91,25 @@ void Play(TEngine& e, const std::vector<Step>& steps) {
 // Column moves, a suit removal, row deals, undos and a redo; ends with one
 // move undone and not redone: 15 moves made, 2 undone.
 const std::vector<Step> kScript = {
-    {'m', 2, 1, 1}, {'m', 3, 1, 1}, {'m', 4, 1, 1}, {'m', 5, 1, 1}, {'m', 6, 1, 1},
-    {'m', 7, 1, 1}, {'m', 8, 1, 1}, {'m', 9, 1, 1}, {'m', 10, 1, 1}, {'m', 2, 1, 1},
-    {'m', 3, 1, 1}, {'m', 4, 1, 1}, {'m', 1, 13, 11}, {'d'}, {'u'}, {'r'}, {'a'}, {'d'}, {'u'},
+    {'m', 2, 1, 1},
+    {'m', 3, 1, 1},
+    {'m', 4, 1, 1},
+    {'m', 5, 1, 1},
+    {'m', 6, 1, 1},
+    {'m', 7, 1, 1},
+    {'m', 8, 1, 1},
+    {'m', 9, 1, 1},
+    {'m', 10, 1, 1},
+    {'m', 2, 1, 1},
+    {'m', 3, 1, 1},
+    {'m', 4, 1, 1},
+    {'m', 1, 13, 11},
+    {'d'},
+    {'u'},
+    {'r'},
+    {'a'},
+    {'d'},
+    {'u'},
 };
 
 void DealSpades(WindowFixture& f) {
@@ -177,9 +195,9 @@ struct ProgressWatch : QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* bar = qobject_cast<QProgressBar*>(watched);
         if (bar && event->type() == QEvent::Show)
-            shown.push_back({bar->geometry(), bar->minimum(), bar->maximum(), form.Panel3->isEnabled(),
-                             form.findChild<QToolBar*>("TBar1")->isEnabled(),
-                             form.menuBar()->isEnabled()});
+            shown.push_back(
+                {bar->geometry(), bar->minimum(), bar->maximum(), form.Panel3->isEnabled(),
+                 form.findChild<QToolBar*>("TBar1")->isEnabled(), form.menuBar()->isEnabled()});
         return false;
     }
 };
@@ -278,7 +296,9 @@ TEST(SavedGames, DamagedFilesAreRefusedAndTheGameGoesOn) {
         {"a deal with a repeated card", [](QByteArray& b) { b[100] = b[45]; }},
         {"a record naming pile 19", [](QByteArray& b) { b[164 + 5 * 3 + 2] = 19; }},
         {"a record that moves a mixed run",
-         [&](QByteArray& b) { PutRecords(b, {nineOnTen, nineOnTen, {1, 4, 3, 3, 0}}); }},
+         [&](QByteArray& b) {
+             PutRecords(b, {nineOnTen, nineOnTen, {1, 4, 3, 3, 0}});
+         }},
         {"a good game grown past a few megabytes",
          [](QByteArray& b) { b.append(QByteArray(4 << 20, '\0')); }},
     };
@@ -335,10 +355,10 @@ TEST(SavedGames, CommandsWaitWhileALoadedGameIsReplayed) {
         stopper->start(200);
         for (const char* name : held)
             if (f.form->findChild<QAction*>(name)->isEnabled()) enabledDuringReplay << name;
-        for (QKeySequence key : {QKeySequence(Qt::Key_F2), QKeySequence(Qt::Key_F3),
-                                 QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::CTRL | Qt::Key_L),
-                                 QKeySequence(Qt::Key_U), QKeySequence(Qt::Key_R),
-                                 QKeySequence(Qt::Key_F12)})
+        for (QKeySequence key :
+             {QKeySequence(Qt::Key_F2), QKeySequence(Qt::Key_F3),
+              QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::CTRL | Qt::Key_L),
+              QKeySequence(Qt::Key_U), QKeySequence(Qt::Key_R), QKeySequence(Qt::Key_F12)})
             QTest::keySequence(f.form.get(), key);
         for (const char* name : held) f.form->findChild<QAction*>(name)->trigger();
     });

@@ -17,10 +17,10 @@
 #include <QTimer>
 
 #include "Card.h"
-#include "OrvPanel.h"
+#include "ChampionsDialog.h"
+#include "PaintedPanel.h"
 #include "PicturePack.h"
 #include "WindowFixture.h"
-#include "Unit5.h"
 #include "support/AnswerModal.h"
 
 using tarlen::TEngine;
@@ -159,8 +159,8 @@ TEST(SettingsFlow, AfterAWonGameTheNextDealAsksNothing) {
     // The winning move: the last suit onto the last slot. The card saver runs
     // until stopped, then the champions table takes the result.
     const auto targets = f.engine().FindTargets(1, 0);
-    const auto slot = std::find_if(targets.begin(), targets.end(),
-                                   [](const auto& t) { return t.Pile == 18; });
+    const auto slot =
+        std::find_if(targets.begin(), targets.end(), [](const auto& t) { return t.Pile == 18; });
     ASSERT_NE(slot, targets.end());
     tarlen::CardPort* king = f.form->GetCard(f.engine().Piles[1][0].Number);
     QTimer::singleShot(50, f.form.get(), [&f] { f.form->Panel1Click(); });

@@ -3,7 +3,10 @@
 #include "Speech.h"
 
 TEST(Speech, TextsByCodeAndBand) {
-    struct Case { int code, r; const char* text; };
+    struct Case {
+        int code, r;
+        const char* text;
+    };
     const Case cases[] = {
         {1, 41, "Можно положить. (1 место)"},
         {1, 60, "Можно положить. (1 место)"},

@@ -4,14 +4,14 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QTest>
-#include <QTemporaryDir>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
+#include "ChampionsDialog.h"
+#include "MainWindow.h"
 #include "PictureLibrary.h"
-#include "Unit1Form.h"
-#include "Unit5.h"
 
 struct WindowFixture {
     QTemporaryDir dir;

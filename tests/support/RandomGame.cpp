@@ -2,9 +2,9 @@
 
 #include <random>
 
+#include "Engine.h"
 #include "Headless.h"
 #include "SaveGame.h"
-#include "Unit1.h"
 
 namespace tarlen::test {
 

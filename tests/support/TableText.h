@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Unit1.h"
+#include "Engine.h"
 
 namespace tarlen::test {
 

@@ -1,6 +1,6 @@
 // Undo and redo, the counters, and the end of a won game.
 
-#include "Unit1.h"
+#include "Engine.h"
 
 namespace tarlen {
 

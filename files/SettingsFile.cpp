@@ -1,11 +1,12 @@
 #include "SettingsFile.h"
 
+#include <SimpleIni.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <SimpleIni.h>
 #include <limits>
 #include <string>
 
@@ -61,7 +62,7 @@ TSettings SettingsFile::Read() const {
     s.GFin = ReadColor(ini, "Gradient", "GFin");
     s.GStart = ReadColor(ini, "Gradient", "GStart");
     s.RBright = ReadInt(ini, "Gradient", "RBright", 0);
-    s.Rules = ReadInt(ini, "Settings", "Rules", 367);
+    s.Rules = ReadInt(ini, "Settings", "Rules", tarlen::kDefaultRules);
     s.Left = ReadInt(ini, "Position", "Left", 100);
     s.Top = ReadInt(ini, "Position", "Top", 50);
     s.Width = ReadInt(ini, "Position", "Width", 600);

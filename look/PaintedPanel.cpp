@@ -1,4 +1,4 @@
-#include "OrvPanel.h"
+#include "PaintedPanel.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -6,29 +6,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ResizeKeeping.h"
 #include "Rounding.h"
 
 namespace {
 
 constexpr int kFrame = 2;  // the frame is two pixels wide on every side
-
-// Resizes an image keeping its pixels anchored at the top-left corner; new
-// pixels take `fill` until something draws them.
-void ResizeKeeping(QImage& image, int width, int height, QRgb fill = qRgb(0, 0, 0)) {
-    width = std::max(width, 0);
-    height = std::max(height, 0);
-    if (image.width() == width && image.height() == height) return;
-    if (width == 0 || height == 0) {
-        image = QImage();
-        return;
-    }
-    QImage resized(width, height, QImage::Format_RGB32);
-    resized.fill(fill);
-    const int rows = std::min(height, image.height());
-    const int bytes = std::min(width, image.width()) * 4;
-    for (int y = 0; y < rows; ++y) std::memcpy(resized.scanLine(y), image.constScanLine(y), bytes);
-    image = std::move(resized);
-}
 
 // One solid row of a strip, the cheapest form of a one-row rectangle fill.
 void FillRow(QImage& strip, int y, int red, int green, int blue) {
@@ -235,53 +218,4 @@ void TOrvPanel::TileStrip(QPainter& canvas, int stripWidth) {
     if (rest > 0)
         canvas.drawImage(kFrame + copies * stripWidth, kFrame, strip_, 0, 0, rest, strip_.height());
     canvas.setCompositionMode(mode);
-}
-
-TPictPanel::TPictPanel(QWidget* parent) : QWidget(parent) {
-    // Opaque and never erased: in event mode what the handler drew stays.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setAutoFillBackground(false);
-}
-
-void TPictPanel::SetPicture(const QImage& bitmap) {
-    if (bitmap.isNull()) return;
-    picture_ = bitmap;
-    setGeometry(x(), y(), picture_.width(), picture_.height());
-    update();
-}
-
-QImage& TPictPanel::Canvas() {
-    // Pixels no one has drawn yet show the panel's own colour.
-    ResizeKeeping(canvas_, width(), height(), palette().color(QPalette::Window).rgb());
-    return canvas_;
-}
-
-void TPictPanel::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    if (PaintKind != kPaintEvent) canvas_ = QImage();
-}
-
-void TPictPanel::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    if (PaintKind == kPaintEvent) {
-        QImage& canvas = Canvas();
-        if (canvas.isNull()) return;
-        if (OnOrvPaint) {
-            QPainter onCanvas(&canvas);
-            OnOrvPaint(this, onCanvas);
-        }
-        const QRect area = event->rect();
-        painter.drawImage(area.topLeft(), canvas, area);
-    } else if (PaintKind == kPaintPicture) {
-        painter.drawImage(0, 0, picture_);
-    }
-}
-
-void TPictPanel::mouseReleaseEvent(QMouseEvent* event) {
-    QWidget::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
-        OnClick)
-        OnClick(this);
 }

@@ -1,4 +1,4 @@
-#include "Unit4.h"
+#include "AboutBox.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -87,8 +87,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     ProgramIcon->setGeometry(kIconBounds);
     ProgramIcon->setScaledContents(true);
 
-    const QFont small =
-        FontOf(kSansFamilies, kSmallFontPixels);
+    const QFont small = FontOf(kSansFamilies, kSmallFontPixels);
     ProductName = TextLabel(panel, QStringLiteral("Игрушка \"Tarlen\".   v1.1"), 9, small, kAqua);
     ProductName->setObjectName("ProductName");
     TextLabel(panel, QStringLiteral("© Tarlen, свободная программа"), 24, small, kAqua)

@@ -1,7 +1,7 @@
 // Which runs may be lifted, where they may go, and whether a recorded move
 // fits the table.
 
-#include "Unit1.h"
+#include "Engine.h"
 
 namespace tarlen {
 

@@ -1,4 +1,4 @@
-#include "Unit1Form.h"
+#include "MainWindow.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -14,11 +14,12 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include "AboutBox.h"
+#include "ChampionsDialog.h"
 #include "Fonts.h"
-#include "OrvPanel.h"
-#include "Unit2.h"
-#include "Unit4.h"
-#include "Unit5.h"
+#include "PaintedPanel.h"
+#include "PicturePanel.h"
+#include "SettingsDialog.h"
 
 using tarlen::Command;
 
@@ -135,9 +136,12 @@ void TForm1::createActions() {
     backgroundGroup_->setExclusive(true);
     for (int tag = 0; tag <= 9; ++tag) {
         QString text;
-        if (tag == 0) text = "Только цвет";
-        else if (tag <= 7) text = QString("Фон    %1").arg(tag);
-        else text = tag == 8 ? "Градиент" : "Радуга";
+        if (tag == 0)
+            text = "Только цвет";
+        else if (tag <= 7)
+            text = QString("Фон    %1").arg(tag);
+        else
+            text = tag == 8 ? "Градиент" : "Радуга";
         auto* a = new QAction(text, backgroundGroup_);
         a->setObjectName(QString("F%1").arg(tag));
         a->setCheckable(true);
@@ -187,10 +191,14 @@ void TForm1::createMenus() {
 void TForm1::createTablePopup() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
-    struct PopupEntry { const char* name; const char* text; int tag; };
+    struct PopupEntry {
+        const char* name;
+        const char* text;
+        int tag;
+    };
     const PopupEntry entries[] = {
-        {"N7", "---Нет---", 0}, {"N11", "Фон 1", 1}, {"N21", "Фон 2", 2}, {"N31", "Фон 3", 3},
-        {"N41", "Фон 4", 4}, {"N51", "Фон 5", 5}, {"N61", "Фон 6", 6}, {"N71", "Фон 7", 7},
+        {"N7", "---Нет---", 0}, {"N11", "Фон 1", 1},  {"N21", "Фон 2", 2}, {"N31", "Фон 3", 3},
+        {"N41", "Фон 4", 4},    {"N51", "Фон 5", 5},  {"N61", "Фон 6", 6}, {"N71", "Фон 7", 7},
         {"N16", "Градиент", 8}, {"N17", "Радуга", 9},
     };
     for (const PopupEntry& e : entries) {
@@ -222,11 +230,16 @@ void TForm1::createToolBar() {
     TBar1->setContextMenuPolicy(Qt::PreventContextMenu);
     addToolBar(Qt::BottomToolBarArea, TBar1);
 
-    struct Button { const char* name; const char* hint; int picture; bool enabled; };
+    struct Button {
+        const char* name;
+        const char* hint;
+        int picture;
+        bool enabled;
+    };
     const Button buttons[] = {
-        {"TB0", "New game", 0, true}, {"TB1", "Restart game", 1, false}, {nullptr, nullptr, 0, 0},
-        {"TB5", "Save game", 2, false}, {"TB6", "Load game", 3, true}, {nullptr, nullptr, 0, 0},
-        {"TB2", "Undo (U)", 4, false}, {"TB3", "Redo (R)", 5, false}, {nullptr, nullptr, 0, 0},
+        {"TB0", "New game", 0, true},   {"TB1", "Restart game", 1, false}, {nullptr, nullptr, 0, 0},
+        {"TB5", "Save game", 2, false}, {"TB6", "Load game", 3, true},     {nullptr, nullptr, 0, 0},
+        {"TB2", "Undo (U)", 4, false},  {"TB3", "Redo (R)", 5, false},     {nullptr, nullptr, 0, 0},
     };
     for (const Button& b : buttons) {
         if (!b.name) {
@@ -286,16 +299,26 @@ void TForm1::createStatusBar() {
 
 QAction* TForm1::commandAction(Command command) const {
     switch (command) {
-        case Command::TB1: return action("TB1");
-        case Command::TB2: return action("TB2");
-        case Command::TB3: return action("TB3");
-        case Command::TB5: return action("TB5");
-        case Command::TB6: return action("TB6");
-        case Command::N8: return action("N8");
-        case Command::N18: return action("N18");
-        case Command::Sv: return action("Sv");
-        case Command::Undo1: return action("Undo1");
-        case Command::Redo1: return action("Redo1");
+        case Command::TB1:
+            return action("TB1");
+        case Command::TB2:
+            return action("TB2");
+        case Command::TB3:
+            return action("TB3");
+        case Command::TB5:
+            return action("TB5");
+        case Command::TB6:
+            return action("TB6");
+        case Command::N8:
+            return action("N8");
+        case Command::N18:
+            return action("N18");
+        case Command::Sv:
+            return action("Sv");
+        case Command::Undo1:
+            return action("Undo1");
+        case Command::Redo1:
+            return action("Redo1");
     }
     return nullptr;
 }

@@ -8,10 +8,10 @@
 #include <functional>
 #include <memory>
 
-#include "Rules.h"
+#include "Engine.h"
+#include "Options.h"
+#include "SettingsDialog.h"
 #include "SettingsFile.h"
-#include "Unit2.h"
-#include "Unit1.h"
 
 class QAction;
 class QActionGroup;
@@ -149,6 +149,6 @@ private:
     QuestionHook questionHook_;
     FileDialogHook fileDialogHook_;
     bool thumbnailsQueued_ = false;
-    uint32_t myWords_ = 0;  // the commentary's colour as stored
+    uint32_t myWords_ = 0;                    // the commentary's colour as stored
     std::unique_ptr<TRubDlg::Host> rubHost_;  // what the settings dialog reads and sets
 };

@@ -10,6 +10,7 @@
 
 #include "CardPort.h"
 #include "Model.h"
+#include "Options.h"
 #include "WindowPort.h"
 
 namespace tarlen {
@@ -36,7 +37,7 @@ public:
     bool NoGame = true;
     bool NeedLayout = false;
     bool ViewOnly = true;
-    uint16_t Rules = 367;
+    uint16_t Rules = kDefaultRules;
     std::vector<TMoveItem> History;
     std::vector<TMoveItem> RedoList;
     TMoveRecord Drag;

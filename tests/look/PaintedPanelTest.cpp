@@ -8,7 +8,8 @@
 #include <QTest>
 #include <vector>
 
-#include "OrvPanel.h"
+#include "PaintedPanel.h"
+#include "PicturePanel.h"
 #include "Pixels.h"
 
 namespace {
@@ -44,7 +45,7 @@ void ExpectTiled(const QImage& image, const QImage& tile) {
                 << "at " << x << "," << y;
 }
 
-TEST(OrvPanel, StartsPlainInButtonFaceWithWhiteFrame) {
+TEST(PaintedPanel, StartsPlainInButtonFaceWithWhiteFrame) {
     TOrvPanel panel;
     EXPECT_EQ(panel.FillMode(), TOrvPanel::kFillPlain);
     EXPECT_EQ(panel.Color(), clBtnFace);
@@ -59,7 +60,7 @@ TEST(OrvPanel, StartsPlainInButtonFaceWithWhiteFrame) {
     EXPECT_TRUE(panel.testAttribute(Qt::WA_OpaquePaintEvent));
 }
 
-TEST(OrvPanel, EveryModeDrawsTheTwoPixelFrame) {
+TEST(PaintedPanel, EveryModeDrawsTheTwoPixelFrame) {
     for (std::uint8_t mode : {0, 1, 3, 7}) {
         TOrvPanel panel;
         panel.resize(30, 20);
@@ -77,7 +78,7 @@ TEST(OrvPanel, EveryModeDrawsTheTwoPixelFrame) {
     }
 }
 
-TEST(OrvPanel, PlainFillUsesColorAndAnyUnknownModePaintsPlain) {
+TEST(PaintedPanel, PlainFillUsesColorAndAnyUnknownModePaintsPlain) {
     for (std::uint8_t mode : {0, 4, 255}) {
         TOrvPanel panel;
         panel.resize(20, 20);
@@ -89,7 +90,7 @@ TEST(OrvPanel, PlainFillUsesColorAndAnyUnknownModePaintsPlain) {
     }
 }
 
-TEST(OrvPanel, GradientRowsRoundHalvesToEven) {
+TEST(PaintedPanel, GradientRowsRoundHalvesToEven) {
     TOrvPanel panel;
     panel.resize(40, 104);
     panel.SetGradientStart(RGBColor(0, 0, 0));
@@ -103,7 +104,7 @@ TEST(OrvPanel, GradientRowsRoundHalvesToEven) {
     for (const RowCase& c : rows) ExpectInteriorRow(image, c.row, c.color);
 }
 
-TEST(OrvPanel, GradientOfSystemColoursResolvesThemThroughThePalette) {
+TEST(PaintedPanel, GradientOfSystemColoursResolvesThemThroughThePalette) {
     TOrvPanel panel;
     panel.resize(20, 20);
     QPalette palette = panel.palette();
@@ -113,7 +114,7 @@ TEST(OrvPanel, GradientOfSystemColoursResolvesThemThroughThePalette) {
     EXPECT_EQ(At(RenderOver(panel, kUnderlay), 5, 2), Rgb(10, 20, 30));
 }
 
-TEST(OrvPanel, RainbowRowsAtEachBrightness) {
+TEST(PaintedPanel, RainbowRowsAtEachBrightness) {
     struct Case {
         int brightness;
         std::vector<RowCase> rows;
@@ -149,7 +150,7 @@ TEST(OrvPanel, RainbowRowsAtEachBrightness) {
     }
 }
 
-TEST(OrvPanel, SmallRainbowStopsShortOfMagenta) {
+TEST(PaintedPanel, SmallRainbowStopsShortOfMagenta) {
     TOrvPanel panel;
     panel.resize(36, 36);
     panel.SetFillMode(TOrvPanel::kFillRainbow);
@@ -160,7 +161,7 @@ TEST(OrvPanel, SmallRainbowStopsShortOfMagenta) {
     for (const RowCase& c : rows) ExpectInteriorRow(image, c.row, c.color);
 }
 
-TEST(OrvPanel, BrightnessIsClampedAndSetsTheRainbowLevels) {
+TEST(PaintedPanel, BrightnessIsClampedAndSetsTheRainbowLevels) {
     struct Case {
         int given, stored, low, high;
     };
@@ -177,7 +178,7 @@ TEST(OrvPanel, BrightnessIsClampedAndSetsTheRainbowLevels) {
     }
 }
 
-TEST(OrvPanel, StripIsAtMost128WideAndRepeatsAcross) {
+TEST(PaintedPanel, StripIsAtMost128WideAndRepeatsAcross) {
     TOrvPanel gradient;
     gradient.resize(404, 54);
     gradient.SetGradientStart(RGBColor(0, 0, 0));
@@ -196,7 +197,7 @@ TEST(OrvPanel, StripIsAtMost128WideAndRepeatsAcross) {
     ExpectTiled(RenderOver(picture, kUnderlay), tile);
 }
 
-TEST(OrvPanel, PictureTileIsCutToTheInteriorAndRepeated) {
+TEST(PaintedPanel, PictureTileIsCutToTheInteriorAndRepeated) {
     struct Case {
         QSize picture;
         QSize strip;
@@ -216,7 +217,7 @@ TEST(OrvPanel, PictureTileIsCutToTheInteriorAndRepeated) {
     }
 }
 
-TEST(OrvPanel, ShrinkingCutsThePictureTileForGood) {
+TEST(PaintedPanel, ShrinkingCutsThePictureTileForGood) {
     TOrvPanel panel;
     panel.resize(204, 304);
     const QImage picture = PositionPicture(200, 150);
@@ -229,7 +230,7 @@ TEST(OrvPanel, ShrinkingCutsThePictureTileForGood) {
     ExpectTiled(RenderOver(panel, kUnderlay), picture.copy(0, 0, 200, 100));
 }
 
-TEST(OrvPanel, TooSmallInteriorsDrawTheFrameOnlyAndStayDirty) {
+TEST(PaintedPanel, TooSmallInteriorsDrawTheFrameOnlyAndStayDirty) {
     struct Case {
         std::uint8_t mode;
         QSize size;
@@ -251,7 +252,7 @@ TEST(OrvPanel, TooSmallInteriorsDrawTheFrameOnlyAndStayDirty) {
     }
 }
 
-TEST(OrvPanel, DegenerateSizesAndPicturesPaintWithoutFailing) {
+TEST(PaintedPanel, DegenerateSizesAndPicturesPaintWithoutFailing) {
     QImage image(8, 8, QImage::Format_RGB32);
     for (QSize size :
          {QSize(0, 0), QSize(1, 1), QSize(3, 3), QSize(4, 40), QSize(40, 4), QSize(5, 5)}) {
@@ -276,7 +277,7 @@ TEST(OrvPanel, DegenerateSizesAndPicturesPaintWithoutFailing) {
     EXPECT_EQ(At(RenderOver(empty, kUnderlay), 10, 10), Rgb(192, 192, 192));
 }
 
-TEST(OrvPanel, FillModeTwoIsIgnored) {
+TEST(PaintedPanel, FillModeTwoIsIgnored) {
     TOrvPanel panel;
     panel.resize(20, 20);
     panel.SetFillMode(TOrvPanel::kFillRainbow);
@@ -296,7 +297,7 @@ public:
     }
 };
 
-TEST(OrvPanel, SettersRepaintOnlyWhereTheirModeShows) {
+TEST(PaintedPanel, SettersRepaintOnlyWhereTheirModeShows) {
     struct Case {
         const char* name;
         std::uint8_t mode;
@@ -331,7 +332,7 @@ TEST(OrvPanel, SettersRepaintOnlyWhereTheirModeShows) {
     }
 }
 
-TEST(OrvPanel, GradientColourSetUnderRainbowShowsOnceGradientIsChosen) {
+TEST(PaintedPanel, GradientColourSetUnderRainbowShowsOnceGradientIsChosen) {
     TOrvPanel panel;
     panel.resize(20, 20);
     panel.SetFillMode(TOrvPanel::kFillRainbow);
@@ -343,7 +344,7 @@ TEST(OrvPanel, GradientColourSetUnderRainbowShowsOnceGradientIsChosen) {
     EXPECT_EQ(At(RenderOver(panel, kUnderlay), 10, 10), Rgb(0, 0, 128));
 }
 
-TEST(OrvPanel, ResizingRebuildsTheStrip) {
+TEST(PaintedPanel, ResizingRebuildsTheStrip) {
     TOrvPanel panel;
     panel.resize(20, 40);
     panel.SetFillMode(TOrvPanel::kFillRainbow);

@@ -44,16 +44,17 @@ TEST(SettingsFile, MissingFileGivesEveryDefault) {
 
 TEST(SettingsFile, OddValuesAreTruncatedOrTakeTheDefault) {
     QTemporaryDir dir;
-    const QString path = WriteText(dir,
-        "[Settings]\nBGround=257\nRules=65903\nDeskColor=-16777201\nDeskTop=abc\n"
-        "MyWords=12x\n[Gradient]\nRBright=99999999999\n[Position]\nState=258\n");
+    const QString path =
+        WriteText(dir,
+                  "[Settings]\nBGround=257\nRules=65903\nDeskColor=-16777201\nDeskTop=abc\n"
+                  "MyWords=12x\n[Gradient]\nRBright=99999999999\n[Position]\nState=258\n");
     const TSettings s = SettingsFile(path).Read();
-    EXPECT_EQ(s.BGround, 1);             // 257, low byte
-    EXPECT_EQ(s.Rules & 0xFFFF, 367);    // 367 + 65536, low 16 bits
-    EXPECT_EQ(s.DeskColor, 0xFF00000Fu); // a system colour survives as its bits
-    EXPECT_EQ(s.DeskTop, 0);             // a word where a number belongs
+    EXPECT_EQ(s.BGround, 1);              // 257, low byte
+    EXPECT_EQ(s.Rules & 0xFFFF, 367);     // 367 + 65536, low 16 bits
+    EXPECT_EQ(s.DeskColor, 0xFF00000Fu);  // a system colour survives as its bits
+    EXPECT_EQ(s.DeskTop, 0);              // a word where a number belongs
     EXPECT_EQ(s.MyWords, 0u);
-    EXPECT_EQ(s.RBright, 0);             // beyond 32 bits
+    EXPECT_EQ(s.RBright, 0);  // beyond 32 bits
     EXPECT_EQ(s.State & 0xFF, 2);
 }
 

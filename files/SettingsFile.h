@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "Options.h"
+
 struct TSettings {
     uint32_t DeskColor = 0;
     uint8_t BGround = 1;
@@ -14,7 +16,8 @@ struct TSettings {
     uint32_t GFin = 0;
     uint32_t GStart = 0;
     int32_t RBright = 0;
-    int32_t Rules = 367;  // kept whole here; the options word takes its low 16 bits
+    int32_t Rules =
+        tarlen::kDefaultRules;  // kept whole here; the options word takes its low 16 bits
     int32_t Left = 100;
     int32_t Top = 50;
     int32_t Width = 600;

@@ -1,4 +1,4 @@
-#include "Unit5.h"
+#include "ChampionsDialog.h"
 
 #include <QDir>
 #include <QFocusEvent>
@@ -95,8 +95,7 @@ void TForm5::FormCreate() {
     StringGrid1 = new QTableWidget(0, 3, this);
     StringGrid1->setObjectName("StringGrid1");
     StringGrid1->setGeometry(kGridBounds);
-    StringGrid1->setFont(
-        FontOf(kSansFamilies, kCellFontPixels));
+    StringGrid1->setFont(FontOf(kSansFamilies, kCellFontPixels));
     StringGrid1->setStyleSheet(kGridStyle);
     StringGrid1->setHorizontalHeaderLabels(
         {QStringLiteral("Место"), QStringLiteral("Имя"), QStringLiteral("Результат")});

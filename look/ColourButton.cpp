@@ -1,4 +1,4 @@
-#include "ColBtn.h"
+#include "ColourButton.h"
 
 #include <QColorDialog>
 #include <QEvent>

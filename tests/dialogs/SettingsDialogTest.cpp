@@ -22,7 +22,7 @@
 #include <memory>
 
 #include "PictureLibrary.h"
-#include "Unit2.h"
+#include "SettingsDialog.h"
 #include "support/AnswerModal.h"
 
 namespace {

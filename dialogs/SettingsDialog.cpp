@@ -1,6 +1,4 @@
-#include "Unit2.h"
-
-#include "Fonts.h"
+#include "SettingsDialog.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -16,6 +14,7 @@
 #include <QSlider>
 #include <QStyle>
 
+#include "Fonts.h"
 #include "PictureLibrary.h"
 
 namespace {
@@ -170,7 +169,6 @@ void TRubDlg::CreateControls() {
     RBox10->setObjectName("RBox10");
     RBox10->setFont(FontOf(kSerifFamilies, 12, false, true));
     RBox10->setGeometry(8, Bevel1->y() + 1, kClientWidth - 16, kBottomStrip - 2);
-
 
     connect(ColBtn1, &TColBtn::ColorChange, this, &TRubDlg::ColBtn1ColorChange);
     connect(ColBtn2, &TColBtn::ColorChange, this, &TRubDlg::ColBtn2ColorChange);

@@ -8,13 +8,13 @@
 #include <optional>
 #include <vector>
 
-#include "ColBtn.h"
+#include "ColourButton.h"
 #include "Pixels.h"
 #include "support/AnswerModal.h"
 
 namespace {
 
-TEST(ColBtn, StartsAsAYellowCircleOnTheRight) {
+TEST(ColourButton, StartsAsAYellowCircleOnTheRight) {
     TColBtn button;
     EXPECT_EQ(button.BtnColor(), clYellow);
     EXPECT_EQ(button.Vid(), vbKrug);
@@ -22,7 +22,7 @@ TEST(ColBtn, StartsAsAYellowCircleOnTheRight) {
     EXPECT_EQ(button.VidStar(), vs5);
 }
 
-TEST(ColBtn, SwatchBoxAndTextArea) {
+TEST(ColourButton, SwatchBoxAndTextArea) {
     struct Case {
         QSize size;
         TLorR side;
@@ -42,7 +42,7 @@ TEST(ColBtn, SwatchBoxAndTextArea) {
     }
 }
 
-TEST(ColBtn, ShapeVertices) {
+TEST(ColourButton, ShapeVertices) {
     const TRect box{36, 3, 54, 21};
     struct Case {
         TVid vid;
@@ -70,7 +70,7 @@ TEST(ColBtn, ShapeVertices) {
         EXPECT_EQ(TColBtn::SwatchPolygon(c.vid, vs5, box), c.vertices) << int(c.vid);
 }
 
-TEST(ColBtn, StarInnerRadiusByPoints) {
+TEST(ColourButton, StarInnerRadiusByPoints) {
     struct Case {
         TVidStar star;
         int inner;
@@ -98,7 +98,7 @@ struct SquareButton {
     }
 };
 
-TEST(ColBtn, DrawsTheSwatchOutlinedAndFilledAndShiftsItWhenHeld) {
+TEST(ColourButton, DrawsTheSwatchOutlinedAndFilledAndShiftsItWhenHeld) {
     SquareButton b;
     const Rgb outline = [&] {
         const QColor c = ToQColor(clBtnText, b.button.palette());
@@ -118,7 +118,7 @@ TEST(ColBtn, DrawsTheSwatchOutlinedAndFilledAndShiftsItWhenHeld) {
     EXPECT_EQ(At(down, 53, 20), Rgb(255, 0, 0));
 }
 
-TEST(ColBtn, DisabledButtonOutlinesInGreyTextAndStillFills) {
+TEST(ColourButton, DisabledButtonOutlinesInGreyTextAndStillFills) {
     SquareButton b;
     b.button.setEnabled(false);
     const QColor grey = ToQColor(clGrayText, b.button.palette());
@@ -127,7 +127,7 @@ TEST(ColBtn, DisabledButtonOutlinesInGreyTextAndStillFills) {
     EXPECT_EQ(At(image, 45, 12), Rgb(255, 0, 0));
 }
 
-TEST(ColBtn, CaptionIsClippedToItsArea) {
+TEST(ColourButton, CaptionIsClippedToItsArea) {
     SquareButton blank, wide;
     blank.button.setText("");
     wide.button.setText(QString(40, QChar('W')));
@@ -141,7 +141,7 @@ TEST(ColBtn, CaptionIsClippedToItsArea) {
     EXPECT_NE(with.copy(2, 2, 32, 20), without.copy(2, 2, 32, 20));
 }
 
-TEST(ColBtn, FocusMarkStaysInsideTheTextArea) {
+TEST(ColourButton, FocusMarkStaysInsideTheTextArea) {
     SquareButton b;
     b.button.show();
     b.button.activateWindow();
@@ -179,7 +179,7 @@ int ClickAnswering(TColBtn& button, std::optional<QColor> answer) {
     return changes;
 }
 
-TEST(ColBtn, OnlyAConfirmedChoiceRaisesColorChange) {
+TEST(ColourButton, OnlyAConfirmedChoiceRaisesColorChange) {
     struct Case {
         const char* name;
         std::optional<QColor> answer;
@@ -200,7 +200,7 @@ TEST(ColBtn, OnlyAConfirmedChoiceRaisesColorChange) {
     }
 }
 
-TEST(ColBtn, SettingTheColourByProgramRaisesNothing) {
+TEST(ColourButton, SettingTheColourByProgramRaisesNothing) {
     TColBtn button;
     int changes = 0;
     QObject::connect(&button, &TColBtn::ColorChange, [&changes] { ++changes; });

@@ -20,8 +20,8 @@
 #include <functional>
 #include <optional>
 
-#include "ColBtn.h"
-#include "OrvPanel.h"
+#include "ColourButton.h"
+#include "PaintedPanel.h"
 
 class QCheckBox;
 class QFileDialog;

@@ -1,10 +1,12 @@
 // The engine's cards, the deal and the table layout.
 
-#include "Unit1.h"
+#include "Engine.h"
 
 #include <chrono>
 #include <cmath>
 #include <string>
+
+#include "Options.h"
 
 namespace tarlen {
 
@@ -22,8 +24,6 @@ constexpr int kBaseMargin = 2;    // base pictures frame their pile by this
 constexpr int kGatherStep = 800;  // gathering the cards is nearly instant
 constexpr int kDealStep = 40;     // a dealt card glides in steps of this
 constexpr int kShuffleSwaps = 251;
-constexpr uint16_t kAskBeforeDeal = 4;
-constexpr uint16_t kNoSettingsBeforeDeal = 1024;
 
 }  // namespace
 
@@ -70,7 +70,7 @@ void TEngine::Button2Click(int tag) {
 void TEngine::InitCard() {
     if (!SaverOff) return;
     const bool replacesGame = DealMode <= 1 && !NoGame;
-    if ((Rules & kAskBeforeDeal) && replacesGame && !window_.AskSure()) return;
+    if ((Rules & kAskBeforeRestart) && replacesGame && !window_.AskSure()) return;
 
     CardsOut();
     if (DealMode <= 1) {
