@@ -1,6 +1,5 @@
 #include "AboutBox.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMouseEvent>
@@ -8,6 +7,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include "DataFolders.h"
 #include "PictureLibrary.h"
 #include "WindowPlacement.h"
 
@@ -116,9 +116,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-QUrl TAboutBox::HomePageUrl() {
-    return QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + '/' + kHelpPage);
-}
+QUrl TAboutBox::HomePageUrl() { return QUrl::fromLocalFile(FindDataFile(kHelpPage)); }
 
 QUrl TAboutBox::MailUrl() { return QUrl(QStringLiteral("mailto:") + kFeedbackAddress); }
 

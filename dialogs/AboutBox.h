@@ -15,7 +15,7 @@ class TAboutBox : public QDialog {
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
 
-    // tarlen.html in the program's folder.
+    // tarlen.html where the game finds its data files.
     static QUrl HomePageUrl();
     // mailto: the feedback address.
     static QUrl MailUrl();

@@ -1,7 +1,6 @@
 #include "SettingsDialog.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -14,6 +13,7 @@
 #include <QSlider>
 #include <QStyle>
 
+#include "DataFolders.h"
 #include "Fonts.h"
 #include "PictureLibrary.h"
 
@@ -312,7 +312,7 @@ QFileDialog* TRubDlg::OpenDialog1() {
 
 void TRubDlg::Button1Click() {
     QFileDialog* dialog = OpenDialog1();
-    dialog->setDirectory(QCoreApplication::applicationDirPath());
+    dialog->setDirectory(QFileInfo(FindDataFile(QStringLiteral("dtop.dll"))).path());
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
     // Only the bare name counts: the library is looked for where the game
     // looks for its libraries, never in the folder the player browsed to.

@@ -3,12 +3,18 @@
 #include <zip.h>
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLoggingCategory>
 #include <memory>
+
+#include "DataFolders.h"
+
+// Off unless asked for (QT_LOGGING_RULES="tarlen.libraries.info=true"): says
+// which file each library was read from, for checking an installed game.
+Q_LOGGING_CATEGORY(lcLibraries, "tarlen.libraries", QtWarningMsg)
 
 namespace {
 
@@ -64,6 +70,7 @@ std::optional<PictureLibrary> PictureLibrary::Load(const QString& bareName) {
         if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
         const QByteArray bytes = file.read(kMaxFileBytes + 1);
         if (bytes.size() > kMaxFileBytes) return std::nullopt;
+        qCInfo(lcLibraries, "%s read from %s", qPrintable(bareName), qPrintable(info.filePath()));
         return FromBytes(bytes);
     }
     return std::nullopt;
@@ -115,7 +122,7 @@ std::optional<PictureLibrary> PictureLibrary::FromBytes(const QByteArray& archiv
 
 QStringList PictureLibrary::SearchFolders() {
     if (!FoldersForTesting().isEmpty()) return FoldersForTesting();
-    return {QCoreApplication::applicationDirPath(), QStringLiteral(TARLEN_DATA_DIR)};
+    return DataFolders();
 }
 
 void PictureLibrary::SetSearchFoldersForTesting(const QStringList& folders) {

@@ -15,6 +15,7 @@
 #include "CardPictures.h"
 #include "ChampionsDialog.h"
 #include "Colors.h"
+#include "DataFolders.h"
 #include "MainWindow.h"
 #include "PaintedPanel.h"
 #include "PictureLibrary.h"
@@ -187,7 +188,7 @@ void TForm1::N2Click() {
 void TForm1::N5Click() { AboutBox->exec(); }
 
 void TForm1::N20Click() {
-    const QString help = QCoreApplication::applicationDirPath() + "/tarlen.html";
+    const QString help = FindDataFile("tarlen.html");
     if (QFileInfo::exists(help)) QDesktopServices::openUrl(QUrl::fromLocalFile(help));
 }
 
