@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 
 #include "MainWindow.h"
 
@@ -7,6 +9,10 @@ int main(int argc, char** argv) {
     // Names the folders the game keeps its files in (~/.config/tarlen, ...).
     QApplication::setApplicationName("tarlen");
     QApplication::setOrganizationName(QString());
+    // The desktop's icon, drawn for each size, on every window and dialog.
+    QIcon icon;
+    for (const QFileInfo& size : QDir(":/icons").entryInfoList()) icon.addFile(size.filePath());
+    QApplication::setWindowIcon(icon);
     TForm1 form;
     form.show();
     return app.exec();

@@ -3,6 +3,8 @@
 // writes c52.dll and dtop.dll into the first, the contact sheets into the
 // second, and the program's own pictures (pile bases, toolbar, "Tool") into
 // the third.
+//   tarlen_artgen --icons <folder> <size>...
+// writes the program's icon as <size>.png for each size.
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +12,7 @@
 #include <QSaveFile>
 #include <cstdio>
 
+#include "AppIcon.h"
 #include "CardArt.h"
 #include "ContactSheet.h"
 #include "PicturePack.h"
@@ -49,6 +52,15 @@ int main(int argc, char** argv) {
     // Drawing needs no screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (argc >= 3 && QByteArray(argv[1]) == "--icons") {
+        bool ok = true;
+        for (int i = 3; i < argc && ok; ++i) {
+            const int size = QByteArray(argv[i]).toInt();
+            ok = size > 0 && Write(QDir(argv[2]).filePath(QString("%1.png").arg(size)),
+                                   PngBytes(DrawAppIcon(size)));
+        }
+        return ok ? 0 : 1;
+    }
     if (argc != 4) {
         std::fprintf(stderr, "usage: tarlen_artgen <libraries> <contact sheets> <resources>\n");
         return 2;
