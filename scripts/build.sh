@@ -3,6 +3,7 @@
 # CMakePresets.json; a second run only rebuilds what changed.
 #   build.sh game     the game alone                       -> build/
 #   build.sh normal   the game, its tests and benchmarks   -> build/
+#   build.sh package  the game for the Debian package      -> build-package/
 #   build.sh asan     engine tests with ASan and UBSan     -> build-asan/
 #   build.sh fuzz     the libFuzzer targets, with clang    -> build-fuzz/
 set -euo pipefail
@@ -10,9 +11,10 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 flavour="${1:-normal}"
 case "$flavour" in
   game|normal) dir="$root/build" ;;
+  package) dir="$root/build-package" ;;
   asan) dir="$root/build-asan" ;;
   fuzz) dir="$root/build-fuzz" ;;
-  *) echo "usage: $0 game|normal|asan|fuzz" >&2; exit 2 ;;
+  *) echo "usage: $0 game|normal|package|asan|fuzz" >&2; exit 2 ;;
 esac
 args=()
 # A compiler cache, where the machine has one, makes rebuilds after a switch

@@ -10,6 +10,7 @@ packages=(
   libsimpleini-dev libzip-dev
   fonts-liberation fonts-dejavu-core
   xvfb clang libclang-rt-14-dev clang-format
+  desktop-file-utils appstream dpkg-dev groff-base
 )
 
 missing=()
