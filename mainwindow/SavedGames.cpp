@@ -1,6 +1,7 @@
 // Saving the game in progress and loading a saved one.
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -50,8 +51,12 @@ QString TForm1::AskGameFile(bool save) {
     if (fileDialogHook_) {
         name = fileDialogHook_(save);
     } else {
+        // Saved games start in the program's folder when the player may write
+        // there (a build, a copy of the game in one folder); an installed
+        // game's folder is not the player's, so then in the home folder.
+        const QString programFolder = QCoreApplication::applicationDirPath();
         QFileDialog dialog(this, save ? "Save current game" : "Open saved game",
-                           QCoreApplication::applicationDirPath(),
+                           QFileInfo(programFolder).isWritable() ? programFolder : QDir::homePath(),
                            save ? "Tarlen solitare (*.SOL)" : "Tarlen Solitare (*.SOL)");
         dialog.setObjectName(save ? "SD1" : "OD1");
         dialog.setOption(QFileDialog::DontUseNativeDialog);
