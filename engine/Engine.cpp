@@ -58,11 +58,40 @@ void TEngine::ArrAdd(CardPort* card, TKarts& pile) const {
 
 void TEngine::AllCardFree() { window_.FreeCards(); }
 
+bool TEngine::StopSaver() {
+    if (SaverOff) return false;
+    SaverOff = true;
+    return true;
+}
+
+void TEngine::Open() {
+    ViewOnly = true;
+    Closing = false;
+    NoGame = true;
+    RedoList.clear();
+    History.clear();
+}
+
+void TEngine::RelayOut() {
+    SaverOff = true;
+    NeedLayout = true;
+    ColodaPaint();
+}
+
+void TEngine::Close() {
+    NoGame = true;
+    SaverOff = true;
+    Closing = true;
+    AllCardFree();
+}
+
+void TEngine::BrowseChampions() {
+    SaverOff = true;
+    ViewOnly = true;
+}
+
 void TEngine::Button2Click(int tag) {
-    if (!SaverOff) {
-        SaverOff = true;  // the command only ends the card saver
-        return;
-    }
+    if (StopSaver()) return;  // the command only ends the card saver
     DealMode = static_cast<uint8_t>(tag);
     InitCard();
 }

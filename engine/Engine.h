@@ -45,6 +45,23 @@ public:
     int32_t StockX = 0;
     int32_t StockY = 0;
 
+    // --- what the window asks of the engine ---
+    // The card saver ends if it runs; true when it ran, for commands that
+    // then do nothing else.
+    bool StopSaver();
+    // The card saver starts; it runs until StopSaver.
+    void StartSaver() { SaverOff = false; }
+    bool SaverRunning() const { return !SaverOff; }
+    // The window shows for the first time: no game, nothing to undo or redo.
+    void Open();
+    // The table changed size: the card saver ends and every pile is placed anew.
+    void RelayOut();
+    // The window closes: no game, the card saver ends, the cards go away.
+    void Close();
+    // The player opens the champions table to look, not to enter a result.
+    void BrowseChampions();
+    void SetRules(uint16_t rules) { Rules = rules; }
+
     // --- cards ---
     CardPort* GetCard(int number) const;
     CardPort* LastCard(const TKarts& pile) const;

@@ -14,10 +14,7 @@ constexpr int kBonusRun = 8;  // suit removals in a row that earn the bonus
 }  // namespace
 
 void TEngine::UndoMov() {
-    if (!SaverOff) {
-        SaverOff = true;  // the command only ends the card saver
-        return;
-    }
+    if (StopSaver()) return;  // the command only ends the card saver
     if (History.empty()) return;
     const TMoveItem last = History.back();
     if (last.ToPile >= kPileCount) return;
@@ -30,10 +27,7 @@ void TEngine::UndoMov() {
 }
 
 void TEngine::RedoMov() {
-    if (!SaverOff) {
-        SaverOff = true;
-        return;
-    }
+    if (StopSaver()) return;
     if (RedoList.empty()) return;
     const TMoveItem next = RedoList.back();
     // Records may come from a saved game: one that does not fit is never played.
@@ -43,10 +37,7 @@ void TEngine::RedoMov() {
 }
 
 void TEngine::FormKeyPress(char32_t key) {
-    if (!SaverOff) {
-        SaverOff = true;  // a key press ends the card saver
-        return;
-    }
+    if (StopSaver()) return;  // a key press ends the card saver
     if ((key == U'r' || key == U'R') && window_.IsEnabled(Command::Redo1))
         RedoMov();
     else if ((key == U'u' || key == U'U') && window_.IsEnabled(Command::Undo1))

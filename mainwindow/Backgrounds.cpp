@@ -18,15 +18,6 @@ constexpr int kThumb = 32;
 constexpr int kLastThumb = 10;
 constexpr int kAllThumbs = 100;
 
-// Popup entry -> thumbnail index (the gradient and the rainbow swap places).
-const struct {
-    const char* name;
-    int picture;
-} kPopupPictures[] = {
-    {"N7", 0},  {"N11", 1}, {"N21", 2}, {"N31", 3}, {"N41", 4},  {"N51", 5},
-    {"N61", 6}, {"N71", 7}, {"N16", 9}, {"N17", 8}, {"N13", 10},
-};
-
 // Menus draw their pictures at the style's small icon size (16 pixels);
 // the thumbnails are meant to be seen at their own 32.
 class ThumbnailMenuStyle : public QProxyStyle {
@@ -64,7 +55,7 @@ void DrawPanelSample(QPainter& thumb, TOrvPanel& sample) {
 
 void TForm1::N4aClick(QAction* entry) {
     if (!entry) return;
-    engine_.SaverOff = true;
+    engine_.StopSaver();
     entry->setChecked(true);
     const int tag = entry->data().toInt();
     DeskTop = static_cast<uint8_t>(tag);
@@ -93,7 +84,8 @@ void TForm1::N4aClick(QAction* entry) {
 
 void TForm1::N71Click(QAction* popupEntry) {
     if (!popupEntry) return;
-    N4aClick(findChild<QAction*>(QString("F%1").arg(popupEntry->data().toInt())));
+    const int tag = popupEntry->data().toInt();
+    if (tag >= 0 && tag < static_cast<int>(F.size())) N4aClick(F[tag]);
 }
 
 void TForm1::MakeMenuPictures(int which) {
@@ -141,9 +133,6 @@ void TForm1::MakeMenuPictures(int which) {
     }
 
     ShowPicturesAtThumbnailSize(PopupMenu1, this);
-    for (const auto& entry : kPopupPictures) {
-        QAction* a = PopupMenu1->findChild<QAction*>(entry.name);
-        if (a && entry.picture < ImageList1.size())
-            a->setIcon(QIcon(QPixmap::fromImage(ImageList1[entry.picture])));
-    }
+    for (int k = 0; k < static_cast<int>(popupByPicture_.size()) && k < ImageList1.size(); ++k)
+        popupByPicture_[k]->setIcon(QIcon(QPixmap::fromImage(ImageList1[k])));
 }

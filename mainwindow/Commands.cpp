@@ -34,13 +34,14 @@ void TForm1::Button2Click(int tag) { engine_.Button2Click(tag); }
 
 void TForm1::N3Click() {
     const uint8_t oldBack = BGround;
-    uint16_t& rules = engine_.Rules;
-    RubDlg->RBox2->setChecked(rules & tarlen::kAskBeforeRestart);
-    RubDlg->RBox10->setChecked(rules & tarlen::kNoSettingsBeforeDeal);
+    RubDlg->RBox2->setChecked(engine_.Rules & tarlen::kAskBeforeRestart);
+    RubDlg->RBox10->setChecked(engine_.Rules & tarlen::kNoSettingsBeforeDeal);
     if (RubDlg->exec() != QDialog::Accepted) return;
 
+    uint16_t rules = engine_.Rules;
     SetBit(rules, tarlen::kAskBeforeRestart, RubDlg->RBox2->isChecked());
     SetBit(rules, tarlen::kNoSettingsBeforeDeal, RubDlg->RBox10->isChecked());
+    engine_.SetRules(rules);
     if (BGround != oldBack) SetBgAll(BGround);
     Panel3->SetGradientStart(RubDlg->ColBtn5->BtnColor());
     Panel3->SetGradientEnd(RubDlg->ColBtn6->BtnColor());
@@ -49,8 +50,7 @@ void TForm1::N3Click() {
     const QString library = RubDlg->Label3->text();
     if (library != DTDll) {
         DTDll = library;
-        if (DeskTop >= 1 && DeskTop <= 7)
-            if (QAction* entry = findChild<QAction*>(QString("F%1").arg(DeskTop))) N4aClick(entry);
+        if (DeskTop >= 1 && DeskTop <= 7) N4aClick(F[DeskTop]);
     }
     MakeMenuPictures(100);
 }

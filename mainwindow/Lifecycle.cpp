@@ -50,11 +50,10 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 void TForm1::FormShow() {
     if (ShowCount > 0) return;
     ++ShowCount;
-    engine_.ViewOnly = true;
+    engine_.Open();
     Label2->clear();
     readSettings();
-    QAction* look = findChild<QAction*>(QString("F%1").arg(DeskTop));
-    N4aClick(look ? look : findChild<QAction*>("F0"));  // an unknown look falls back to colour
+    N4aClick(DeskTop < F.size() ? F[DeskTop] : F[0]);  // an unknown look falls back to colour
 
     createCards();
     const char* bases[] = {nullptr, "BASES", "TARGET", "ALLMAST"};
@@ -62,11 +61,7 @@ void TForm1::FormShow() {
         const char* name = bases[n <= 10 ? 1 : (n <= 18 ? 2 : 3)];
         images_[n]->setPixmap(QPixmap(QString(":/art/%1.png").arg(name)));
     }
-    engine_.Closing = false;
-    engine_.NoGame = true;
     SetBgAll(BGround);
-    engine_.RedoList.clear();
-    engine_.History.clear();
     Panel3->installEventFilter(this);
     FormResize();
 }
@@ -82,18 +77,11 @@ void TForm1::FormActivate() {
     });
 }
 
-void TForm1::FormResize() {
-    engine_.SaverOff = true;
-    engine_.NeedLayout = true;
-    engine_.ColodaPaint();
-}
+void TForm1::FormResize() { engine_.RelayOut(); }
 
 void TForm1::FormClose() {
     if (engine_.Closing && cards_[1] == nullptr) return;  // closed once already
-    engine_.NoGame = true;
-    engine_.SaverOff = true;
-    engine_.Closing = true;
-    engine_.AllCardFree();
+    engine_.Close();
     writeSettings();
 }
 
@@ -107,7 +95,7 @@ void TForm1::readSettings() {
     Panel3->SetGradientEnd(s.GFin);
     Panel3->SetGradientStart(s.GStart);
     Panel3->SetBrightness(s.RBright);
-    engine_.Rules = tarlen::IntToRules(s.Rules);
+    engine_.SetRules(tarlen::IntToRules(s.Rules));
     setGeometry(s.Left, s.Top, s.Width, s.Height);
     if ((s.State & 0xFF) == 2) setWindowState(Qt::WindowMaximized);
 }
@@ -174,13 +162,10 @@ void TForm1::SetBgAll(int index) {
         CardLibraryMissing();
 }
 
-void TForm1::Panel1Click() {
-    if (!engine_.SaverOff) engine_.SaverOff = true;
-}
+void TForm1::Panel1Click() { engine_.StopSaver(); }
 
 void TForm1::N2Click() {
-    engine_.SaverOff = true;
-    engine_.ViewOnly = true;
+    engine_.BrowseChampions();
     Form5->SetViewOnly(true);
     Form5->exec();
 }

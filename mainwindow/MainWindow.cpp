@@ -28,13 +28,6 @@ namespace {
 const QColor kOlive(128, 128, 0);
 const QColor kHintGreen(0, 255, 0);
 
-struct Entry {
-    const char* name;
-    const char* text;
-    QKeySequence shortcut;
-    bool enabled;
-};
-
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
@@ -86,23 +79,28 @@ void TForm1::createTable() {
     Panel1->hide();
 }
 
-QAction* TForm1::action(const char* name) const { return findChild<QAction*>(name); }
-
 void TForm1::createActions() {
+    struct Entry {
+        QAction*& member;
+        const char* name;
+        const char* text;
+        QKeySequence shortcut;
+        bool enabled;
+    };
     const Entry entries[] = {
-        {"N8", "Новая игра", QKeySequence(Qt::Key_F2), true},
-        {"N18", "Рестарт", QKeySequence(Qt::Key_F3), false},
-        {"Sv", "Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S), false},
-        {"Ld", "Загрузить", QKeySequence(Qt::CTRL | Qt::Key_L), true},
-        {"N2", "Таблица чемпионов", QKeySequence(Qt::Key_F4), true},
-        {"N10", "Выход", QKeySequence(Qt::Key_F10), true},
-        {"Undo1", "Undo", QKeySequence(), false},
-        {"Redo1", "Redo", QKeySequence(), false},
-        {"Cardsaver2", "Card saver", QKeySequence(Qt::Key_F12), true},
-        {"N3", "Настройки...", QKeySequence(Qt::Key_F5), true},
-        {"N20", "Содержание", QKeySequence(Qt::SHIFT | Qt::Key_F1), true},
-        {"N5", "О программе", QKeySequence(Qt::Key_F1), true},
-        {"Exit1", "Выход !!!", QKeySequence(), true},
+        {N8, "N8", "Новая игра", QKeySequence(Qt::Key_F2), true},
+        {N18, "N18", "Рестарт", QKeySequence(Qt::Key_F3), false},
+        {Sv, "Sv", "Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S), false},
+        {Ld, "Ld", "Загрузить", QKeySequence(Qt::CTRL | Qt::Key_L), true},
+        {N2, "N2", "Таблица чемпионов", QKeySequence(Qt::Key_F4), true},
+        {N10, "N10", "Выход", QKeySequence(Qt::Key_F10), true},
+        {Undo1, "Undo1", "Undo", QKeySequence(), false},
+        {Redo1, "Redo1", "Redo", QKeySequence(), false},
+        {Cardsaver2, "Cardsaver2", "Card saver", QKeySequence(Qt::Key_F12), true},
+        {N3, "N3", "Настройки...", QKeySequence(Qt::Key_F5), true},
+        {N20, "N20", "Содержание", QKeySequence(Qt::SHIFT | Qt::Key_F1), true},
+        {N5, "N5", "О программе", QKeySequence(Qt::Key_F1), true},
+        {Exit1, "Exit1", "Выход !!!", QKeySequence(), true},
     };
     for (const Entry& e : entries) {
         auto* a = new QAction(QString::fromUtf8(e.text), this);
@@ -110,30 +108,31 @@ void TForm1::createActions() {
         a->setShortcut(e.shortcut);
         a->setEnabled(e.enabled);
         addAction(a);  // shortcuts work while the menus are closed
+        e.member = a;
     }
-    action("N8")->setData(0);
-    action("N18")->setData(1);
+    N8->setData(0);
+    N18->setData(1);
     // U and R show in the menu but act through the key handler alone, so one
     // key press never both undoes by shortcut and by key.
-    action("Undo1")->setText("Undo\tU");
-    action("Redo1")->setText("Redo\tR");
+    Undo1->setText("Undo\tU");
+    Redo1->setText("Redo\tR");
 
-    connect(action("N8"), &QAction::triggered, this, [this] { Button2Click(0); });
-    connect(action("N18"), &QAction::triggered, this, [this] { Button2Click(1); });
-    connect(action("Sv"), &QAction::triggered, this, &TForm1::TB5Click);
-    connect(action("Ld"), &QAction::triggered, this, &TForm1::TB6Click);
-    connect(action("N2"), &QAction::triggered, this, &TForm1::N2Click);
-    connect(action("N10"), &QAction::triggered, this, &QWidget::close);
-    connect(action("Exit1"), &QAction::triggered, this, &QWidget::close);
-    connect(action("Undo1"), &QAction::triggered, this, [this] { engine_.UndoMov(); });
-    connect(action("Redo1"), &QAction::triggered, this, [this] { engine_.RedoMov(); });
-    connect(action("Cardsaver2"), &QAction::triggered, this, &TForm1::Cardsaver2Click);
-    connect(action("N3"), &QAction::triggered, this, &TForm1::N3Click);
-    connect(action("N20"), &QAction::triggered, this, &TForm1::N20Click);
-    connect(action("N5"), &QAction::triggered, this, &TForm1::N5Click);
+    connect(N8, &QAction::triggered, this, [this] { Button2Click(0); });
+    connect(N18, &QAction::triggered, this, [this] { Button2Click(1); });
+    connect(Sv, &QAction::triggered, this, &TForm1::TB5Click);
+    connect(Ld, &QAction::triggered, this, &TForm1::TB6Click);
+    connect(N2, &QAction::triggered, this, &TForm1::N2Click);
+    connect(N10, &QAction::triggered, this, &QWidget::close);
+    connect(Exit1, &QAction::triggered, this, &QWidget::close);
+    connect(Undo1, &QAction::triggered, this, [this] { engine_.UndoMov(); });
+    connect(Redo1, &QAction::triggered, this, [this] { engine_.RedoMov(); });
+    connect(Cardsaver2, &QAction::triggered, this, &TForm1::Cardsaver2Click);
+    connect(N3, &QAction::triggered, this, &TForm1::N3Click);
+    connect(N20, &QAction::triggered, this, &TForm1::N20Click);
+    connect(N5, &QAction::triggered, this, &TForm1::N5Click);
 
-    backgroundGroup_ = new QActionGroup(this);
-    backgroundGroup_->setExclusive(true);
+    auto* looks = new QActionGroup(this);
+    looks->setExclusive(true);
     for (int tag = 0; tag <= 9; ++tag) {
         QString text;
         if (tag == 0)
@@ -142,11 +141,12 @@ void TForm1::createActions() {
             text = QString("Фон    %1").arg(tag);
         else
             text = tag == 8 ? "Градиент" : "Радуга";
-        auto* a = new QAction(text, backgroundGroup_);
+        auto* a = new QAction(text, looks);
         a->setObjectName(QString("F%1").arg(tag));
         a->setCheckable(true);
         a->setData(tag);
         connect(a, &QAction::triggered, this, [this, a] { N4aClick(a); });
+        F[tag] = a;
     }
 }
 
@@ -160,32 +160,31 @@ void TForm1::createMenus() {
         return menu;
     };
     QMenu* file = addMenu("N1", "Файл");
-    for (const char* name : {"N8", "N18", "Sv", "Ld", "N2"}) file->addAction(action(name));
+    file->addActions({N8, N18, Sv, Ld, N2});
     file->addSeparator();
-    file->addAction(action("N10"));
+    file->addAction(N10);
 
     QMenu* game = addMenu("GGm", "Игра");
-    game->addAction(action("Undo1"));
-    game->addAction(action("Redo1"));
+    game->addAction(Undo1);
+    game->addAction(Redo1);
     game->addSeparator();
-    game->addAction(action("Cardsaver2"));
+    game->addAction(Cardsaver2);
 
     QMenu* options = addMenu("Options1", "Параметры");
-    options->addAction(action("N3"));
+    options->addAction(N3);
     QMenu* picture = options->addMenu("Картинка");
     picture->setObjectName("N4");
-    const QList<QAction*> looks = backgroundGroup_->actions();
     for (int tag = 0; tag <= 9; ++tag) {
-        picture->addAction(looks[tag]);
+        picture->addAction(F[tag]);
         if (tag == 0 || tag == 7) picture->addSeparator();
     }
 
     QMenu* help = addMenu("N6", "Справка");
-    help->addAction(action("N20"));
+    help->addAction(N20);
     help->addSeparator();
-    help->addAction(action("N5"));
+    help->addAction(N5);
 
-    bar->addAction(action("Exit1"));
+    bar->addAction(Exit1);
 }
 
 void TForm1::createTablePopup() {
@@ -195,22 +194,26 @@ void TForm1::createTablePopup() {
         const char* name;
         const char* text;
         int tag;
+        int picture;  // the thumbnail shown (the gradient and the rainbow swap places)
     };
     const PopupEntry entries[] = {
-        {"N7", "---Нет---", 0}, {"N11", "Фон 1", 1},  {"N21", "Фон 2", 2}, {"N31", "Фон 3", 3},
-        {"N41", "Фон 4", 4},    {"N51", "Фон 5", 5},  {"N61", "Фон 6", 6}, {"N71", "Фон 7", 7},
-        {"N16", "Градиент", 8}, {"N17", "Радуга", 9},
+        {"N7", "---Нет---", 0, 0}, {"N11", "Фон 1", 1, 1}, {"N21", "Фон 2", 2, 2},
+        {"N31", "Фон 3", 3, 3},    {"N41", "Фон 4", 4, 4}, {"N51", "Фон 5", 5, 5},
+        {"N61", "Фон 6", 6, 6},    {"N71", "Фон 7", 7, 7}, {"N16", "Градиент", 8, 9},
+        {"N17", "Радуга", 9, 8},
     };
     for (const PopupEntry& e : entries) {
         QAction* a = PopupMenu1->addAction(QString::fromUtf8(e.text));
         a->setObjectName(e.name);
         a->setData(e.tag);
         connect(a, &QAction::triggered, this, [this, a] { N71Click(a); });
+        popupByPicture_[e.picture] = a;
     }
     PopupMenu1->addSeparator();
     QAction* settings = PopupMenu1->addAction("Настройки");
     settings->setObjectName("N13");
     connect(settings, &QAction::triggered, this, &TForm1::N3Click);
+    popupByPicture_[10] = settings;
 
     Panel3->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Panel3, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -231,15 +234,18 @@ void TForm1::createToolBar() {
     addToolBar(Qt::BottomToolBarArea, TBar1);
 
     struct Button {
+        QAction** member;
         const char* name;
         const char* hint;
         int picture;
         bool enabled;
     };
     const Button buttons[] = {
-        {"TB0", "New game", 0, true},   {"TB1", "Restart game", 1, false}, {nullptr, nullptr, 0, 0},
-        {"TB5", "Save game", 2, false}, {"TB6", "Load game", 3, true},     {nullptr, nullptr, 0, 0},
-        {"TB2", "Undo (U)", 4, false},  {"TB3", "Redo (R)", 5, false},     {nullptr, nullptr, 0, 0},
+        {&TB0, "TB0", "New game", 0, true},    {&TB1, "TB1", "Restart game", 1, false},
+        {nullptr, nullptr, nullptr, 0, false}, {&TB5, "TB5", "Save game", 2, false},
+        {&TB6, "TB6", "Load game", 3, true},   {nullptr, nullptr, nullptr, 0, false},
+        {&TB2, "TB2", "Undo (U)", 4, false},   {&TB3, "TB3", "Redo (R)", 5, false},
+        {nullptr, nullptr, nullptr, 0, false},
     };
     for (const Button& b : buttons) {
         if (!b.name) {
@@ -256,18 +262,19 @@ void TForm1::createToolBar() {
         a->setToolTip(b.hint);
         a->setEnabled(b.enabled);
         TBar1->addAction(a);
+        *b.member = a;
         if (auto* button = qobject_cast<QToolButton*>(TBar1->widgetForAction(a))) {
             button->setObjectName(QString(b.name) + "Button");
             button->setFixedSize(36, 26);
             button->setAutoRaise(true);
         }
     }
-    connect(action("TB0"), &QAction::triggered, this, [this] { Button2Click(0); });
-    connect(action("TB1"), &QAction::triggered, this, [this] { Button2Click(1); });
-    connect(action("TB5"), &QAction::triggered, this, &TForm1::TB5Click);
-    connect(action("TB6"), &QAction::triggered, this, &TForm1::TB6Click);
-    connect(action("TB2"), &QAction::triggered, this, [this] { engine_.UndoMov(); });
-    connect(action("TB3"), &QAction::triggered, this, [this] { engine_.RedoMov(); });
+    connect(TB0, &QAction::triggered, this, [this] { Button2Click(0); });
+    connect(TB1, &QAction::triggered, this, [this] { Button2Click(1); });
+    connect(TB5, &QAction::triggered, this, &TForm1::TB5Click);
+    connect(TB6, &QAction::triggered, this, &TForm1::TB6Click);
+    connect(TB2, &QAction::triggered, this, [this] { engine_.UndoMov(); });
+    connect(TB3, &QAction::triggered, this, [this] { engine_.RedoMov(); });
 
     Label2 = new QLabel(TBar1);
     Label2->setObjectName("Label2");
@@ -300,25 +307,25 @@ void TForm1::createStatusBar() {
 QAction* TForm1::commandAction(Command command) const {
     switch (command) {
         case Command::TB1:
-            return action("TB1");
+            return TB1;
         case Command::TB2:
-            return action("TB2");
+            return TB2;
         case Command::TB3:
-            return action("TB3");
+            return TB3;
         case Command::TB5:
-            return action("TB5");
+            return TB5;
         case Command::TB6:
-            return action("TB6");
+            return TB6;
         case Command::N8:
-            return action("N8");
+            return N8;
         case Command::N18:
-            return action("N18");
+            return N18;
         case Command::Sv:
-            return action("Sv");
+            return Sv;
         case Command::Undo1:
-            return action("Undo1");
+            return Undo1;
         case Command::Redo1:
-            return action("Redo1");
+            return Redo1;
     }
     return nullptr;
 }

@@ -101,6 +101,29 @@ public:
     TAboutBox* AboutBox = nullptr;
     TForm5* Form5 = nullptr;
 
+    // The commands, built once in createActions() and createToolBar(); their
+    // object names are the established component names.
+    QAction* N8 = nullptr;   // new game
+    QAction* N18 = nullptr;  // restart
+    QAction* Sv = nullptr;   // save
+    QAction* Ld = nullptr;   // load
+    QAction* N2 = nullptr;   // champions table
+    QAction* N10 = nullptr;  // exit (File menu)
+    QAction* Undo1 = nullptr;
+    QAction* Redo1 = nullptr;
+    QAction* Cardsaver2 = nullptr;
+    QAction* N3 = nullptr;         // settings
+    QAction* N20 = nullptr;        // help contents
+    QAction* N5 = nullptr;         // About
+    QAction* Exit1 = nullptr;      // exit (menu bar)
+    QAction* TB0 = nullptr;        // toolbar: new game
+    QAction* TB1 = nullptr;        // restart
+    QAction* TB5 = nullptr;        // save
+    QAction* TB6 = nullptr;        // load
+    QAction* TB2 = nullptr;        // undo
+    QAction* TB3 = nullptr;        // redo
+    std::array<QAction*, 10> F{};  // the table looks F0..F9 of "Картинка"
+
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -128,7 +151,6 @@ private:
     TMCard* CardControl(int number) const;
     // "c52.dll not found", then the window closes.
     void CardLibraryMissing();
-    QAction* action(const char* name) const;
     QAction* commandAction(tarlen::Command command) const;
     // Saved games: the save or open dialog (an empty name is Cancel) and the
     // replay of a loaded game with its progress bar.
@@ -142,7 +164,8 @@ private:
     std::array<QLabel*, 3> statusPanels_{};
     QToolBar* TBar1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
-    QActionGroup* backgroundGroup_ = nullptr;
+    // The popup menu's look entries and "Настройки", by thumbnail index.
+    std::array<QAction*, 11> popupByPicture_{};
     QProgressBar* progress_ = nullptr;
     QSet<QString> reportedMissingLibraries_;
     MessageHook messageHook_;

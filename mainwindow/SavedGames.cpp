@@ -27,11 +27,6 @@ const QString kDefaultExtension = "SOL";
 // file is refused before it is read whole.
 constexpr qint64 kLargestSavedGame = 4 << 20;
 
-// The commands that would deal, save, load or move cards under a running
-// replay; they stay disabled until it ends.
-constexpr const char* kHeldDuringReplay[] = {"N8",    "N18",   "Sv",        "Ld",
-                                             "Undo1", "Redo1", "Cardsaver2"};
-
 QString WithReason(const QString& message, const QString& reason) {
     return reason.isEmpty() ? message : message + "\n" + reason;
 }
@@ -74,10 +69,7 @@ QString TForm1::AskGameFile(bool save) {
 }
 
 void TForm1::TB5Click() {
-    if (!engine_.SaverOff) {
-        engine_.SaverOff = true;  // the command only ends the card saver
-        return;
-    }
+    if (engine_.StopSaver()) return;        // the command only ends the card saver
     if (progress_ != nullptr) return;       // a loaded game is still being replayed
     if (engine_.DealOrder[0] == 0) return;  // nothing dealt yet, nothing to keep
     const QString name = AskGameFile(true);
@@ -110,10 +102,7 @@ void TForm1::TB5Click() {
 }
 
 void TForm1::TB6Click() {
-    if (!engine_.SaverOff) {
-        engine_.SaverOff = true;
-        return;
-    }
+    if (engine_.StopSaver()) return;
     if (progress_ != nullptr) return;
     const QString name = AskGameFile(false);
     if (name.isEmpty()) return;
@@ -151,13 +140,11 @@ void TForm1::ReplayLoadedGame() {
     const int moves = static_cast<int>(engine_.RedoList.size());
     if (moves == 0) return;
 
-    QList<QAction*> held;
+    // The commands that would deal, save, load or move cards under a running
+    // replay; they stay disabled until it ends.
+    const QList<QAction*> held = {N8, N18, Sv, Ld, Undo1, Redo1, Cardsaver2};
     QList<bool> heldWasEnabled;
-    for (const char* name : kHeldDuringReplay)
-        if (QAction* a = action(name)) {
-            held << a;
-            heldWasEnabled << a->isEnabled();
-        }
+    for (QAction* a : held) heldWasEnabled << a->isEnabled();
     QStatusBar* bar = statusBar();
     progress_ = new QProgressBar(bar);
     progress_->setObjectName("ProgressBar1");
@@ -182,8 +169,8 @@ void TForm1::ReplayLoadedGame() {
         progress_ = nullptr;
         unlock();
         // Undo and redo follow the game as it now stands, as after any move.
-        action("Undo1")->setEnabled(!engine_.History.empty());
-        action("Redo1")->setEnabled(!engine_.RedoList.empty());
+        Undo1->setEnabled(!engine_.History.empty());
+        Redo1->setEnabled(!engine_.RedoList.empty());
     }};
     tarlen::ReplaySavedGame(engine_, [&](int i) {
         // Each replayed move enables undo again; hold everything once more

@@ -97,17 +97,14 @@ void TForm1::HideDragPicture() {
 }
 
 void TForm1::ShowWin() {
-    QAction* n8 = findChild<QAction*>("N8");
-    QAction* n18 = findChild<QAction*>("N18");
-    QAction* undo = findChild<QAction*>("Undo1");
-    QAction* redo = findChild<QAction*>("Redo1");
-    const bool n18Was = n18->isEnabled(), undoWas = undo->isEnabled(), redoWas = redo->isEnabled();
-    for (QAction* a : {n8, n18, undo, redo}) a->setEnabled(false);
+    const bool n18Was = N18->isEnabled(), undoWas = Undo1->isEnabled(),
+               redoWas = Redo1->isEnabled();
+    for (QAction* a : {N8, N18, Undo1, Redo1}) a->setEnabled(false);
 
     Panel1->PaintKind = 0;
     Panel1->setGeometry(0, 0, Panel3->width(), Panel3->height());
     Panel1->OnClick = [this](TPictPanel*) { Panel1Click(); };
-    engine_.SaverOff = false;
+    engine_.StartSaver();
     Panel1->hide();
     const QImage frozen = Panel3->grab().toImage();
     Panel1->show();
@@ -117,9 +114,9 @@ void TForm1::ShowWin() {
 
     while (true) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (engine_.SaverOff) break;
+        if (!engine_.SaverRunning()) break;
         Panel1->repaint();
-        if (engine_.SaverOff) break;
+        if (!engine_.SaverRunning()) break;
         QThread::msleep(2);
     }
 
@@ -128,14 +125,14 @@ void TForm1::ShowWin() {
     Panel1->setGeometry(0, 0, tarlen::kCardWidth, 0);
     Panel1->OnClick = nullptr;
     Panel1->OnOrvPaint = nullptr;
-    n8->setEnabled(true);
-    n18->setEnabled(n18Was);
-    undo->setEnabled(undoWas);
-    redo->setEnabled(redoWas);
+    N8->setEnabled(true);
+    N18->setEnabled(n18Was);
+    Undo1->setEnabled(undoWas);
+    Redo1->setEnabled(redoWas);
 }
 
 void TForm1::OrvPaint2(QPainter& painter) {
-    if (!engine_.SaverOff) {
+    if (engine_.SaverRunning()) {
         static std::mt19937 random(std::random_device{}());
         auto draw = [&](int n) {  // 0 .. n - 1, and 0 when there is no room
             return n > 0 ? std::uniform_int_distribution<int>(0, n - 1)(random) : 0;
