@@ -6,13 +6,14 @@
 #include <cmath>
 #include <string>
 
+#include "MoveRules.h"
 #include "Options.h"
+#include "Shuffle.h"
 
 namespace tarlen {
 
 namespace {
 
-constexpr int kStockGroup = 10;   // cards dealt per row
 constexpr int kStockCards = 50;   // cards in the stock after a deal
 constexpr int kFaceUpFrom = 45;   // the last ten dealt cards lie face up
 constexpr int kOffTable = -100;   // where hidden stock and slot cards lie
@@ -23,7 +24,6 @@ constexpr int kLimitMargin = 40;  // a column wraps this far above the bottom
 constexpr int kBaseMargin = 2;    // base pictures frame their pile by this
 constexpr int kGatherStep = 800;  // gathering the cards is nearly instant
 constexpr int kDealStep = 40;     // a dealt card glides in steps of this
-constexpr int kShuffleSwaps = 251;
 
 }  // namespace
 
@@ -146,16 +146,9 @@ void TEngine::InitCard() {
 }
 
 void TEngine::ShuffleDeck(std::optional<uint32_t> seed) {
-    for (int i = 0; i < kCardCount; ++i) DealOrder[static_cast<size_t>(i)] = uint8_t(i + 1);
-    random_.seed(
+    DealOrder = ShuffledDeal(
         seed ? *seed
              : static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-    std::uniform_int_distribution<int> draw(0, kCardCount - 1);
-    for (int i = 0; i < kShuffleSwaps; ++i) {
-        const int a = draw(random_);
-        const int b = draw(random_);
-        std::swap(DealOrder[static_cast<size_t>(a)], DealOrder[static_cast<size_t>(b)]);
-    }
 }
 
 void TEngine::CardsOut() {
@@ -225,7 +218,7 @@ void TEngine::PlaceSingleRow(int pile, int from) {
         PlaceCardsFixD(kOffTable, StockY, 0, 0, cards, true, false, 0);
         // One card per row still to deal, the bottom card of each group.
         TKarts fan;
-        for (size_t i = 0; i < cards.size(); i += kStockGroup) fan.push_back(cards[i]);
+        for (size_t i = 0; i < cards.size(); i += kRowDealCards) fan.push_back(cards[i]);
         if (CardPort* top = GetCard(fan.back().Number)) top->SetOnClick([this] { Card1Click(); });
         PlaceCardsFixD(StockX, StockY, kStockFanStep, 0, fan, false, false, from);
     } else if (pile <= kLastColumn) {
@@ -253,8 +246,8 @@ void TEngine::Card1Click() { MoveColumn(3, kStock, kStock, 0, MoveMode::Play); }
 void TEngine::DealRow(MoveMode mode) {
     TKarts& stock = Piles[kStock];
     if (mode == MoveMode::Undo) {
-        if (stock.size() >= kStockGroup)
-            if (CardPort* card = GetCard(stock[stock.size() - kStockGroup].Number))
+        if (stock.size() >= kRowDealCards)
+            if (CardPort* card = GetCard(stock[stock.size() - kRowDealCards].Number))
                 card->SetOnClick({});
         for (int c = kLastColumn; c >= kFirstColumn; --c) {
             TKarts& column = Piles[static_cast<size_t>(c)];
@@ -288,7 +281,7 @@ void TEngine::DealRow(MoveMode mode) {
         ArrAdd(card, column);
         PlaceSingleRow(c, static_cast<int>(column.size()) - 1);
     }
-    DecLgh(stock, kStockGroup);
+    DecLgh(stock, kRowDealCards);
     PlaceSingleRow(kStock, 0);
 }
 

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <random>
 #include <vector>
 
 #include "CardPort.h"
@@ -70,7 +69,7 @@ public:
     // --- deal and layout ---
     void Button2Click(int tag);  // new game (0) or restart (1)
     void InitCard();
-    // Tests give a seed; play seeds from the clock.
+    // A numbered deal or a test gives a seed; play seeds from the clock.
     void ShuffleDeck(std::optional<uint32_t> seed = std::nullopt);
     void CardsOut();
     void ColodaPaint();
@@ -117,7 +116,6 @@ private:
     bool UndoFits(int moveType, int toPile, int fromPile, int start) const;
 
     WindowPort& window_;
-    std::mt19937 random_;
 };
 
 }  // namespace tarlen

@@ -2,31 +2,29 @@
 // fits the table.
 
 #include "Engine.h"
+#include "MoveRules.h"
 
 namespace tarlen {
 
 namespace {
 
-constexpr int kSuitLength = 13;
-constexpr int kRowDeal = 10;
-
 bool IsColumn(int pile) { return pile >= kFirstColumn && pile <= kLastColumn; }
 bool IsSlot(int pile) { return pile >= kFirstSlot && pile <= kLastSlot; }
+
+CardFace FaceOfKart(const TKart& kart) { return {kart.Suit, kart.Rank}; }
+
+auto FacesOf(const TKarts& pile) {
+    return [&pile](int i) { return FaceOfKart(pile[static_cast<size_t>(i)]); };
+}
 
 }  // namespace
 
 bool TEngine::CanMove(int start, const TKarts& pile) {
-    if (start < 0 || start >= static_cast<int>(pile.size())) return false;
-    const TKart& head = pile[static_cast<size_t>(start)];
-    for (int i = start; i < static_cast<int>(pile.size()); ++i) {
-        const TKart& kart = pile[static_cast<size_t>(i)];
-        if (kart.Suit != head.Suit || kart.Rank != head.Rank - (i - start)) return false;
-    }
-    return true;
+    return IsMovableRun(start, static_cast<int>(pile.size()), FacesOf(pile));
 }
 
 bool TEngine::CanMoveUp(int start, const TKarts& pile) {
-    return static_cast<int>(pile.size()) - start == kSuitLength && CanMove(start, pile);
+    return IsCompleteSuit(start, static_cast<int>(pile.size()), FacesOf(pile));
 }
 
 std::vector<TDropTarget> TEngine::FindTargets(int column, int index) const {
@@ -45,10 +43,11 @@ std::vector<TDropTarget> TEngine::FindTargets(int column, int index) const {
     for (int c = kFirstColumn; c <= kLastColumn; ++c) {
         if (c == column) continue;
         const TKarts& pile = Piles[static_cast<size_t>(c)];
+        if (!MayTakeRun(pile.empty(), pile.empty() ? 0 : pile.back().Rank, rank)) continue;
         if (pile.empty()) {
             const TPoint& at = SlotPos[static_cast<size_t>(c)];
             targets.push_back({at.x, at.y, c});
-        } else if (pile.back().Rank == rank + 1) {
+        } else {
             if (const CardPort* top = LastCard(pile))
                 targets.push_back({top->Left(), top->Top(), c});
         }
@@ -62,7 +61,7 @@ bool TEngine::CanCarryOut(const TMoveItem& move) const {
 
 bool TEngine::MoveFits(int moveType, int fromPile, int toPile, int count) const {
     if (moveType == 3)
-        return fromPile == kStock && toPile == kStock && Piles[kStock].size() >= kRowDeal;
+        return fromPile == kStock && toPile == kStock && Piles[kStock].size() >= kRowDealCards;
     if (moveType != 1 && moveType != 2) return false;
     if (!IsColumn(fromPile) || (moveType == 1 ? !IsColumn(toPile) : !IsSlot(toPile))) return false;
     if (fromPile == toPile) return false;
@@ -76,7 +75,8 @@ bool TEngine::MoveFits(int moveType, int fromPile, int toPile, int count) const 
     const TKarts& target = Piles[static_cast<size_t>(toPile)];
     if (moveType == 2) return target.empty() && CanMoveUp(start, source);
     if (!CanMove(start, source)) return false;
-    return target.empty() || target.back().Rank == source[static_cast<size_t>(start)].Rank + 1;
+    return MayTakeRun(target.empty(), target.empty() ? 0 : target.back().Rank,
+                      source[static_cast<size_t>(start)].Rank);
 }
 
 bool TEngine::UndoFits(int moveType, int toPile, int fromPile, int start) const {
@@ -96,7 +96,7 @@ bool TEngine::CallFits(int moveType, int toPile, int fromPile, int start, MoveMo
     if (fromPile < 0 || fromPile >= kPileCount) return false;
     // A row deal moves the top ten whatever `start` says.
     const int count = moveType == 3
-                          ? kRowDeal
+                          ? kRowDealCards
                           : static_cast<int>(Piles[static_cast<size_t>(fromPile)].size()) - start;
     return MoveFits(moveType, fromPile, toPile, count);
 }

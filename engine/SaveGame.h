@@ -22,6 +22,11 @@ class TEngine;
 constexpr size_t kSaveHeaderSize = 164;
 constexpr size_t kSaveRecordSize = 5;
 constexpr std::string_view kSaveSignature = "Tarlen Solitare. Recording 2000 Orv Company.";
+// What the player is told of a saved game that cannot be read.
+constexpr std::string_view kSavedGameError = "Incorrect format or error read file";
+// Far beyond any game a player makes (a thousand moves take 5 KB); a larger
+// file is refused before it is read whole.
+constexpr size_t kLargestSavedGame = size_t{4} << 20;
 
 struct SavedGame {
     std::array<uint8_t, kCardCount> DealOrder{};

@@ -21,11 +21,10 @@
 namespace {
 
 const QString kWriteError = "Error Writing File";
-const QString kReadError = "Incorrect format or error read file";
+const QString kReadError = QString::fromLatin1(
+    tarlen::kSavedGameError.data(), static_cast<qsizetype>(tarlen::kSavedGameError.size()));
 const QString kDefaultExtension = "SOL";
-// Far beyond any game a player makes (a thousand moves take 5 KB); a larger
-// file is refused before it is read whole.
-constexpr qint64 kLargestSavedGame = 4 << 20;
+constexpr auto kLargestSavedGame = static_cast<qint64>(tarlen::kLargestSavedGame);
 
 QString WithReason(const QString& message, const QString& reason) {
     return reason.isEmpty() ? message : message + "\n" + reason;
