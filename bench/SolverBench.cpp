@@ -1,0 +1,94 @@
+// The all-seeing solver over a fixed set of numbered deals (share decided,
+// time per deal) and the fair player's time per game. The deal range and the
+// budget come from the environment, so that a long measurement can be run
+// by hand: TARLEN_BENCH_DEALS=1-100 TARLEN_BENCH_SECONDS=10.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+#include "EngineLink.h"
+#include "FairPlayer.h"
+#include "Solver.h"
+
+namespace {
+
+using namespace tarlen::solver;
+
+struct Range {
+    uint32_t first = 1;
+    uint32_t last = 10;
+};
+
+Range DealsFromEnvironment(Range fallback) {
+    const char* text = std::getenv("TARLEN_BENCH_DEALS");
+    if (text == nullptr) return fallback;
+    const std::string range = text;
+    const size_t dash = range.find('-');
+    Range deals;
+    deals.first = static_cast<uint32_t>(std::stoul(range.substr(0, dash)));
+    deals.last = dash == std::string::npos
+                     ? deals.first
+                     : static_cast<uint32_t>(std::stoul(range.substr(dash + 1)));
+    return deals;
+}
+
+double SecondsFromEnvironment(double fallback) {
+    const char* text = std::getenv("TARLEN_BENCH_SECONDS");
+    return text == nullptr ? fallback : std::stod(text);
+}
+
+void BM_JudgeDeals(benchmark::State& state) {
+    const Range deals = DealsFromEnvironment({1, 10});
+    const double seconds = SecondsFromEnvironment(2.0);
+    int decided = 0;
+    int winnable = 0;
+    int total = 0;
+    for (auto _ : state) {
+        decided = winnable = total = 0;
+        for (uint32_t number = deals.first; number <= deals.last; ++number) {
+            Table table;
+            DealNumbered(table, number);
+            const Answer answer = Solve(PositionOf(table.engine), {seconds});
+            bool won = answer.verdict == Verdict::Winnable;
+            for (const Move& move : answer.line) won = won && PlayMove(table.engine, move);
+            won = won && table.engine.CheckGame();
+            winnable += won;
+            decided += won || answer.verdict == Verdict::Unwinnable;
+            ++total;
+        }
+    }
+    state.counters["deals"] = total;
+    state.counters["decided_pct"] = 100.0 * decided / total;
+    state.counters["winnable"] = winnable;
+    state.counters["s_per_deal"] = benchmark::Counter(
+        total, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_JudgeDeals)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+void BM_FairGames(benchmark::State& state) {
+    const Range deals = DealsFromEnvironment({1, 3});
+    int won = 0;
+    int games = 0;
+    for (auto _ : state) {
+        won = games = 0;
+        for (uint32_t number = deals.first; number <= deals.last; ++number) {
+            Table table;
+            DealNumbered(table, number);
+            FairPlayer player(number);
+            won += PlayFair(table, player).won;
+            ++games;
+        }
+    }
+    state.counters["games"] = games;
+    state.counters["won_pct"] = 100.0 * won / games;
+    state.counters["s_per_game"] = benchmark::Counter(
+        games, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FairGames)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,134 @@
+// tarlen-solve's outputs, files and errors.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "EngineLink.h"
+#include "SaveGame.h"
+#include "SolveTool.h"
+#include "Solver.h"
+
+namespace tarlen::tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+ToolRun Tool(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunSolveTool(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::vector<uint8_t> ReadBytes(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+void WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+}
+
+class SolveToolTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("tarlen-solve-test-" +
+                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_;
+};
+
+TEST_F(SolveToolTest, BadInputIsRefusedWithAMessageAndStatusTwo) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{}, "nothing to do"},
+        {{"--deal", "0"}, "bad deal number: 0"},
+        {{"--deal", "1000000000"}, "bad deal number"},
+        {{"--deal", "12x"}, "bad deal number"},
+        {{"--judge", "5-3"}, "bad range: 5-3"},
+        {{"--play", "1-"}, "bad range"},
+        {{"--deal", "1", "--seconds", "-1"}, "bad number of seconds"},
+        {{"--deal", "1", "--seconds", "nan"}, "bad number of seconds"},
+        {{"--deal"}, "--deal needs a value"},
+        {{"--frobnicate"}, "unknown option: --frobnicate"},
+        {{"--deal", "1", "--judge", "1-2"}, "one game, deal or range only"},
+        {{"--judge", "1-2", "--out", "x.sol"}, "--out goes with one game or deal"},
+        {{"--deal", "1", "--out-dir", "d"}, "--out-dir goes with --play"},
+    };
+    for (const auto& [args, message] : cases) {
+        const ToolRun run = Tool(args);
+        EXPECT_EQ(run.status, kBadInput) << message;
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("usage:"), std::string::npos);
+        EXPECT_TRUE(run.out.empty());
+    }
+}
+
+TEST_F(SolveToolTest, ADamagedOrMissingSavedGameGetsTheGamesMessage) {
+    const fs::path damaged = dir_ / "damaged.sol";
+    WriteBytes(damaged, std::vector<uint8_t>(200, 7));
+    for (const fs::path& path : {damaged, dir_ / "missing.sol", dir_}) {
+        const ToolRun run = Tool({path.string()});
+        EXPECT_EQ(run.status, kBadInput);
+        EXPECT_NE(run.err.find(std::string(kSavedGameError)), std::string::npos) << run.err;
+    }
+}
+
+TEST_F(SolveToolTest, ASavedGameIsJudgedAndItsWinWrittenAsAGameThatReplaysToTheWin) {
+    // A saved game a few moves short of the win of deal 1.
+    solver::Table table;
+    solver::DealNumbered(table, 1);
+    const solver::Answer answer = solver::Solve(solver::PositionOf(table.engine), {1e9, 5'000'000});
+    ASSERT_EQ(answer.verdict, solver::Verdict::Winnable);
+    for (size_t i = 0; i + 3 < answer.line.size(); ++i)
+        ASSERT_TRUE(solver::PlayMove(table.engine, answer.line[i]));
+    const fs::path game = dir_ / "game.sol";
+    WriteBytes(game, EncodeSavedGame(SavedGameOf(table.engine)));
+
+    const fs::path won = dir_ / "won.sol";
+    const ToolRun run = Tool({game.string(), "--out", won.string(), "--seconds", "5"});
+    EXPECT_EQ(run.status, kWorkRan) << run.err;
+    EXPECT_EQ(run.out.rfind("winnable ", 0), 0u) << run.out;
+
+    const std::optional<SavedGame> saved = ReadSavedGame(ReadBytes(won));
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->DealOrder, table.engine.DealOrder);
+    solver::Table replay;
+    solver::LoadSaved(replay, *saved);
+    EXPECT_TRUE(replay.engine.CheckGame());
+    EXPECT_TRUE(replay.engine.RedoList.empty());
+}
+
+TEST_F(SolveToolTest, ARangeIsJudgedDealByDealWithASummary) {
+    const ToolRun run = Tool({"--judge", "1-2", "--seconds", "0.01"});
+    EXPECT_EQ(run.status, kWorkRan);
+    EXPECT_NE(run.out.find("deal 1: "), std::string::npos);
+    EXPECT_NE(run.out.find("deal 2: "), std::string::npos);
+    EXPECT_NE(run.out.find(" of 2\n"), std::string::npos) << run.out;
+}
+
+TEST_F(SolveToolTest, AnUnknownAnswerWritesNoFile) {
+    const fs::path won = dir_ / "won.sol";
+    const ToolRun run = Tool({"--deal", "2", "--seconds", "0.001", "--out", won.string()});
+    EXPECT_EQ(run.status, kWorkRan);
+    EXPECT_EQ(run.out, "unknown\n");
+    EXPECT_FALSE(fs::exists(won));
+}
+
+}  // namespace
+}  // namespace tarlen::tools

@@ -1,0 +1,145 @@
+// The all-seeing solver on small tables whose answers are known by
+// construction; every winning line is played through the engine to the win.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "EngineLink.h"
+#include "Shuffle.h"
+#include "Solver.h"
+#include "TableText.h"
+
+namespace tarlen::solver {
+namespace {
+
+// Budgets count positions, not seconds, so no answer depends on the
+// machine's speed or load: enough for small tables, and for deal 1.
+constexpr Budget kSmallBudget{1e9, 200'000};
+constexpr Budget kDealBudget{1e9, 5'000'000};
+
+// Lays out `columns` with the suits of `slots` put out and `stock` as the
+// stock, its first card dealt first (to column 1).
+void Lay(Table& table, const std::vector<std::string>& columns, const std::string& slots,
+         const std::vector<std::string>& stock = {}) {
+    test::PrepareTable(table.engine, columns, static_cast<int>(stock.size()), slots);
+    // The stock holds the right cards; put them in the order asked for.
+    TKarts& pile = table.engine.Piles[kStock];
+    for (size_t i = 0; i < stock.size(); ++i) {
+        const auto named = std::find_if(pile.begin(), pile.end(), [&](const TKart& kart) {
+            return test::CardName(kart.Number) == stock[i];
+        });
+        ASSERT_NE(named, pile.end()) << stock[i];
+        std::iter_swap(named, pile.end() - 1 - static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+// Plays `line` through the engine; true when every move was taken and the
+// game ends won.
+bool ReplaysToWin(Table& table, const std::vector<Move>& line) {
+    for (const Move& move : line)
+        if (!PlayMove(table.engine, move)) return false;
+    return table.engine.CheckGame();
+}
+
+TEST(SolverTest, OneMoveFromTheWinIsFoundAndPlaysToTheWin) {
+    Table table;
+    Lay(table, {"KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S AS"}, "SHHDDCC");
+    const Answer answer = Solve(PositionOf(table.engine), kSmallBudget);
+    ASSERT_EQ(answer.verdict, Verdict::Winnable);
+    ASSERT_EQ(answer.line.size(), 1u);
+    EXPECT_EQ(answer.line[0].kind, MoveKind::Suit);
+    EXPECT_TRUE(ReplaysToWin(table, answer.line));
+}
+
+TEST(SolverTest, RunsJoinedAndPutOutTurnACardAndWin) {
+    // The King of hearts comes up once the spades are joined and put out.
+    Table full;
+    Lay(full,
+        {"KS QS JS TS 9S 8S 7S 6S 5S", "[KH] 4S 3S 2S AS", "QH JH TH 9H 8H 7H 6H 5H 4H 3H 2H AH"},
+        "SHDDCC");
+    const Answer won = Solve(PositionOf(full.engine), kSmallBudget);
+    ASSERT_EQ(won.verdict, Verdict::Winnable);
+    EXPECT_TRUE(ReplaysToWin(full, won.line));
+}
+
+TEST(SolverTest, ADeadTableWithAnEmptyStockIsUnwinnable) {
+    Table table;
+    // Every top card is odd, so none goes on another; no column is empty.
+    Lay(table,
+        {"[KC] QC", "[KC] QC", "[JC] TC", "[JC] TC", "[9C] 8C", "[9C] 8C", "[7C] 6C", "[7C] 6C",
+         "[5C] [3C] [2C] [AC] 4C", "[5C] [3C] [2C] [AC] 4C"},
+        "SSHHDD");
+    std::vector<Move> moves;
+    LegalMoves(PositionOf(table.engine), moves);
+    EXPECT_TRUE(moves.empty());
+    EXPECT_EQ(Solve(PositionOf(table.engine), kSmallBudget).verdict, Verdict::Unwinnable);
+}
+
+TEST(SolverTest, ATableThatNeedsARowDealDealsFirstAndWins) {
+    Table table;
+    Lay(table,
+        {"[KC] QC", "[KC] QC", "[JC] TC", "[JC] TC", "[9C] 8C", "[9C] 8C", "6C", "6C", "4C", "4C"},
+        "SSHHDD", {"7C", "5C", "3C", "2C", "AC", "7C", "5C", "3C", "2C", "AC"});
+    std::vector<Move> moves;
+    LegalMoves(PositionOf(table.engine), moves);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].kind, MoveKind::Deal);
+    const Answer answer = Solve(PositionOf(table.engine), kSmallBudget);
+    ASSERT_EQ(answer.verdict, Verdict::Winnable);
+    EXPECT_EQ(answer.line.front().kind, MoveKind::Deal);
+    EXPECT_TRUE(ReplaysToWin(table, answer.line));
+}
+
+TEST(SolverTest, ANumberedDealIsSolvedAndItsLineWinsInTheGame) {
+    Table table;
+    DealNumbered(table, 1);
+    const Answer answer = Solve(PositionOf(table.engine), kDealBudget);
+    ASSERT_EQ(answer.verdict, Verdict::Winnable);
+    EXPECT_TRUE(ReplaysToWin(table, answer.line));
+}
+
+TEST(SolverTest, MovesAreUndoneExactlyAndHashIgnoresColumnOrderAndPacks) {
+    Table table;
+    DealNumbered(table, 7);
+    Position position = PositionOf(table.engine);
+    const Position before = position;
+    std::vector<Move> moves;
+    LegalMoves(position, moves);
+    ASSERT_FALSE(moves.empty());
+    for (const Move& move : moves) {
+        const Played played = Make(position, move);
+        EXPECT_NE(Hash(position), Hash(before));
+        Unmake(position, played);
+        EXPECT_EQ(Hash(position), Hash(before));
+        for (int c = 0; c < kColumns; ++c) {
+            EXPECT_EQ(position.columns[c].size, before.columns[c].size);
+            EXPECT_EQ(position.columns[c].down, before.columns[c].down);
+        }
+    }
+    Position swapped = position;
+    std::swap(swapped.columns[0], swapped.columns[9]);
+    EXPECT_EQ(Hash(swapped), Hash(position));
+}
+
+TEST(NumberedDealTest, ADealNumberNamesOneDealForEver) {
+    // Pinned: a change here changes every numbered deal players know.
+    const std::vector<std::pair<uint32_t, std::vector<int>>> pinned = {
+        {1, {49, 29, 7, 100, 38, 71}},
+        {2, {43, 17, 52, 85, 32, 87}},
+        {kLastDealNumber, {61, 97, 65, 15, 98, 74}}};
+    for (const auto& [number, first] : pinned) {
+        const auto deal = ShuffledDeal(number);
+        EXPECT_EQ(std::vector<int>(deal.begin(), deal.begin() + 6), first) << number;
+        std::vector<int> sorted(deal.begin(), deal.end());
+        std::sort(sorted.begin(), sorted.end());
+        for (int i = 0; i < kCardCount; ++i) ASSERT_EQ(sorted[i], i + 1);
+    }
+    Table table;
+    DealNumbered(table, 2);
+    EXPECT_EQ(table.engine.DealOrder, ShuffledDeal(2));
+    EXPECT_EQ(table.engine.Piles[kStock].size(), 50u);
+}
+
+}  // namespace
+}  // namespace tarlen::solver

@@ -1,0 +1,284 @@
+#include "SolveTool.h"
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <ostream>
+
+#include "EngineLink.h"
+#include "FairPlayer.h"
+#include "SaveGame.h"
+#include "Shuffle.h"
+#include "Solver.h"
+
+namespace tarlen::tools {
+
+namespace {
+
+using solver::Table;
+
+constexpr double kDefaultSeconds = 10.0;
+constexpr double kLongestSeconds = 86400.0;
+
+const char* const kUsage =
+    "usage: tarlen-solve GAME.SOL [--out WON.SOL] [--seconds S]\n"
+    "       tarlen-solve --deal N [--out WON.SOL] [--seconds S]\n"
+    "       tarlen-solve --judge FIRST-LAST [--seconds S]\n"
+    "       tarlen-solve --play FIRST-LAST [--out-dir D]\n"
+    "Deal numbers run from 1 to 999999999.\n";
+
+enum class Mode { None, Game, Deal, Judge, Play };
+
+struct Options {
+    Mode mode = Mode::None;
+    std::string game;
+    uint32_t first = 0;
+    uint32_t last = 0;
+    std::string out;
+    std::string outDir;
+    double seconds = kDefaultSeconds;
+};
+
+std::optional<uint32_t> DealNumber(const std::string& text) {
+    uint32_t number = 0;
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc() || at != end || text.empty()) return std::nullopt;
+    if (number < kFirstDealNumber || number > kLastDealNumber) return std::nullopt;
+    return number;
+}
+
+// Reads the options; a message in `problem` when they make no sense.
+Options Parse(const std::vector<std::string>& args, std::string& problem) {
+    Options options;
+    auto setMode = [&](Mode mode) {
+        if (options.mode != Mode::None) problem = "give one game, deal or range only";
+        options.mode = mode;
+    };
+    for (size_t i = 0; i < args.size() && problem.empty(); ++i) {
+        const std::string& arg = args[i];
+        const bool takesValue = arg == "--deal" || arg == "--judge" || arg == "--play" ||
+                                arg == "--out" || arg == "--out-dir" || arg == "--seconds";
+        if (takesValue && i + 1 >= args.size()) {
+            problem = arg + " needs a value";
+            break;
+        }
+        if (arg == "--deal") {
+            setMode(Mode::Deal);
+            const auto number = DealNumber(args[++i]);
+            if (!number) problem = "bad deal number: " + args[i];
+            options.first = options.last = number.value_or(0);
+        } else if (arg == "--judge" || arg == "--play") {
+            setMode(arg == "--judge" ? Mode::Judge : Mode::Play);
+            const std::string& range = args[++i];
+            const size_t dash = range.find('-');
+            const auto first = DealNumber(range.substr(0, dash));
+            const auto last =
+                dash == std::string::npos ? first : DealNumber(range.substr(dash + 1));
+            if (!first || !last || *first > *last)
+                problem = "bad range: " + range + " (FIRST-LAST, 1 to 999999999)";
+            options.first = first.value_or(0);
+            options.last = last.value_or(0);
+        } else if (arg == "--out") {
+            options.out = args[++i];
+        } else if (arg == "--out-dir") {
+            options.outDir = args[++i];
+        } else if (arg == "--seconds") {
+            const std::string& text = args[++i];
+            double seconds = 0;
+            const char* end = text.data() + text.size();
+            const auto [at, error] = std::from_chars(text.data(), end, seconds);
+            if (error != std::errc() || at != end || !(seconds > 0) || seconds > kLongestSeconds)
+                problem = "bad number of seconds: " + text;
+            options.seconds = seconds;
+        } else if (arg.starts_with("-")) {
+            problem = "unknown option: " + arg;
+        } else {
+            setMode(Mode::Game);
+            options.game = arg;
+        }
+    }
+    if (!problem.empty()) return options;
+    if (options.mode == Mode::None) problem = "nothing to do";
+    const bool single = options.mode == Mode::Game || options.mode == Mode::Deal;
+    if (!options.out.empty() && !single) problem = "--out goes with one game or deal";
+    if (!options.outDir.empty() && options.mode != Mode::Play)
+        problem = "--out-dir goes with --play";
+    return options;
+}
+
+// The saved game in `path`, checked as the game checks it.
+std::optional<SavedGame> ReadGameFile(const std::string& path, std::ostream& err) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error) ||
+        std::filesystem::file_size(path, error) > kLargestSavedGame) {
+        err << "tarlen-solve: " << path << ": " << kSavedGameError << '\n';
+        return std::nullopt;
+    }
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    std::optional<SavedGame> game;
+    if (!file.bad()) game = ReadSavedGame(bytes);
+    if (!game) err << "tarlen-solve: " << path << ": " << kSavedGameError << '\n';
+    return game;
+}
+
+// Writes the game whole, or leaves any file of that name as it was.
+bool WriteGameFile(const std::string& path, const TEngine& engine, std::ostream& err) {
+    const std::vector<uint8_t> bytes = EncodeSavedGame(SavedGameOf(engine));
+    const std::string temporary = path + ".part";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+        file.close();
+        if (!file) {
+            std::filesystem::remove(temporary);
+            err << "tarlen-solve: cannot write " << path << '\n';
+            return false;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error) {
+        std::filesystem::remove(temporary, error);
+        err << "tarlen-solve: cannot write " << path << ": " << error.message() << '\n';
+        return false;
+    }
+    return true;
+}
+
+struct Judgement {
+    solver::Verdict verdict = solver::Verdict::Unknown;
+    size_t moves = 0;
+    double seconds = 0;
+};
+
+// Solves the table's position and, for a win, plays the line on the table,
+// so that only a line the game accepted to the end counts as a win.
+Judgement Judge(Table& table, double seconds, std::ostream& err) {
+    const auto start = std::chrono::steady_clock::now();
+    const solver::Answer answer = solver::Solve(solver::PositionOf(table.engine), {seconds});
+    Judgement judgement{answer.verdict, answer.line.size(), 0};
+    if (answer.verdict == solver::Verdict::Winnable) {
+        bool played = true;
+        for (const solver::Move& move : answer.line)
+            played = played && solver::PlayMove(table.engine, move);
+        if (!played || !table.engine.CheckGame()) {
+            err << "tarlen-solve: the game refused the solver's line; counted as unknown\n";
+            judgement.verdict = solver::Verdict::Unknown;
+        }
+    }
+    judgement.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return judgement;
+}
+
+std::string Verdict(const Judgement& judgement) {
+    switch (judgement.verdict) {
+        case solver::Verdict::Winnable:
+            return "winnable " + std::to_string(judgement.moves) + " moves";
+        case solver::Verdict::Unwinnable:
+            return "unwinnable";
+        default:
+            return "unknown";
+    }
+}
+
+int JudgeOne(const Options& options, std::ostream& out, std::ostream& err) {
+    Table table;
+    if (options.mode == Mode::Game) {
+        const std::optional<SavedGame> game = ReadGameFile(options.game, err);
+        if (!game) return kBadInput;
+        solver::LoadSaved(table, *game);
+    } else {
+        solver::DealNumbered(table, options.first);
+    }
+    const Judgement judgement = Judge(table, options.seconds, err);
+    out << Verdict(judgement) << std::endl;
+    if (options.out.empty()) return kWorkRan;
+    if (judgement.verdict != solver::Verdict::Winnable) {
+        err << "tarlen-solve: no winning line, " << options.out << " not written\n";
+        return kWorkRan;
+    }
+    return WriteGameFile(options.out, table.engine, err) ? kWorkRan : kFailed;
+}
+
+int JudgeRange(const Options& options, std::ostream& out, std::ostream& err) {
+    int winnable = 0;
+    int unwinnable = 0;
+    int unknown = 0;
+    for (uint32_t number = options.first; number <= options.last; ++number) {
+        Table table;
+        solver::DealNumbered(table, number);
+        const Judgement judgement = Judge(table, options.seconds, err);
+        char time[32];
+        std::snprintf(time, sizeof time, "%.2f", judgement.seconds);
+        out << "deal " << number << ": " << Verdict(judgement) << " (" << time << " s)"
+            << std::endl;
+        winnable += judgement.verdict == solver::Verdict::Winnable;
+        unwinnable += judgement.verdict == solver::Verdict::Unwinnable;
+        unknown += judgement.verdict == solver::Verdict::Unknown;
+    }
+    out << winnable << " winnable, " << unwinnable << " unwinnable, " << unknown << " unknown of "
+        << winnable + unwinnable + unknown << std::endl;
+    return kWorkRan;
+}
+
+int PlayRange(const Options& options, std::ostream& out, std::ostream& err) {
+    int won = 0;
+    int played = 0;
+    bool written = true;
+    std::error_code error;
+    if (!options.outDir.empty()) std::filesystem::create_directories(options.outDir, error);
+    for (uint32_t number = options.first; number <= options.last; ++number) {
+        Table table;
+        solver::DealNumbered(table, number);
+        const auto start = std::chrono::steady_clock::now();
+        solver::FairPlayer player(number);
+        const solver::FairGame game = solver::PlayFair(table, player);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        char time[32];
+        std::snprintf(time, sizeof time, "%.2f", seconds);
+        out << "deal " << number << ": " << (game.won ? "won in " : "lost after ") << game.moves
+            << " moves (" << time << " s)" << std::endl;
+        won += game.won;
+        ++played;
+        if (!options.outDir.empty()) {
+            const auto path =
+                std::filesystem::path(options.outDir) / (std::to_string(number) + ".SOL");
+            written = WriteGameFile(path.string(), table.engine, err) && written;
+        }
+    }
+    char percent[32];
+    std::snprintf(percent, sizeof percent, "%.1f", 100.0 * won / played);
+    out << won << " won of " << played << " (" << percent << "%)" << std::endl;
+    return written ? kWorkRan : kFailed;
+}
+
+}  // namespace
+
+int RunSolveTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::string problem;
+    const Options options = Parse(args, problem);
+    if (!problem.empty()) {
+        err << "tarlen-solve: " << problem << '\n' << kUsage;
+        return kBadInput;
+    }
+    switch (options.mode) {
+        case Mode::Judge:
+            return JudgeRange(options, out, err);
+        case Mode::Play:
+            return PlayRange(options, out, err);
+        default:
+            return JudgeOne(options, out, err);
+    }
+}
+
+}  // namespace tarlen::tools
