@@ -94,9 +94,9 @@ void TCard::SetSuitRank(uint8_t suit, uint8_t rank, uint8_t state) {
 }
 
 void TCard::UpdatePicture() {
-    if (cardState_ == 0)
+    if (cardState_ == tarlen::kBackShown)
         ShowImage(backPicture_);
-    else if (cardState_ == 1)
+    else if (cardState_ == tarlen::kFaceShown)
         ShowImage(facePicture_);
     else
         update();

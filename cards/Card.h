@@ -7,6 +7,10 @@
 //   TCustomCard  the shown picture, Stretch, painting
 //   TCard        value, suit and rank, face and back, CardState, animations
 //   TMCard       dragging, and the engine's card port
+//
+// The control offers more than this game uses. Operations marked "Interface
+// of the control" belong to the control's whole interface and its tests keep
+// them working; the game itself never calls them. They are not dead code.
 
 #include <QImage>
 #include <QWidget>
@@ -14,21 +18,24 @@
 #include <functional>
 
 #include "CardPort.h"
+#include "Model.h"
 
 class TCustomCard : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kCardWidth = 59;
-    static constexpr int kCardHeight = 80;
+    static constexpr int kCardWidth = tarlen::kCardWidth;
+    static constexpr int kCardHeight = tarlen::kCardHeight;
 
     explicit TCustomCard(QWidget* parent = nullptr);
 
     const QImage& Picture() const { return picture_; }
     // True: the picture is scaled to the whole card; false: drawn at its own
     // size from the top-left corner. On only while a card is squeezed.
+    // Interface of the control (the game's own flips set it internally).
     bool Stretch() const { return stretch_; }
     void SetStretch(bool stretch);
-    // Painting draws the picture only while this is true.
+    // Painting draws the picture only while this is true. Interface of the
+    // control.
     bool ShowPicture() const { return showPicture_; }
     void SetShowPicture(bool show);
     // The card number the game gives the control (1..104).
@@ -59,6 +66,7 @@ private:
 // Turns a picture a quarter counter-clockwise: the top row becomes the left
 // column read from bottom to top. Pictures of 8 and 24 bits per pixel are
 // turned; any other format only has its width and height exchanged.
+// Interface of the control (Rotate uses it).
 QImage TurnQuarter(const QImage& source);
 
 class TCard : public TCustomCard {
@@ -73,12 +81,14 @@ public:
     uint8_t Suit() const { return suit_; }
     // 2..10, 11 jack, 12 queen, 13 king, 14 ace, 15 joker, 0 none.
     uint8_t Rank() const { return rank_; }
-    // 0 back shown, 1 face shown; any other value keeps the shown picture.
+    // A tarlen::CardSide: kBackShown or kFaceShown; any other value keeps the
+    // shown picture.
     uint8_t CardState() const { return cardState_; }
     // The drag picture and the card saver draw the face directly.
     const QImage& FacePicture() const { return facePicture_; }
-    const QImage& BackPicture() const { return backPicture_; }
-    // Whether Rotate has been called an odd number of times.
+    const QImage& BackPicture() const { return backPicture_; }  // interface of the control
+    // Whether Rotate has been called an odd number of times. Interface of the
+    // control.
     bool Rotated() const { return rotated_; }
 
     virtual void SetCardState(uint8_t state);
@@ -86,21 +96,23 @@ public:
     virtual void SetFacePicture(const QImage& picture);
     virtual void SetBackPicture(const QImage& picture);
     // A suit above 4 gives the joker; otherwise suit + 4 x (rank - 2) in
-    // 8-bit arithmetic.
+    // 8-bit arithmetic. Interface of the control.
     virtual void SetSuitRank(uint8_t suit, uint8_t rank, uint8_t state);
-    // Shows the back (state 0) or the face (state 1), and repaints.
+    // Shows the back (kBackShown) or the face (kFaceShown), and repaints.
     virtual void UpdatePicture();
     virtual void SetValue(uint8_t value, uint8_t state);
     // Glides to (x, y) in steps of about `step` pixels, pausing `delay` ms
-    // after each; with `flip` the card turns over first (state 0 to 1, any
-    // other to 0). Returns with the card exactly at (x, y).
+    // after each; with `flip` the card turns over first (back to face, any
+    // other to back). Returns with the card exactly at (x, y).
     virtual void MoveTo(int x, int y, int delay, int step, bool flip);
     // Glides to (x, y) while narrowing, turns over half-way and widens again.
+    // Interface of the control.
     virtual void FlipMoveTo(int x, int y, int delay, int step);
     // Turns over on the spot, squeezed horizontally or vertically about its
-    // centre line (state 1 to 0, any other to 1).
+    // centre line (face to back, any other to face). Interface of the control.
     virtual void FlipOver(int delay, bool horizontal);
     // A quarter turn counter-clockwise of the card and both its pictures.
+    // Interface of the control.
     virtual void Rotate();
 
 private:
@@ -133,7 +145,8 @@ public:
     InMoveEvent OnInMove;
     MoveEvent OnEndMove;
 
-    // Where in the card the press that started the drag was.
+    // Where in the card the press that started the drag was, and whether a
+    // drag is under way. Interface of the control.
     int GrabX() const { return grabX_; }
     int GrabY() const { return grabY_; }
     bool Moving() const { return moving_; }

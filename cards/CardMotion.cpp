@@ -6,11 +6,13 @@
 #include <cmath>
 
 #include "Card.h"
+#include "Rounding.h"
+
+using tarlen::kBackShown;
+using tarlen::kFaceShown;
+using tarlen::RoundEven;
 
 namespace {
-
-// Nearest integer, exact halves to the even neighbour.
-int RoundEven(double value) { return int(std::nearbyint(value)); }
 
 double Distance(int dx, int dy) { return std::sqrt(double(dx) * dx + double(dy) * dy); }
 
@@ -22,11 +24,12 @@ void TCard::Pause(int delay) {
 
 // Face up from the back; face down from the face or from a card not yet shown.
 void TCard::TurnOver(uint8_t fromState) {
-    SetCardState(CardState() == fromState ? 1 - fromState : fromState);
+    const uint8_t otherSide = fromState == kBackShown ? kFaceShown : kBackShown;
+    SetCardState(CardState() == fromState ? otherSide : fromState);
 }
 
 void TCard::MoveTo(int x, int y, int delay, int step, bool flip) {
-    if (flip) TurnOver(0);
+    if (flip) TurnOver(kBackShown);
     const int dx = this->x() - x;
     const int dy = this->y() - y;
     // A step below one pixel would ask for endless steps: the card just lands.
@@ -48,7 +51,7 @@ void TCard::FlipMoveTo(int x, int y, int delay, int step) {
     const int half = RoundEven(Distance(dx, dy) / 2);
     const int n = step > 0 ? RoundEven(half / double(step)) : 0;
     if (n <= 1) {
-        TurnOver(0);
+        TurnOver(kBackShown);
     } else {
         SetStretch(true);
         const int fullWidth = width();
@@ -60,7 +63,7 @@ void TCard::FlipMoveTo(int x, int y, int delay, int step) {
             Pause(delay);
         }
         resize(1, height());
-        TurnOver(0);
+        TurnOver(kBackShown);
         RepaintNow();
         for (int i = 0; i < n; ++i) {
             SetBoundsNow(this->x() - sx, this->y() - sy, width() + dw, height());
@@ -83,7 +86,7 @@ void TCard::FlipOver(int delay, bool horizontal) {
         SetBoundsNow(r.x(), r.y(), r.width(), r.height());
         Pause(delay);
     }
-    TurnOver(1);
+    TurnOver(kFaceShown);
     for (int i = 0; i < 10; ++i) {
         const QRect r = geometry() + squeeze;
         SetBoundsNow(r.x(), r.y(), r.width(), r.height());

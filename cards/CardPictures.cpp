@@ -46,7 +46,7 @@ bool LoadFaces(const CardLookup& card) {
         if (!target) continue;
         const int value = (number - 1) % kCardsInPack + 1;
         target->SetFacePicture(faces[value]);
-        target->SetValue(uint8_t(value), 2);
+        target->SetValue(uint8_t(value), tarlen::kNothingShown);
     }
     return library.has_value();
 }

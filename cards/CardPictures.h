@@ -6,11 +6,9 @@
 #include <cstdint>
 #include <functional>
 
-class TCard;
+#include "LibraryNames.h"
 
-// The card picture library, and the message shown when it cannot be loaded.
-inline const QString kCardLibrary = QStringLiteral("c52.dll");
-inline const QString kCardLibraryNotFound = QStringLiteral("c52.dll not found");
+class TCard;
 
 // The face of value 1..52: rank text ("2".."10", "J", "D" queen, "K", "A")
 // then suit letter ("S", "C", "D", "H"); anything else is the joker "JJ".

@@ -8,6 +8,8 @@
 #include <QShowEvent>
 
 #include "DataFolders.h"
+#include "LibraryNames.h"
+#include "Model.h"
 #include "PictureLibrary.h"
 #include "WindowPlacement.h"
 
@@ -16,7 +18,7 @@ namespace {
 constexpr int kClientWidth = 298;
 constexpr int kClientHeight = 155;
 constexpr QRect kPanelBounds(8, 8, 281, 105);
-constexpr QRect kIconBounds(10, 10, 59, 80);
+constexpr QRect kIconBounds(10, 10, tarlen::kCardWidth, tarlen::kCardHeight);
 constexpr QRect kOkBounds(111, 124, 75, 25);
 constexpr int kTextLeft = 82;
 constexpr int kSmallFontPixels = 11;
@@ -140,7 +142,7 @@ void TAboutBox::FormActivate() {
     // Read afresh each time; without the library the picture stays empty and
     // nothing is said.
     QImage ace;
-    if (const auto library = PictureLibrary::Load("c52.dll")) ace = library->Picture("AS");
+    if (const auto library = PictureLibrary::Load(kCardLibrary)) ace = library->Picture("AS");
     ProgramIcon->setPixmap(QPixmap::fromImage(ace));
 }
 

@@ -9,19 +9,21 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QSlider>
 #include <QStyle>
 
 #include "DataFolders.h"
 #include "Fonts.h"
+#include "LibraryNames.h"
+#include "Model.h"
 #include "PictureLibrary.h"
+#include "WindowPlacement.h"
 
 namespace {
 
 // Client area and the design sizes that the layout of FormCreate starts from.
 constexpr int kClientWidth = 392, kClientHeight = 333;
-constexpr int kBackWidth = 59, kBackHeight = 80;
+constexpr int kBackWidth = tarlen::kCardWidth, kBackHeight = tarlen::kCardHeight;
 constexpr int kMargin = 6;       // between neighbouring controls
 constexpr int kBevelMargin = 6;  // Bevel3 around the chosen back
 constexpr QSize kGradientBox(70, 146), kRainbowBox(92, 146), kTableBox(70, 84);
@@ -215,19 +217,18 @@ void TRubDlg::FormCreate() {
 void TRubDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    CentreOnScreen(this);
     FormActivate();
 }
 
 void TRubDlg::FormActivate() {
     bool cardsMissing = false;
-    if (std::optional<PictureLookup> cards = openLibrary_("c52.dll")) {
+    if (std::optional<PictureLookup> cards = openLibrary_(kCardLibrary)) {
         for (int k = 0; k < 5; ++k)
             Images[k]->setPixmap(QPixmap::fromImage((*cards)(QString("BK%1").arg(k + 1))));
     } else {
         for (QLabel* image : Images) image->clear();
-        ShowMessage("c52.dll not found");
+        ShowMessage(LibraryNotFound(kCardLibrary));
         cardsMissing = true;
     }
 
@@ -248,7 +249,7 @@ void TRubDlg::FormActivate() {
     Label2->setText(BrightnessText(Brig->value()));
     ChosenBack = host_.BGround();
     // A back outside 0..4 has no image: the frame stays where it was.
-    if (auto* image = findChild<QLabel*>(QString("Image%1").arg(ChosenBack + 1))) FrameBack(image);
+    if (ChosenBack < Images.size()) FrameBack(Images[ChosenBack]);
 
     // Without the card library the showing ends as Cancel, once exec's own
     // loop runs (closing from inside the show would leave exec waiting).
@@ -312,7 +313,7 @@ QFileDialog* TRubDlg::OpenDialog1() {
 
 void TRubDlg::Button1Click() {
     QFileDialog* dialog = OpenDialog1();
-    dialog->setDirectory(QFileInfo(FindDataFile(QStringLiteral("dtop.dll"))).path());
+    dialog->setDirectory(QFileInfo(FindDataFile(kTableLibrary)).path());
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
     // Only the bare name counts: the library is looked for where the game
     // looks for its libraries, never in the folder the player browsed to.

@@ -7,6 +7,10 @@
 
 namespace tarlen {
 
+// What a card shows (CardPort::CardState). A move record keeps the side of the
+// card it uncovered, so saved games rely on the values.
+enum CardSide : uint8_t { kBackShown = 0, kFaceShown = 1, kNothingShown = 2 };
+
 class CardPort {
 public:
     virtual ~CardPort() = default;
@@ -26,7 +30,7 @@ public:
     virtual bool Visible() const = 0;
     // A hidden card is not drawn and takes no mouse input.
     virtual void SetVisible(bool visible) = 0;
-    // 0 back, 1 face, 2 nothing shown yet; the picture changes at once.
+    // A CardSide; the picture changes at once.
     virtual uint8_t CardState() const = 0;
     virtual void SetCardState(uint8_t state) = 0;
     // True lets the player drag the card.

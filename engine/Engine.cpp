@@ -21,7 +21,6 @@ constexpr int kColumnsTop = 100;  // top of the ten columns
 constexpr int kSlotsLeft = 98;    // left of the first suit slot
 constexpr int kWrapShift = 10;    // a wrapped run starts this far right
 constexpr int kLimitMargin = 40;  // a column wraps this far above the bottom
-constexpr int kBaseMargin = 2;    // base pictures frame their pile by this
 constexpr int kGatherStep = 800;  // gathering the cards is nearly instant
 constexpr int kDealStep = 40;     // a dealt card glides in steps of this
 
@@ -105,9 +104,9 @@ void TEngine::InitCard() {
     if (DealMode <= 1) {
         if (DealMode == 0) ShuffleDeck();
         if (!(Rules & kNoSettingsBeforeDeal)) window_.OpenSettings();
-        window_.ShowSpeech(22);
+        window_.ShowSpeech(kSpeechDealt);
     } else if (DealMode == 2) {
-        window_.ShowSpeech(0);
+        window_.ShowSpeech(kSpeechClear);
     }
     for (int panel = 0; panel < 3; ++panel) window_.SetStatusText(panel, "");
 
@@ -127,7 +126,7 @@ void TEngine::InitCard() {
     for (int i = 0; i < kStockCards; ++i) {
         CardPort* card = GetCard(DealOrder[static_cast<size_t>(i)]);
         if (card == nullptr) continue;
-        card->SetCardState(0);
+        card->SetCardState(kBackShown);
         ArrAdd(card, Piles[kStock]);
         card->SetOnClick({});
         card->SetIsMove(false);
@@ -136,10 +135,10 @@ void TEngine::InitCard() {
         CardPort* card = GetCard(DealOrder[static_cast<size_t>(kStockCards - 1 + i)]);
         if (card == nullptr) continue;
         const bool faceUp = i >= kFaceUpFrom;
-        card->SetCardState(faceUp ? 1 : 0);
+        card->SetCardState(faceUp ? kFaceShown : kBackShown);
         card->SetIsMove(faceUp);
         card->SetOnClick({});
-        ArrAdd(card, Piles[static_cast<size_t>(kFirstColumn + (i - 1) % 10)]);
+        ArrAdd(card, Piles[static_cast<size_t>(kFirstColumn + (i - 1) % kRowDealCards)]);
     }
     NoGame = false;
     ColodaPaint();
@@ -155,7 +154,8 @@ void TEngine::CardsOut() {
     const int x = (window_.TableWidth() - kCardWidth) / 2;
     for (int n = 1; n <= kCardCount; ++n) {
         CardPort* card = GetCard(n);
-        if (card != nullptr) card->MoveTo(x, kOffTable, 0, kGatherStep, card->CardState() != 0);
+        if (card != nullptr)
+            card->MoveTo(x, kOffTable, 0, kGatherStep, card->CardState() != kBackShown);
     }
 }
 
@@ -241,7 +241,7 @@ void TEngine::PlaceSingleRow(int pile, int from) {
     }
 }
 
-void TEngine::Card1Click() { MoveColumn(3, kStock, kStock, 0, MoveMode::Play); }
+void TEngine::Card1Click() { MoveColumn(kRowDeal, kStock, kStock, 0, MoveMode::Play); }
 
 void TEngine::DealRow(MoveMode mode) {
     TKarts& stock = Piles[kStock];
@@ -254,7 +254,7 @@ void TEngine::DealRow(MoveMode mode) {
             if (CardPort* card = LastCard(column)) {
                 card->SetIsMove(false);
                 card->SetOnClick({});
-                card->SetCardState(0);
+                card->SetCardState(kBackShown);
                 ArrAdd(card, stock);
             }
             DecLgh(column, 1);
@@ -270,7 +270,7 @@ void TEngine::DealRow(MoveMode mode) {
         TKarts& column = Piles[static_cast<size_t>(c)];
         card->SetIsMove(true);
         card->SetOnClick({});
-        card->SetCardState(mode == MoveMode::Play ? 0 : 1);
+        card->SetCardState(mode == MoveMode::Play ? kBackShown : kFaceShown);
         if (mode == MoveMode::Play) {
             TPoint to = SlotPos[static_cast<size_t>(c)];
             if (CardPort* top = LastCard(column)) to = {top->Left(), top->Top()};

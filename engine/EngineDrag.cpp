@@ -7,12 +7,6 @@
 
 namespace tarlen {
 
-namespace {
-
-constexpr int kNowhere = 21;  // commentary: the run can go nowhere
-
-}  // namespace
-
 void TEngine::MCard1BeginMove(CardPort* card, int x, int y) {
     if (card == nullptr) return;
     Drag.Targets.clear();
@@ -40,13 +34,14 @@ void TEngine::MCard1BeginMove(CardPort* card, int x, int y) {
     window_.ShowDragPicture(x, y, run);
 
     Drag.Targets = FindTargets(Drag.FromPile, Drag.FromIndex);
-    window_.ShowSpeech(Drag.Targets.empty() ? kNowhere : static_cast<int>(Drag.Targets.size()));
+    window_.ShowSpeech(Drag.Targets.empty() ? kSpeechNowhere
+                                            : static_cast<int>(Drag.Targets.size()));
 }
 
 void TEngine::MCard1InMove(CardPort*, int x, int y) { window_.MoveDragPicture(x, y); }
 
 void TEngine::MCard1EndMove(CardPort*, int x, int y) {
-    window_.ShowSpeech(0);
+    window_.ShowSpeech(kSpeechClear);
     window_.HideDragPicture();
     const TDropTarget* chosen = nullptr;
     for (const TDropTarget& target : Drag.Targets) {
@@ -55,7 +50,8 @@ void TEngine::MCard1EndMove(CardPort*, int x, int y) {
             break;
         }
     }
-    const int moveType = chosen != nullptr && chosen->Pile > kLastColumn ? 2 : 1;
+    const int moveType =
+        chosen != nullptr && chosen->Pile > kLastColumn ? kSuitRemoval : kColumnMove;
     if (chosen != nullptr &&
         CallFits(moveType, chosen->Pile, Drag.FromPile, Drag.FromIndex, MoveMode::Play)) {
         MoveColumn(moveType, chosen->Pile, Drag.FromPile, Drag.FromIndex, MoveMode::Play);

@@ -30,18 +30,18 @@ void TEngine::MoveColumn(int moveType, int toPile, int fromPile, int start, Move
         record.Count = static_cast<uint8_t>(m);
     }
 
-    if (moveType == 3) {
+    if (moveType == kRowDeal) {
         DealRow(mode);
     } else {
         if (undo) {
             // Turn back the card this move turned up.
             CardPort* uncovered = LastCard(target);
-            if (uncovered != nullptr && uncovered->CardState() == 1 && !History.empty() &&
-                History.back().WasFaceUp == 0) {
-                uncovered->SetCardState(0);
+            if (uncovered != nullptr && uncovered->CardState() == kFaceShown && !History.empty() &&
+                History.back().WasFaceUp == kBackShown) {
+                uncovered->SetCardState(kBackShown);
                 uncovered->SetIsMove(false);
             }
-            if (moveType == 2)
+            if (moveType == kSuitRemoval)
                 for (const TKart& kart : source)
                     if (CardPort* card = GetCard(kart.Number)) card->SetIsMove(true);
         }
@@ -51,15 +51,15 @@ void TEngine::MoveColumn(int moveType, int toPile, int fromPile, int start, Move
         if (!undo) {
             if (CardPort* uncovered = LastCard(source)) {
                 History.back().WasFaceUp = uncovered->CardState();
-                if (uncovered->CardState() == 0) {
-                    uncovered->SetCardState(1);
+                if (uncovered->CardState() == kBackShown) {
+                    uncovered->SetCardState(kFaceShown);
                     uncovered->SetIsMove(true);
                 }
             }
-            if (moveType == 2)
+            if (moveType == kSuitRemoval)
                 for (const TKart& kart : target)
                     if (CardPort* card = GetCard(kart.Number)) card->SetIsMove(false);
-            SuitRun = moveType == 2 ? static_cast<uint8_t>(SuitRun + 1) : 0;
+            SuitRun = moveType == kSuitRemoval ? static_cast<uint8_t>(SuitRun + 1) : 0;
         }
         PlaceSingleRow(toPile, static_cast<int>(target.size()) - m);
     }

@@ -60,20 +60,21 @@ bool TEngine::CanCarryOut(const TMoveItem& move) const {
 }
 
 bool TEngine::MoveFits(int moveType, int fromPile, int toPile, int count) const {
-    if (moveType == 3)
+    if (moveType == kRowDeal)
         return fromPile == kStock && toPile == kStock && Piles[kStock].size() >= kRowDealCards;
-    if (moveType != 1 && moveType != 2) return false;
-    if (!IsColumn(fromPile) || (moveType == 1 ? !IsColumn(toPile) : !IsSlot(toPile))) return false;
+    if (moveType != kColumnMove && moveType != kSuitRemoval) return false;
+    if (!IsColumn(fromPile) || (moveType == kColumnMove ? !IsColumn(toPile) : !IsSlot(toPile)))
+        return false;
     if (fromPile == toPile) return false;
     const TKarts& source = Piles[static_cast<size_t>(fromPile)];
     const int start = static_cast<int>(source.size()) - count;
     if (count < 1 || start < 0) return false;
     // Only a face-up card can be grabbed; face-down ones may match by chance.
     const CardPort* head = GetCard(source[static_cast<size_t>(start)].Number);
-    if (head == nullptr || head->CardState() != 1) return false;
+    if (head == nullptr || head->CardState() != kFaceShown) return false;
 
     const TKarts& target = Piles[static_cast<size_t>(toPile)];
-    if (moveType == 2) return target.empty() && CanMoveUp(start, source);
+    if (moveType == kSuitRemoval) return target.empty() && CanMoveUp(start, source);
     if (!CanMove(start, source)) return false;
     return MayTakeRun(target.empty(), target.empty() ? 0 : target.back().Rank,
                       source[static_cast<size_t>(start)].Rank);
@@ -81,12 +82,13 @@ bool TEngine::MoveFits(int moveType, int fromPile, int toPile, int count) const 
 
 bool TEngine::UndoFits(int moveType, int toPile, int fromPile, int start) const {
     if (History.empty()) return false;
-    if (moveType == 3) {
+    if (moveType == kRowDeal) {
         for (int c = kFirstColumn; c <= kLastColumn; ++c)
             if (Piles[static_cast<size_t>(c)].empty()) return false;
         return fromPile == kStock && toPile == kStock;
     }
-    const bool fromFits = moveType == 1 ? IsColumn(fromPile) : moveType == 2 && IsSlot(fromPile);
+    const bool fromFits =
+        moveType == kColumnMove ? IsColumn(fromPile) : moveType == kSuitRemoval && IsSlot(fromPile);
     if (!fromFits || !IsColumn(toPile) || fromPile == toPile) return false;
     return start >= 0 && start < static_cast<int>(Piles[static_cast<size_t>(fromPile)].size());
 }
@@ -95,7 +97,7 @@ bool TEngine::CallFits(int moveType, int toPile, int fromPile, int start, MoveMo
     if (mode == MoveMode::Undo) return UndoFits(moveType, toPile, fromPile, start);
     if (fromPile < 0 || fromPile >= kPileCount) return false;
     // A row deal moves the top ten whatever `start` says.
-    const int count = moveType == 3
+    const int count = moveType == kRowDeal
                           ? kRowDealCards
                           : static_cast<int>(Piles[static_cast<size_t>(fromPile)].size()) - start;
     return MoveFits(moveType, fromPile, toPile, count);

@@ -21,7 +21,7 @@ void HeadlessCard::BringToFront() { z = ++front_; }
 void HeadlessCard::MoveTo(int left, int top, int, int, bool flip) {
     // Like the card control: a flip turns state 0 to the face, anything else
     // to the back.
-    if (flip) state = state == 0 ? 1 : 0;
+    if (flip) state = state == kBackShown ? kFaceShown : kBackShown;
     Place(left, top);
     ++glides;
 }

@@ -43,7 +43,7 @@ public:
     int y = 0;
     int64_t z = 0;
     bool visible = true;
-    uint8_t state = 2;  // a new control shows nothing yet
+    uint8_t state = kNothingShown;  // a new control shows nothing yet
     bool movable = false;
     std::function<void()> onClick;
     int glides = 0;  // MoveTo calls, to tell animated deals from instant ones

@@ -16,6 +16,9 @@ constexpr int kFirstSlot = 11;
 constexpr int kLastSlot = 18;
 constexpr int kCardWidth = 59;
 constexpr int kCardHeight = 80;
+constexpr int kBaseMargin = 2;  // a pile's base picture frames its card by this
+constexpr int kBaseWidth = kCardWidth + 2 * kBaseMargin;
+constexpr int kBaseHeight = kCardHeight + 2 * kBaseMargin;
 constexpr int kColumnStep = 15;  // vertical offset between cards of a column
 constexpr int kStockFanStep = 5;
 constexpr int kDropToleranceX = 40;
@@ -40,13 +43,17 @@ using TKarts = std::vector<TKart>;
 
 TKart MakeKart(int number);
 
+// What a move record does. History and saved games store the byte, so the
+// values never change; a record read from a file may hold any byte.
+enum TMoveType : uint8_t { kColumnMove = 1, kSuitRemoval = 2, kRowDeal = 3 };
+
 // One move as history and saved games store it, 5 bytes.
 struct TMoveItem {
-    uint8_t MoveType = 0;  // 1 column move, 2 suit removal, 3 row deal
+    uint8_t MoveType = 0;  // a TMoveType
     uint8_t FromPile = 0;
     uint8_t ToPile = 0;
     uint8_t Count = 0;
-    uint8_t WasFaceUp = 0;
+    uint8_t WasFaceUp = 0;  // the CardSide of the card the move uncovered
     bool operator==(const TMoveItem&) const = default;
 };
 

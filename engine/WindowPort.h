@@ -13,6 +13,12 @@ class CardPort;
 // Commands whose enabled state the engine drives.
 enum class Command { TB1, TB2, TB3, TB5, TB6, N8, N18, Sv, Undo1, Redo1 };
 
+// The commentary line's codes. A lifted run shows the number of places it
+// may go to (1 and up); a code above kSpeechDealt leaves the line as it is.
+constexpr int kSpeechClear = 0;
+constexpr int kSpeechNowhere = 21;  // the lifted run can go nowhere
+constexpr int kSpeechDealt = 22;    // a new deal is on the table
+
 class WindowPort {
 public:
     virtual ~WindowPort() = default;
@@ -44,7 +50,7 @@ public:
     virtual bool AskSure() = 0;
     // Opens the settings dialog as its menu command does; returns when closed.
     virtual void OpenSettings() = 0;
-    // The commentary line; 0 clears it.
+    // The commentary line: a kSpeech code or a count of places.
     virtual void ShowSpeech(int code) = 0;
     // Lets the window system handle every pending event.
     virtual void ProcessEvents() = 0;

@@ -58,7 +58,8 @@ TSettings SettingsFile::Read() const {
     s.BGround = static_cast<uint8_t>(ReadInt(ini, "Settings", "BGround", 1));
     s.MyWords = ReadColor(ini, "Settings", "MyWords");
     s.DeskTop = static_cast<uint8_t>(ReadInt(ini, "Settings", "DeskTop", 0));
-    s.DTDll = QString::fromUtf8(ini.GetValue("Settings", "DTDll", "dtop.dll"));
+    const char* library = ini.GetValue("Settings", "DTDll");
+    s.DTDll = library ? QString::fromUtf8(library) : kTableLibrary;
     s.GFin = ReadColor(ini, "Gradient", "GFin");
     s.GStart = ReadColor(ini, "Gradient", "GStart");
     s.RBright = ReadInt(ini, "Gradient", "RBright", 0);

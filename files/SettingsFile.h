@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "LibraryNames.h"
 #include "Options.h"
 
 struct TSettings {
@@ -12,7 +13,7 @@ struct TSettings {
     uint8_t BGround = 1;
     uint32_t MyWords = 0;
     uint8_t DeskTop = 0;
-    QString DTDll = "dtop.dll";
+    QString DTDll = kTableLibrary;
     uint32_t GFin = 0;
     uint32_t GStart = 0;
     int32_t RBright = 0;

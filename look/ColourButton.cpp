@@ -10,6 +10,8 @@
 
 #include "Rounding.h"
 
+using tarlen::RoundEven;
+
 namespace {
 
 // The outline of a box drawn with a one-pixel pen covers its left..right-1

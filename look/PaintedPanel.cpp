@@ -9,6 +9,8 @@
 #include "ResizeKeeping.h"
 #include "Rounding.h"
 
+using tarlen::RoundEven;
+
 namespace {
 
 constexpr int kFrame = 2;  // the frame is two pixels wide on every side

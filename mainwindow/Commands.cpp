@@ -52,5 +52,5 @@ void TForm1::N3Click() {
         DTDll = library;
         if (DeskTop >= 1 && DeskTop <= 7) N4aClick(F[DeskTop]);
     }
-    MakeMenuPictures(100);
+    MakeMenuPictures(kAllPictures);
 }

@@ -73,7 +73,7 @@ void TForm1::FormActivate() {
     thumbnailsQueued_ = true;
     QTimer::singleShot(0, this, [this] {
         thumbnailsQueued_ = false;
-        MakeMenuPictures(100);
+        MakeMenuPictures(kAllPictures);
     });
 }
 
@@ -142,7 +142,7 @@ void TForm1::createCards() {
 }
 
 void TForm1::CardLibraryMissing() {
-    ShowMessage(kCardLibraryNotFound);
+    ShowMessage(LibraryNotFound(kCardLibrary));
     QTimer::singleShot(0, this, &QWidget::close);  // the game cannot go on without its cards
 }
 
@@ -162,8 +162,6 @@ void TForm1::SetBgAll(int index) {
         CardLibraryMissing();
 }
 
-void TForm1::Panel1Click() { engine_.StopSaver(); }
-
 void TForm1::N2Click() {
     engine_.BrowseChampions();
     Form5->SetViewOnly(true);
@@ -176,5 +174,3 @@ void TForm1::N20Click() {
     const QString help = FindDataFile("tarlen.html");
     if (QFileInfo::exists(help)) QDesktopServices::openUrl(QUrl::fromLocalFile(help));
 }
-
-void TForm1::Cardsaver2Click() { ShowWin(); }

@@ -69,13 +69,13 @@ void TForm1::createTable() {
     for (int n = 1; n <= 19; ++n) {
         auto* image = new QLabel(Panel3);
         image->setObjectName(QString("Image%1").arg(n));
-        image->setGeometry(-100, -100, 63, 84);
+        image->setGeometry(-100, -100, tarlen::kBaseWidth, tarlen::kBaseHeight);
         image->setAttribute(Qt::WA_TransparentForMouseEvents);
         images_[n] = image;
     }
     Panel1 = new TPictPanel(Panel3);
     Panel1->setObjectName("Panel1");
-    Panel1->setGeometry(0, 0, 59, 0);
+    Panel1->setGeometry(0, 0, tarlen::kCardWidth, 0);
     Panel1->hide();
 }
 
@@ -219,7 +219,7 @@ void TForm1::createTablePopup() {
     connect(Panel3, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         // Activation builds the thumbnails; a desktop that never activated
         // the window still gets them before the menu shows.
-        if (ImageList1.isEmpty()) MakeMenuPictures(100);
+        if (ImageList1.isEmpty()) MakeMenuPictures(kAllPictures);
         PopupMenu1->popup(Panel3->mapToGlobal(at));
     });
 }

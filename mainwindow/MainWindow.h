@@ -9,9 +9,11 @@
 #include <memory>
 
 #include "Engine.h"
+#include "LibraryNames.h"
 #include "Options.h"
 #include "SettingsDialog.h"
 #include "SettingsFile.h"
+#include "TableBackgrounds.h"
 
 class QAction;
 class QActionGroup;
@@ -62,6 +64,8 @@ public:
     void N3Click();
     void N4aClick(QAction* entry);
     void N71Click(QAction* popupEntry);
+    // Rebuilds thumbnail `which` (0..10) of the popup menu, or all of them.
+    static constexpr int kAllPictures = 100;
     void MakeMenuPictures(int which);
     void Panel1Click();
     void N2Click();
@@ -90,7 +94,7 @@ public:
     // The settings values the window holds.
     uint8_t BGround = 1;
     uint8_t DeskTop = 0;
-    QString DTDll = "dtop.dll";
+    QString DTDll = kTableLibrary;
     int32_t ShowCount = 0;
 
     TOrvPanel* Panel3 = nullptr;
@@ -112,17 +116,17 @@ public:
     QAction* Undo1 = nullptr;
     QAction* Redo1 = nullptr;
     QAction* Cardsaver2 = nullptr;
-    QAction* N3 = nullptr;         // settings
-    QAction* N20 = nullptr;        // help contents
-    QAction* N5 = nullptr;         // About
-    QAction* Exit1 = nullptr;      // exit (menu bar)
-    QAction* TB0 = nullptr;        // toolbar: new game
-    QAction* TB1 = nullptr;        // restart
-    QAction* TB5 = nullptr;        // save
-    QAction* TB6 = nullptr;        // load
-    QAction* TB2 = nullptr;        // undo
-    QAction* TB3 = nullptr;        // redo
-    std::array<QAction*, 10> F{};  // the table looks F0..F9 of "Картинка"
+    QAction* N3 = nullptr;                 // settings
+    QAction* N20 = nullptr;                // help contents
+    QAction* N5 = nullptr;                 // About
+    QAction* Exit1 = nullptr;              // exit (menu bar)
+    QAction* TB0 = nullptr;                // toolbar: new game
+    QAction* TB1 = nullptr;                // restart
+    QAction* TB5 = nullptr;                // save
+    QAction* TB6 = nullptr;                // load
+    QAction* TB2 = nullptr;                // undo
+    QAction* TB3 = nullptr;                // redo
+    std::array<QAction*, kLookCount> F{};  // the table looks F0..F9 of "Картинка"
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -165,7 +169,7 @@ private:
     QToolBar* TBar1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     // The popup menu's look entries and "Настройки", by thumbnail index.
-    std::array<QAction*, 11> popupByPicture_{};
+    std::array<QAction*, kThumbnailCount> popupByPicture_{};
     QProgressBar* progress_ = nullptr;
     QSet<QString> reportedMissingLibraries_;
     MessageHook messageHook_;

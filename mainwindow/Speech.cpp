@@ -1,5 +1,7 @@
 #include "Speech.h"
 
+#include "WindowPort.h"
+
 namespace {
 
 int Band(int r) {  // A 0..20, B 21..40, C 41..60, D 61..80, E 81..99
@@ -40,10 +42,10 @@ std::optional<QString> SpeechText(int code, int r) {
     static const char* const dealt[5] = {"Раздача успешно завершена", "Состояние:- начало игры",
                                          "С этого и начнем", "Вот такой расклад у нас нынче",
                                          "Роздано. Можно начинать"};
-    if (code < 0 || code > 22) return std::nullopt;
-    if (code == 0) return QString();
+    if (code < 0 || code > tarlen::kSpeechDealt) return std::nullopt;
+    if (code == tarlen::kSpeechClear) return QString();
     const int band = Band(r);
-    if (code == 21) return QString::fromUtf8(nowhere[band]);
-    if (code == 22) return QString::fromUtf8(dealt[band]);
+    if (code == tarlen::kSpeechNowhere) return QString::fromUtf8(nowhere[band]);
+    if (code == tarlen::kSpeechDealt) return QString::fromUtf8(dealt[band]);
     return PlacesText(code, band);
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 
-// The text for `code` with the draw `r` (0..99); nothing for codes above 22,
-// which leave the line as it is. Code 0 is the empty text.
+// The text for commentary `code` (a tarlen::kSpeech code or a count of places)
+// with the draw `r` (0..99); nothing for codes above kSpeechDealt, which leave
+// the line as it is. kSpeechClear is the empty text.
 std::optional<QString> SpeechText(int code, int r);

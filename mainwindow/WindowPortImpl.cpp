@@ -1,12 +1,12 @@
 // TForm1 as the engine's window port: status bar, commands, questions, the
-// commentary, the drag picture, the card saver and the champions table.
+// commentary, the drag picture and the champions table (the card saver is
+// in CardSaver.cpp).
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QStatusBar>
-#include <QThread>
 #include <chrono>
 #include <random>
 
@@ -43,7 +43,8 @@ bool TForm1::IsEnabled(tarlen::Command command) const {
 }
 
 void TForm1::PlaceBase(int image, int x, int y) {
-    if (image >= 1 && image <= 19 && images_[image]) images_[image]->setGeometry(x, y, 63, 84);
+    if (image >= 1 && image <= 19 && images_[image])
+        images_[image]->setGeometry(x, y, tarlen::kBaseWidth, tarlen::kBaseHeight);
 }
 
 bool TForm1::AskSure() {
@@ -94,54 +95,6 @@ void TForm1::MoveDragPicture(int x, int y) { Panel1->move(x, y); }
 void TForm1::HideDragPicture() {
     Panel1->hide();
     Panel1->resize(tarlen::kCardWidth, 0);
-}
-
-void TForm1::ShowWin() {
-    const bool n18Was = N18->isEnabled(), undoWas = Undo1->isEnabled(),
-               redoWas = Redo1->isEnabled();
-    for (QAction* a : {N8, N18, Undo1, Redo1}) a->setEnabled(false);
-
-    Panel1->PaintKind = 0;
-    Panel1->setGeometry(0, 0, Panel3->width(), Panel3->height());
-    Panel1->OnClick = [this](TPictPanel*) { Panel1Click(); };
-    engine_.StartSaver();
-    Panel1->hide();
-    const QImage frozen = Panel3->grab().toImage();
-    Panel1->show();
-    Panel1->raise();
-    QPainter(&Panel1->Canvas()).drawImage(0, 0, frozen);
-    Panel1->OnOrvPaint = [this](TPictPanel*, QPainter& canvas) { OrvPaint2(canvas); };
-
-    while (true) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (!engine_.SaverRunning()) break;
-        Panel1->repaint();
-        if (!engine_.SaverRunning()) break;
-        QThread::msleep(2);
-    }
-
-    Panel1->hide();
-    Panel1->PaintKind = 1;
-    Panel1->setGeometry(0, 0, tarlen::kCardWidth, 0);
-    Panel1->OnClick = nullptr;
-    Panel1->OnOrvPaint = nullptr;
-    N8->setEnabled(true);
-    N18->setEnabled(n18Was);
-    Undo1->setEnabled(undoWas);
-    Redo1->setEnabled(redoWas);
-}
-
-void TForm1::OrvPaint2(QPainter& painter) {
-    if (engine_.SaverRunning()) {
-        static std::mt19937 random(std::random_device{}());
-        auto draw = [&](int n) {  // 0 .. n - 1, and 0 when there is no room
-            return n > 0 ? std::uniform_int_distribution<int>(0, n - 1)(random) : 0;
-        };
-        const int c = draw(103) + 1;
-        const int y = draw(Panel1->height() - tarlen::kCardHeight);
-        const int x = draw(Panel1->width() - tarlen::kCardWidth);
-        if (const TMCard* card = CardControl(c)) painter.drawImage(x, y, card->FacePicture());
-    }
 }
 
 void TForm1::ShowChampions(int32_t result) {

@@ -4,8 +4,10 @@
 #include <QImage>
 #include <QString>
 
-inline constexpr int kCardWidth = 59;
-inline constexpr int kCardHeight = 80;
+#include "Model.h"
+
+using tarlen::kCardHeight;
+using tarlen::kCardWidth;
 
 // The face of value 1..52 (4 x (rank - 2) + suit; suit 1 spades, 2 clubs,
 // 3 diamonds, 4 hearts; rank 11 jack .. 14 ace).

@@ -8,11 +8,13 @@
 #include <cmath>
 #include <functional>
 
+#include "Model.h"
 #include "Suits.h"
 
 namespace {
 
-constexpr int kBaseWidth = 63, kBaseHeight = 84;
+using tarlen::kBaseHeight;
+using tarlen::kBaseWidth;
 
 // A base frames the place of a card (59 x 80, two pixels in): a soft white
 // outline with a faint fill, readable on dark and light tables alike, and the

@@ -15,6 +15,7 @@
 #include "AppIcon.h"
 #include "CardArt.h"
 #include "ContactSheet.h"
+#include "LibraryNames.h"
 #include "PicturePack.h"
 #include "ProgramArt.h"
 #include "Textures.h"
@@ -70,8 +71,8 @@ int main(int argc, char** argv) {
     const auto pack = Pack();
     const auto tables = TablePictures();
     const auto program = ProgramPictures();
-    bool ok = Write(libraries.filePath("c52.dll"), PackPictures(pack)) &&
-              Write(libraries.filePath("dtop.dll"), PackPictures(tables));
+    bool ok = Write(libraries.filePath(kCardLibrary), PackPictures(pack)) &&
+              Write(libraries.filePath(kTableLibrary), PackPictures(tables));
     for (const auto& [name, image] : program)
         ok = ok && Write(resources.filePath(name + ".png"), PngBytes(image));
     ok = ok && Write(sheets.filePath("cards.png"), PngBytes(CardSheet(pack))) &&
