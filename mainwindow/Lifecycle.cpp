@@ -57,8 +57,8 @@ void TForm1::FormShow() {
 
     createCards();
     const char* bases[] = {nullptr, "BASES", "TARGET", "ALLMAST"};
-    for (int n = 1; n <= 19; ++n) {
-        const char* name = bases[n <= 10 ? 1 : (n <= 18 ? 2 : 3)];
+    for (int n = 1; n <= tarlen::kPileCount; ++n) {
+        const char* name = bases[n <= tarlen::kLastColumn ? 1 : (n <= tarlen::kLastSlot ? 2 : 3)];
         images_[n]->setPixmap(QPixmap(QString(":/art/%1.png").arg(name)));
     }
     SetBgAll(BGround);

@@ -66,7 +66,7 @@ void TForm1::createTable() {
     Panel3->setObjectName("Panel3");
     Panel3->SetBColor(clOlive);
     setCentralWidget(Panel3);
-    for (int n = 1; n <= 19; ++n) {
+    for (int n = 1; n <= tarlen::kPileCount; ++n) {
         auto* image = new QLabel(Panel3);
         image->setObjectName(QString("Image%1").arg(n));
         image->setGeometry(-100, -100, tarlen::kBaseWidth, tarlen::kBaseHeight);

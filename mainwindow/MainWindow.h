@@ -164,7 +164,7 @@ private:
     tarlen::TEngine engine_;
     QString settingsPath_;
     std::array<TMCard*, tarlen::kCardCount + 1> cards_{};
-    std::array<QLabel*, 20> images_{};  // Image1..Image19
+    std::array<QLabel*, tarlen::kPileCount + 1> images_{};  // Image1..Image19, one per pile
     std::array<QLabel*, 3> statusPanels_{};
     QToolBar* TBar1 = nullptr;
     QMenu* PopupMenu1 = nullptr;

@@ -43,7 +43,7 @@ bool TForm1::IsEnabled(tarlen::Command command) const {
 }
 
 void TForm1::PlaceBase(int image, int x, int y) {
-    if (image >= 1 && image <= 19 && images_[image])
+    if (image >= 1 && image <= tarlen::kPileCount && images_[image])
         images_[image]->setGeometry(x, y, tarlen::kBaseWidth, tarlen::kBaseHeight);
 }
 
