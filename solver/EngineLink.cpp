@@ -35,7 +35,7 @@ Position PositionOf(const TEngine& engine) {
         Column& column = position.columns[static_cast<size_t>(c)];
         for (const TKart& kart : pile) {
             const CardPort* card = engine.GetCard(kart.Number);
-            if (card != nullptr && card->CardState() == 0 && column.down == column.size)
+            if (card != nullptr && card->CardState() == kBackShown && column.down == column.size)
                 ++column.down;
             column.cards[column.size++] = CodeOfKart(kart);
         }
@@ -51,17 +51,17 @@ Position PositionOf(const TEngine& engine) {
 bool PlayMove(TEngine& engine, const Move& move) {
     const size_t before = engine.History.size();
     if (move.kind == MoveKind::Deal) {
-        engine.MoveColumn(3, kStock, kStock, 0, MoveMode::Play);
+        engine.MoveColumn(kRowDeal, kStock, kStock, 0, MoveMode::Play);
     } else {
         const int from = kFirstColumn + move.from;
         const int start =
             static_cast<int>(engine.Piles[static_cast<size_t>(from)].size()) - move.count;
         if (move.kind == MoveKind::Run) {
-            engine.MoveColumn(1, kFirstColumn + move.to, from, start, MoveMode::Play);
+            engine.MoveColumn(kColumnMove, kFirstColumn + move.to, from, start, MoveMode::Play);
         } else {
             for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
                 if (!engine.Piles[static_cast<size_t>(slot)].empty()) continue;
-                engine.MoveColumn(2, slot, from, start, MoveMode::Play);
+                engine.MoveColumn(kSuitRemoval, slot, from, start, MoveMode::Play);
                 break;
             }
         }

@@ -11,7 +11,7 @@ TableView ViewOf(const TEngine& engine) {
         SeenColumn& seen = view.columns[static_cast<size_t>(c)];
         for (const TKart& kart : engine.Piles[static_cast<size_t>(kFirstColumn + c)]) {
             const CardPort* card = engine.GetCard(kart.Number);
-            if (card == nullptr || card->CardState() == 0)
+            if (card == nullptr || card->CardState() == kBackShown)
                 ++seen.down;
             else
                 seen.up.push_back(CodeOf(kart.Suit, kart.Rank));
