@@ -16,6 +16,7 @@
 #include "ChampionsArt.h"
 #include "ChampionsStore.h"
 #include "Cp1251.h"
+#include "WholeFile.h"
 #include "WindowPlacement.h"
 
 using tarlen::TChampion;
@@ -176,14 +177,8 @@ void TForm5::FormActivate() {
     viewOnly_ = true;
     TChampion entry;
     entry.Result = newResult_;
-    if (champions_.size() >= tarlen::kChampionRows) {
-        if (champions_[tarlen::kChampionRows - 1].Result >= entry.Result) return;
-        champions_.resize(tarlen::kChampionRows);
-        champions_.back() = entry;
-    } else {
-        champions_.push_back(entry);
-    }
-    const int index = tarlen::SortArr(champions_);
+    const int index = tarlen::InsertChampion(champions_, entry);
+    if (index < 0) return;
     ShowGrid();
     OpenEntry(index);
 }
@@ -214,23 +209,23 @@ void TForm5::ShowGrid() {
     }
 }
 
-void TForm5::WriteTab() {
-    std::vector<TChampion> records;
-    for (int row = 0; row < static_cast<int>(champions_.size()); ++row) {
-        const auto text = [this, row](int column) {
-            const QTableWidgetItem* item = StringGrid1->item(row, column);
-            return item ? item->text() : QString();
-        };
-        TChampion record;
-        record.Place = static_cast<uint8_t>(text(kPlaceColumn).toInt() & 0xFF);
-        record.Name = tarlen::ToCp1251(text(kNameColumn).toStdU16String())
-                          .substr(0, tarlen::kChampionNameSize);
-        record.Result = text(kResultColumn).toInt();
-        records.push_back(std::move(record));
-    }
-    champions_ = records;
-    const QString error = tarlen::SaveChampions(FilePath(), records);
-    if (!error.isEmpty()) Report(error);
+void TForm5::WriteTab(const Change& change) {
+    // The table is read again under the lock and changed there, so a result
+    // another copy of the game wrote since this one read it stays.
+    tarlen::ChampionsSave save = tarlen::UpdateChampions(FilePath(), change);
+    champions_ = std::move(save.Champions);
+    ShowGrid();
+    if (!save.KeptAside.isEmpty())
+        Tell(tarlen::KeptAsideText(QStringLiteral("Файл таблицы чемпионов"), save.KeptAside));
+    if (!save.Error.isEmpty()) Report(save.Error);
+}
+
+void TForm5::WriteEntry() {
+    const QTableWidgetItem* typed = StringGrid1->item(entryRow_, kNameColumn);
+    TChampion entry = champions_.at(static_cast<std::size_t>(entryRow_));
+    entry.Name = tarlen::ToCp1251((typed ? typed->text() : QString()).toStdU16String())
+                     .substr(0, tarlen::kChampionNameSize);
+    WriteTab([&entry](std::vector<TChampion>& table) { tarlen::InsertChampion(table, entry); });
 }
 
 void TForm5::OpenEntry(int index) {
@@ -255,7 +250,7 @@ void TForm5::StringGrid1Exit() {
     if (QTableWidgetItem* name = StringGrid1->item(entryRow_, kNameColumn))
         name->setFlags(name->flags() & ~Qt::ItemIsEditable);
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    WriteTab();
+    WriteEntry();
 }
 
 void TForm5::FinishTyping() {
@@ -270,13 +265,14 @@ void TForm5::FinishTyping() {
 
 void TForm5::Btn3Click() {
     FinishTyping();
-    champions_.clear();
-    WriteTab();
-    ShowGrid();
+    WriteTab([](std::vector<TChampion>& table) { table.clear(); });
 }
 
 void TForm5::Report(const QString& error) {
-    const QString text = error + '\n' + QDir::toNativeSeparators(FilePath());
+    Tell(error + '\n' + QDir::toNativeSeparators(FilePath()));
+}
+
+void TForm5::Tell(const QString& text) {
     if (message_) {
         message_(this, text);
         return;

@@ -64,13 +64,19 @@ private:
     void FormActivate();
     void ReadTab();
     void ShowGrid();
-    void WriteTab();
+    // Changes the table on disk (see UpdateChampions) and shows what it holds.
+    using Change = std::function<void(std::vector<tarlen::TChampion>&)>;
+    void WriteTab(const Change& change);
+    // The new result with the typed name goes into the table as it now is.
+    void WriteEntry();
     void OpenEntry(int index);
     void StringGrid1Exit();
     void StringGrid1SelectCell(int row, int column);
     void FinishTyping();
     void Btn3Click();
+    // A file error, with the file it concerns.
     void Report(const QString& error);
+    void Tell(const QString& text);
 
     QTableWidget* StringGrid1 = nullptr;
     NameDelegate* nameDelegate_ = nullptr;

@@ -77,4 +77,15 @@ int SortArr(std::vector<TChampion>& champions) {
     return static_cast<int>(followed);
 }
 
+int InsertChampion(std::vector<TChampion>& champions, const TChampion& entry) {
+    if (champions.size() >= kChampionRows) {
+        if (champions[kChampionRows - 1].Result >= entry.Result) return -1;
+        champions.resize(kChampionRows);
+        champions.back() = entry;
+    } else {
+        champions.push_back(entry);
+    }
+    return SortArr(champions);
+}
+
 }  // namespace tarlen

@@ -48,4 +48,9 @@ std::vector<uint8_t> EncodeChampions(const std::vector<TChampion>& champions);
 // index of the record that was last before sorting (-1 for an empty list).
 int SortArr(std::vector<TChampion>& champions);
 
+// Puts a new result into the table as the game does after a win: below every
+// equal or better result, and only when it beats the twelfth. Returns its
+// index, or -1 when it did not enter.
+int InsertChampion(std::vector<TChampion>& champions, const TChampion& entry);
+
 }  // namespace tarlen

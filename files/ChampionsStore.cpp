@@ -3,21 +3,43 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QLockFile>
 #include <QStandardPaths>
-#include <algorithm>
+#include <cerrno>
+
+#include "WholeFile.h"
 
 namespace tarlen {
 namespace {
 
 // What the original platform said when a file ended inside a record.
 constexpr char kReadBeyondEnd[] = "Read beyond end of file";
+// The game writes at most twelve records; far beyond that is not a table.
+constexpr qint64 kMostBytesRead = 64 * 1024;
+// Another copy holds the lock only to read and write a few hundred bytes.
+constexpr int kLockWaitMs = 5000;
 
-// Longer files were not written by the game; the reader never takes more.
-constexpr qint64 kMostBytesRead = kChampionRecordSize * kChampionRows;
+ChampionsLoad Decode(const FileRead& file) {
+    ChampionsLoad load;
+    if (file.Status == FileRead::Missing) return load;
+    if (file.Status != FileRead::Read) {
+        load.Error = file.Error;
+        load.Damaged = true;
+        return load;
+    }
+    ChampionsRead read = DecodeChampions(reinterpret_cast<const uint8_t*>(file.Bytes.constData()),
+                                         static_cast<std::size_t>(file.Bytes.size()));
+    load.Champions = std::move(read.Champions);
+    if (read.Truncated) load.Error = kReadBeyondEnd;
+    load.Damaged = read.Truncated || static_cast<std::size_t>(file.Bytes.size()) >
+                                         kChampionRecordSize * kChampionRows;
+    return load;
+}
 
-// A folder that cannot be made shows up as the open's own error.
-void MakeFolderFor(const QString& path) { QDir().mkpath(QFileInfo(path).absolutePath()); }
+QString LockErrorText(const QLockFile& lock) {
+    if (lock.error() == QLockFile::PermissionError) return qt_error_string(EACCES);
+    return QStringLiteral("Таблицу чемпионов сейчас пишет другая копия игры.");
+}
 
 }  // namespace
 
@@ -26,43 +48,42 @@ QString DefaultChampionsFolder() {
 }
 
 ChampionsLoad LoadChampions(const QString& path) {
-    ChampionsLoad load;
-    QFile file(path);
-    if (!file.exists()) {
+    const FileRead file = ReadWholeFile(path, kMostBytesRead);
+    if (file.Status == FileRead::Missing) {
         // A first run: leave an empty table behind, as the game always has.
-        MakeFolderFor(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) load.Error = file.errorString();
+        // NewOnly, so a table another copy has just written stays.
+        ChampionsLoad load;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile created(path);
+        if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly) && !created.exists())
+            load.Error = created.errorString();
         return load;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        load.Error = file.errorString();
-        return load;
-    }
-    const qint64 size = file.size();
-    const QByteArray bytes = file.read(std::min(size, kMostBytesRead));
-    if (bytes.size() != std::min(size, kMostBytesRead)) {
-        load.Error = file.errorString();
-        return load;
-    }
-    ChampionsRead read = DecodeChampions(reinterpret_cast<const uint8_t*>(bytes.constData()),
-                                         static_cast<std::size_t>(bytes.size()));
-    load.Champions = std::move(read.Champions);
-    if (size % static_cast<qint64>(kChampionRecordSize) != 0) load.Error = kReadBeyondEnd;
-    return load;
+    return Decode(file);
 }
 
-QString SaveChampions(const QString& path, const std::vector<TChampion>& champions) {
-    const std::vector<uint8_t> bytes = EncodeChampions(champions);
-    QSaveFile file(path);
-    MakeFolderFor(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
-        file.cancelWriting();
-        return file.errorString();
+ChampionsSave UpdateChampions(const QString& path,
+                              const std::function<void(std::vector<TChampion>&)>& change) {
+    ChampionsSave save;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QLockFile lock(path + ".lock");
+    if (!lock.tryLock(kLockWaitMs)) {
+        save.Error = LockErrorText(lock);
+        return save;
     }
-    if (!file.commit()) return file.errorString();
-    return {};
+    ChampionsLoad now = Decode(ReadWholeFile(path, kMostBytesRead));
+    if (now.Damaged) {
+        save.KeptAside = KeepAside(path, &save.Error);
+        if (save.KeptAside.isEmpty()) return save;
+    }
+    std::vector<TChampion> table = now.Champions;
+    change(table);
+    const std::vector<uint8_t> bytes = EncodeChampions(table);
+    save.Error = WriteWholeFile(path, QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                                 static_cast<qsizetype>(bytes.size())));
+    // What the file holds: the player sees no result that was not written.
+    save.Champions = save.Error.isEmpty() ? std::move(table) : std::move(now.Champions);
+    return save;
 }
 
 }  // namespace tarlen

@@ -1,7 +1,9 @@
 #pragma once
-// tarlen.re on disk: where it lives, reading it and writing it whole.
+// tarlen.re on disk: where it lives, reading it, and changing it so that two
+// copies of the game never lose each other's results.
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "ChampionsFile.h"
@@ -17,14 +19,26 @@ struct ChampionsLoad {
     std::vector<TChampion> Champions;
     // The platform's text for what went wrong, empty when all went well.
     QString Error;
+    // The file is not a whole table the game wrote (no regular file, a length
+    // that is not a whole number of records, more than twelve of them): it is
+    // kept aside before the table is next written.
+    bool Damaged = false;
 };
 
 // Reads the file at `path`. A missing file is created empty (with its
 // folder); a damaged one gives what could be read and an error text.
 ChampionsLoad LoadChampions(const QString& path);
 
-// Writes the file at `path` whole or not at all; returns the error text, or an
-// empty string when the file was written.
-QString SaveChampions(const QString& path, const std::vector<TChampion>& champions);
+struct ChampionsSave {
+    std::vector<TChampion> Champions;  // the table as now written
+    QString Error;                     // empty when the file was written
+    QString KeptAside;                 // where a damaged file went first
+};
+
+// Changes the table on disk: under a lock beside the file, reads it again,
+// applies `change` and writes it whole, so a result another copy of the game
+// wrote in the meantime stays. A damaged file is kept aside, never written over.
+ChampionsSave UpdateChampions(const QString& path,
+                              const std::function<void(std::vector<TChampion>&)>& change);
 
 }  // namespace tarlen

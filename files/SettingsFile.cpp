@@ -3,12 +3,13 @@
 #include <SimpleIni.h>
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <limits>
 #include <string>
+
+#include "WholeFile.h"
 
 namespace {
 
@@ -34,12 +35,22 @@ void WriteColor(CSimpleIniA& ini, const char* section, const char* key, uint32_t
     WriteInt(ini, section, key, static_cast<int32_t>(color));
 }
 
-bool LoadInto(CSimpleIniA& ini, const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > SettingsFile::kMaxFileBytes) return false;
-    const QByteArray bytes = file.read(SettingsFile::kMaxFileBytes + 1);
-    if (bytes.size() > SettingsFile::kMaxFileBytes) return false;  // grew, or not a plain file
-    return ini.LoadData(bytes.constData(), static_cast<size_t>(bytes.size())) >= 0;
+// Text the game could have written or a player typed: UTF-8 (an optional
+// mark at its start), no NUL or other control bytes beyond tab and line ends.
+bool IsSettingsText(const QByteArray& bytes) {
+    if (bytes.size() > SettingsFile::kMaxFileBytes) return false;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') return false;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    return !utf8.hasError();
+}
+
+bool LoadInto(CSimpleIniA& ini, const QByteArray& bytes) {
+    return IsSettingsText(bytes) &&
+           ini.LoadData(bytes.constData(), static_cast<size_t>(bytes.size())) >= 0;
 }
 
 }  // namespace
@@ -50,10 +61,10 @@ QString SettingsFile::DefaultPath() {
 
 SettingsFile::SettingsFile(QString path) : path_(std::move(path)) {}
 
-TSettings SettingsFile::Read() const {
+std::optional<TSettings> SettingsFile::Parse(const QByteArray& bytes) {
     CSimpleIniA ini(true);
+    if (!LoadInto(ini, bytes)) return std::nullopt;
     TSettings s;
-    if (!LoadInto(ini, path_)) return s;
     s.DeskColor = ReadColor(ini, "Settings", "DeskColor");
     s.BGround = static_cast<uint8_t>(ReadInt(ini, "Settings", "BGround", 1));
     s.MyWords = ReadColor(ini, "Settings", "MyWords");
@@ -72,10 +83,10 @@ TSettings SettingsFile::Read() const {
     return s;
 }
 
-bool SettingsFile::Write(const TSettings& s, bool normalState) const {
+QByteArray SettingsFile::Text(const TSettings& s, bool normalState, const QByteArray& old) {
     CSimpleIniA ini(true);
     ini.SetSpaces(false);
-    LoadInto(ini, path_);  // keeps the keys we do not know; a bad file starts afresh
+    if (!old.isEmpty()) LoadInto(ini, old);  // keeps the keys we do not know
     WriteInt(ini, "Settings", "BGround", s.BGround);
     WriteColor(ini, "Settings", "DeskColor", s.DeskColor);
     WriteColor(ini, "Gradient", "GStart", s.GStart);
@@ -92,12 +103,34 @@ bool SettingsFile::Write(const TSettings& s, bool normalState) const {
         WriteInt(ini, "Position", "Height", s.Height);
     }
     WriteInt(ini, "Position", "State", s.State);
-
     std::string text;
-    if (ini.Save(text) < 0) return false;
+    ini.Save(text);  // into a string it cannot fail
+    return QByteArray::fromStdString(text);
+}
+
+SettingsRead SettingsFile::Load() const {
+    SettingsRead read;
+    const tarlen::FileRead file = tarlen::ReadWholeFile(path_, kMaxFileBytes);
+    if (file.Status == tarlen::FileRead::Missing) return read;
+    const std::optional<TSettings> settings =
+        file.Status == tarlen::FileRead::Read ? Parse(file.Bytes) : std::nullopt;
+    read.Damaged = !settings;
+    if (settings) read.Settings = *settings;
+    return read;
+}
+
+SettingsWritten SettingsFile::Write(const TSettings& s, bool normalState) const {
+    SettingsWritten written;
+    tarlen::FileRead old = tarlen::ReadWholeFile(path_, kMaxFileBytes);
+    if (old.Status == tarlen::FileRead::Read && !Parse(old.Bytes))
+        old.Status = tarlen::FileRead::Unreadable;
+    if (old.Status != tarlen::FileRead::Read && old.Status != tarlen::FileRead::Missing) {
+        written.KeptAside = tarlen::KeepAside(path_, &written.Error);
+        if (written.KeptAside.isEmpty()) return written;
+        old.Bytes.clear();
+    }
+    // A folder that cannot be made shows up as the write's own error.
     QDir().mkpath(QFileInfo(path_).absolutePath());
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(text.data(), static_cast<qint64>(text.size()));
-    return file.commit();
+    written.Error = tarlen::WriteWholeFile(path_, Text(s, normalState, old.Bytes));
+    return written;
 }

@@ -2,8 +2,10 @@
 // tarlen.ini: the player's settings, read once at the first showing and
 // written once at closing. Unknown keys in the file are kept as they were.
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 #include "LibraryNames.h"
 #include "Options.h"
@@ -26,6 +28,18 @@ struct TSettings {
     int32_t State = 0;  // 0 normal, 1 minimized, 2 maximized
 };
 
+struct SettingsRead {
+    TSettings Settings;
+    // The file is there but is no settings text (binary, UTF-16, too large,
+    // no regular file, failing to read): the settings are the defaults.
+    bool Damaged = false;
+};
+
+struct SettingsWritten {
+    QString Error;      // the platform's text; empty when the file was written
+    QString KeptAside;  // where a damaged file was moved before writing
+};
+
 class SettingsFile {
 public:
     // The file in the user's configuration folder.
@@ -33,16 +47,23 @@ public:
     explicit SettingsFile(QString path = DefaultPath());
 
     // Every key missing, unreadable or not an integer takes its default.
-    TSettings Read() const;
+    SettingsRead Load() const;
+    TSettings Read() const { return Load().Settings; }
     // Writes every key in the game's order, the four position keys only when
-    // `normalState`; false (and the old file untouched) when it cannot be
-    // written whole.
-    bool Write(const TSettings& settings, bool normalState) const;
+    // `normalState`, whole or not at all. A damaged file is kept aside first,
+    // never written over.
+    SettingsWritten Write(const TSettings& settings, bool normalState) const;
 
     const QString& Path() const { return path_; }
 
+    // The same in memory. Parse gives nothing for bytes that are no settings
+    // text; Text writes the settings over `old` (valid text, or empty for a
+    // fresh file), keeping the keys it does not know.
+    static std::optional<TSettings> Parse(const QByteArray& bytes);
+    static QByteArray Text(const TSettings& settings, bool normalState, const QByteArray& old);
+
     // The game writes a few hundred bytes; a file beyond this is damage and
-    // is read as missing rather than loaded whole into memory.
+    // is not loaded whole into memory.
     static constexpr qint64 kMaxFileBytes = 1024 * 1024;
 
 private:

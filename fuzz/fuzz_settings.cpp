@@ -1,11 +1,10 @@
-// The settings reader on any bytes as tarlen.ini: it must not fail, and the
-// values it reads must survive the game writing them back over that same
-// file (which keeps the keys it does not know) and reading them again.
-#include <QString>
-#include <QTemporaryDir>
+// The settings reader on any bytes as tarlen.ini, all in memory: it must not
+// fail, and the values it reads must survive the game writing them back over
+// those same bytes (which keeps the keys it does not know) and reading them
+// again. Bytes that are no settings text are written afresh.
+#include <QByteArray>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 
 #include "SettingsFile.h"
@@ -23,16 +22,12 @@ bool Same(const TSettings& a, const TSettings& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    static QTemporaryDir dir;
-    static const QString path = dir.filePath("tarlen.ini");
-    std::FILE* file = std::fopen(path.toLocal8Bit().constData(), "wb");
-    if (!file) std::abort();
-    if (size > 0 && std::fwrite(data, 1, size, file) != size) std::abort();
-    std::fclose(file);
-
-    const SettingsFile settings(path);
-    const TSettings read = settings.Read();
-    if (!settings.Write(read, true)) std::abort();
-    if (!Same(settings.Read(), read)) std::abort();
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const std::optional<TSettings> read = SettingsFile::Parse(bytes);
+    const TSettings settings = read.value_or(TSettings{});
+    const QByteArray written = SettingsFile::Text(settings, true, read ? bytes : QByteArray());
+    const std::optional<TSettings> again = SettingsFile::Parse(written);
+    if (!again || !Same(*again, settings)) std::abort();
     return 0;
 }

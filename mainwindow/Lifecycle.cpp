@@ -7,8 +7,11 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
+#include <climits>
 
 #include "AboutBox.h"
 #include "Card.h"
@@ -19,6 +22,13 @@
 #include "MainWindow.h"
 #include "PaintedPanel.h"
 #include "PictureLibrary.h"
+#include "WholeFile.h"
+#include "WindowPlacement.h"
+
+namespace {
+// How the player's messages name tarlen.ini.
+const QString kSettingsFileWords = QStringLiteral("Файл настроек");
+}  // namespace
 
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
@@ -86,7 +96,15 @@ void TForm1::FormClose() {
 }
 
 void TForm1::readSettings() {
-    const TSettings s = SettingsFile(settingsPath_).Read();
+    const SettingsFile file(settingsPath_);
+    const SettingsRead read = file.Load();
+    const TSettings& s = read.Settings;
+    if (read.Damaged) {
+        // Kept aside now, so the file written at closing cannot cost the
+        // player what is left in it; should that fail, closing tries again.
+        const QString kept = tarlen::KeepAside(file.Path(), nullptr);
+        if (!kept.isEmpty()) ShowMessage(tarlen::KeptAsideText(kSettingsFileWords, kept));
+    }
     Panel3->SetColor(s.DeskColor);
     BGround = s.BGround;
     SetMyWords(s.MyWords);
@@ -96,7 +114,18 @@ void TForm1::readSettings() {
     Panel3->SetGradientStart(s.GStart);
     Panel3->SetBrightness(s.RBright);
     engine_.SetRules(tarlen::IntToRules(s.Rules));
-    setGeometry(s.Left, s.Top, s.Width, s.Height);
+    // A hand-edited or foreign file may hold any bounds; the window opens on
+    // the screen and no larger than it, and those are the bounds written back.
+    const QPoint centre(
+        static_cast<int>(std::clamp<int64_t>(int64_t(s.Left) + s.Width / 2, INT_MIN, INT_MAX)),
+        static_cast<int>(std::clamp<int64_t>(int64_t(s.Top) + s.Height / 2, INT_MIN, INT_MAX)));
+    const QScreen* screen = QGuiApplication::screenAt(centre);
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    const QRect inner = geometry(), outer = frameGeometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    setGeometry(FitOnScreen(s.Left, s.Top, s.Width, s.Height, frame,
+                            screen ? screen->availableGeometry() : QRect()));
     if ((s.State & 0xFF) == 2) setWindowState(Qt::WindowMaximized);
 }
 
@@ -119,7 +148,11 @@ void TForm1::writeSettings() {
     s.Height = bounds.height();
     s.State =
         windowState() & Qt::WindowMinimized ? 1 : (windowState() & Qt::WindowMaximized ? 2 : 0);
-    if (!SettingsFile(settingsPath_).Write(s, normal)) ShowMessage("Cannot write " + settingsPath_);
+    const SettingsWritten written = SettingsFile(settingsPath_).Write(s, normal);
+    if (!written.KeptAside.isEmpty())
+        ShowMessage(tarlen::KeptAsideText(kSettingsFileWords, written.KeptAside));
+    if (!written.Error.isEmpty())
+        ShowMessage(tarlen::WriteFailedText(settingsPath_, written.Error));
 }
 
 void TForm1::createCards() {
@@ -138,11 +171,12 @@ void TForm1::createCards() {
         };
         cards_[n] = card;
     }
-    if (!LoadFaces([this](int n) -> TCard* { return CardControl(n); })) CardLibraryMissing();
+    const QString trouble = LoadFaces([this](int n) -> TCard* { return CardControl(n); });
+    if (!trouble.isEmpty()) CardLibraryMissing(trouble);
 }
 
-void TForm1::CardLibraryMissing() {
-    ShowMessage(LibraryNotFound(kCardLibrary));
+void TForm1::CardLibraryMissing(const QString& message) {
+    ShowMessage(message);
     QTimer::singleShot(0, this, &QWidget::close);  // the game cannot go on without its cards
 }
 
@@ -158,8 +192,9 @@ void TForm1::FreeCards() {
 }
 
 void TForm1::SetBgAll(int index) {
-    if (!LoadBacks([this](int n) -> TCard* { return CardControl(n); }, static_cast<uint8_t>(index)))
-        CardLibraryMissing();
+    const QString trouble =
+        LoadBacks([this](int n) -> TCard* { return CardControl(n); }, static_cast<uint8_t>(index));
+    if (!trouble.isEmpty()) CardLibraryMissing(trouble);
 }
 
 void TForm1::N2Click() {

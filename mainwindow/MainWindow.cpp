@@ -47,6 +47,7 @@ TForm1::TForm1(QWidget* parent)
     RubDlg = new TRubDlg(*rubHost_, this);
     AboutBox = new TAboutBox(this);
     Form5 = new TForm5(this);
+    Form5->SetMessageSink([this](QWidget*, const QString& text) { ShowMessage(text); });
 }
 
 TForm1::~TForm1() = default;

@@ -7,9 +7,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
-#include <QSaveFile>
 #include <QStatusBar>
 #include <QToolBar>
+#include <cerrno>
 #include <optional>
 #include <span>
 #include <utility>
@@ -17,10 +17,10 @@
 #include "MainWindow.h"
 #include "PaintedPanel.h"
 #include "SaveGame.h"
+#include "WholeFile.h"
 
 namespace {
 
-const QString kWriteError = "Error Writing File";
 const QString kReadError = QString::fromLatin1(
     tarlen::kSavedGameError.data(), static_cast<qsizetype>(tarlen::kSavedGameError.size()));
 const QString kDefaultExtension = "SOL";
@@ -75,29 +75,10 @@ void TForm1::TB5Click() {
     if (name.isEmpty()) return;
 
     const std::vector<uint8_t> bytes = tarlen::EncodeSavedGame(tarlen::SavedGameOf(engine_));
-    const auto size = static_cast<qint64>(bytes.size());
-    // The new file replaces an older one only once it is written whole.
-    // Unbuffered, so a disk that fills part way shows as a short write here:
-    // a buffered flush at commit passes a partly written file as good.
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        ShowMessage(WithReason(kWriteError, file.errorString()));
-        return;
-    }
-    qint64 written = 0;
-    while (written < size) {
-        const qint64 step =
-            file.write(reinterpret_cast<const char*>(bytes.data()) + written, size - written);
-        if (step <= 0) break;
-        written += step;
-    }
-    if (written != size) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        ShowMessage(WithReason(kWriteError, reason));
-        return;
-    }
-    if (!file.commit()) ShowMessage(WithReason(kWriteError, file.errorString()));
+    const QString error =
+        tarlen::WriteWholeFile(name, QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<qsizetype>(bytes.size())));
+    if (!error.isEmpty()) ShowMessage(tarlen::WriteFailedText(name, error));
 }
 
 void TForm1::TB6Click() {
@@ -107,25 +88,17 @@ void TForm1::TB6Click() {
     if (name.isEmpty()) return;
 
     // Only a plain file: a pipe or a device could block or never end.
-    const QFileInfo info(name);
-    if (info.exists() && !info.isFile()) {
-        ShowMessage(kReadError);
+    const tarlen::FileRead file = tarlen::ReadWholeFile(name, kLargestSavedGame);
+    if (file.Status == tarlen::FileRead::Missing || file.Status == tarlen::FileRead::Unreadable) {
+        ShowMessage(WithReason(kReadError, file.Status == tarlen::FileRead::Missing
+                                               ? qt_error_string(ENOENT)
+                                               : file.Error));
         return;
     }
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowMessage(WithReason(kReadError, file.errorString()));
-        return;
-    }
-    const QByteArray data = file.read(kLargestSavedGame + 1);
-    if (file.error() != QFileDevice::NoError) {
-        ShowMessage(WithReason(kReadError, file.errorString()));
-        return;
-    }
-    file.close();
+    const QByteArray& data = file.Bytes;
 
     std::optional<tarlen::SavedGame> game;
-    if (data.size() <= kLargestSavedGame)
+    if (file.Status == tarlen::FileRead::Read)
         game = tarlen::ReadSavedGame(std::span(reinterpret_cast<const uint8_t*>(data.constData()),
                                                static_cast<size_t>(data.size())));
     if (!game) {

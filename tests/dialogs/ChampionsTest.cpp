@@ -14,8 +14,10 @@
 
 #include "ChampionsDialog.h"
 #include "ChampionsFile.h"
+#include "ChampionsStore.h"
 #include "Cp1251.h"
 #include "ModalRun.h"
+#include "WholeFile.h"
 
 using tarlen::TChampion;
 
@@ -266,4 +268,46 @@ TEST_F(ChampionsTable, AFolderThatCannotBeWrittenGivesMessagesNotACrash) {
     form.SetFolder(blocker.fileName());
     TakeResult(100, [&] { TypeName("X", true); });
     EXPECT_EQ(messages.size(), 2);  // creating the empty file, then writing the result
+}
+
+// Another copy of the game writes its result while this one's name is being
+// typed: both stay, each under its own name.
+TEST_F(ChampionsTable, AResultAnotherCopyWroteMeanwhileStays) {
+    WriteResults({3000, 1000});
+    TakeResult(2000, [&] {
+        const tarlen::ChampionsSave other = tarlen::UpdateChampions(Path(), [](auto& table) {
+            tarlen::InsertChampion(table, TChampion{"other", 2500, 0});
+        });
+        ASSERT_EQ(other.Error, "");
+        TypeName("Me", true);
+        EXPECT_EQ(Column(1), QStringList({"p0", "other", "Me", "p1"})) << "the table as written";
+    });
+    std::vector<TChampion> expected = {
+        {"p0", 3000, 1}, {"other", 2500, 2}, {"Me", 2000, 3}, {"p1", 1000, 4}};
+    EXPECT_EQ(FileRecords(), expected);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("; ").toStdString();
+}
+
+// A file cut inside a record is shown as far as it goes with its message,
+// then kept aside whole before the first result is written; the player is
+// told once where it went.
+TEST_F(ChampionsTable, ADamagedFileIsKeptAsideBeforeTheFirstResult) {
+    std::vector<uint8_t> halfRecord = tarlen::EncodeChampions({{"Ann", 2900, 1}});
+    halfRecord.resize(48, 0xEE);
+    WriteBytes(halfRecord);
+    TakeResult(5000, [&] { TypeName("Me", true); });
+    ASSERT_EQ(messages.size(), 2) << messages.join("; ").toStdString();
+    EXPECT_TRUE(messages[0].startsWith("Read beyond end of file"));
+    EXPECT_EQ(messages[1].toStdString(),
+              tarlen::KeptAsideText("Файл таблицы чемпионов", Path() + ".damaged").toStdString());
+    QFile kept(Path() + ".damaged");
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray(reinterpret_cast<const char*>(halfRecord.data()),
+                                         qsizetype(halfRecord.size())));
+    std::vector<TChampion> expected = {{"Me", 5000, 1}, {"Ann", 2900, 2}};
+    EXPECT_EQ(FileRecords(), expected);
+
+    messages.clear();
+    TakeResult(100, [&] { TypeName("Later", true); });
+    EXPECT_TRUE(messages.isEmpty()) << "told once";
 }

@@ -65,7 +65,7 @@ TEST(SettingsFile, WritesInOrderAndKeepsUnknownKeys) {
     s.BGround = 2;
     s.DeskColor = 0xFF00000F;
     s.Rules = 1391;
-    ASSERT_TRUE(SettingsFile(path).Write(s, true));
+    ASSERT_EQ(SettingsFile(path).Write(s, true).Error, "");
     const QByteArray text = ReadText(path);
     EXPECT_TRUE(text.contains("Mine=keep me"));
     EXPECT_TRUE(text.contains("[Extra]\nX=1"));
@@ -80,7 +80,7 @@ TEST(SettingsFile, WritesInOrderAndKeepsUnknownKeys) {
 TEST(SettingsFile, FreshFileHoldsSectionsAndKeysInWritingOrder) {
     QTemporaryDir dir;
     const QString path = dir.filePath("sub/tarlen.ini");
-    ASSERT_TRUE(SettingsFile(path).Write(TSettings{}, true));
+    ASSERT_EQ(SettingsFile(path).Write(TSettings{}, true).Error, "");
     EXPECT_EQ(ReadText(path).toStdString(),
               "[Settings]\nBGround=1\nDeskColor=0\nMyWords=0\nDeskTop=0\nRules=367\n"
               "DTDll=dtop.dll\n\n\n[Gradient]\nGStart=0\nGFin=0\nRBright=0\n\n\n"
@@ -94,7 +94,7 @@ TEST(SettingsFile, MaximizedWritesOnlyTheStateAmongPositionKeys) {
     s.Left = 0;
     s.Width = 1280;
     s.State = 2;
-    ASSERT_TRUE(SettingsFile(path).Write(s, false));
+    ASSERT_EQ(SettingsFile(path).Write(s, false).Error, "");
     const TSettings back = SettingsFile(path).Read();
     EXPECT_EQ(back.Left, 7);
     EXPECT_EQ(back.Width, 900);
@@ -104,7 +104,7 @@ TEST(SettingsFile, MaximizedWritesOnlyTheStateAmongPositionKeys) {
 TEST(SettingsFile, UnwritablePlaceFailsAndChangesNothing) {
     QTemporaryDir dir;
     const QString blocker = WriteText(dir, "not a folder");
-    EXPECT_FALSE(SettingsFile(blocker + "/tarlen.ini").Write(TSettings{}, true));
+    EXPECT_NE(SettingsFile(blocker + "/tarlen.ini").Write(TSettings{}, true).Error, "");
     EXPECT_EQ(ReadText(blocker), "not a folder");
 }
 

@@ -4,11 +4,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 
 #include "Card.h"
 #include "PaintedPanel.h"
 #include "SettingsFile.h"
+#include "WholeFile.h"
 #include "WindowFixture.h"
 
 using tarlen::TEngine;
@@ -150,4 +152,46 @@ TEST(MainWindow, MissingCardLibrarySaysSoAndClosesTheGame) {
     EXPECT_TRUE(messages.contains("c52.dll not found"));
     EXPECT_TRUE(QFile::exists(dir.filePath("tarlen.ini")));  // closing wrote the settings
     EXPECT_EQ(form.GetCard(1), nullptr);
+}
+
+// Bounds a file may hold but no screen can show: the window opens whole on
+// the screen, no larger than it, and those bounds are what closing writes.
+TEST(MainWindow, BoundsFromTheFileAreFittedToTheScreen) {
+    const struct {
+        const char* name;
+        const char* position;
+    } cases[] = {
+        {"larger than any screen", "Left=100\nTop=50\nWidth=2147483647\nHeight=2147483647\n"},
+        {"off to the right and below", "Left=5000\nTop=4000\nWidth=700\nHeight=500\n"},
+        {"far off to the left and above",
+         "Left=-2147483648\nTop=-2147483648\nWidth=-5\nHeight=700\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowFixture f(QByteArray("[Position]\n") + c.position);
+        const QRect screen = f.form->screen()->availableGeometry();
+        const QRect shown = f.form->geometry();
+        const QRect outer = f.form->frameGeometry();
+        EXPECT_TRUE(screen.contains(outer))
+            << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
+        f.form->close();
+        const TSettings back = SettingsFile(f.IniPath()).Read();
+        EXPECT_EQ(QRect(back.Left, back.Top, back.Width, back.Height), shown);
+    }
+}
+
+// A settings file the game cannot read goes aside whole at start, the player
+// is told where, and closing writes a fresh one.
+TEST(MainWindow, ADamagedSettingsFileIsKeptAsideAndThePlayerToldOnce) {
+    const QByteArray damaged("[Settings]\nBGround=3\n\0\0\xff\xfe", 25);
+    WindowFixture f(damaged);
+    EXPECT_EQ(f.messages,
+              QStringList{tarlen::KeptAsideText("Файл настроек", f.IniPath() + ".damaged")});
+    EXPECT_EQ(f.form->BGround, 1) << "the defaults";
+    f.form->close();
+    EXPECT_EQ(f.messages.size(), 1) << f.messages.join("; ").toStdString();
+    QFile kept(f.IniPath() + ".damaged");
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), damaged);
+    EXPECT_FALSE(SettingsFile(f.IniPath()).Load().Damaged);
 }

@@ -1,7 +1,7 @@
 // Saved games in the main window: the dialogs, writing whole files, loading
 // with the replay, damaged files refused, commands during a replay.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QFileDialog>
@@ -13,10 +13,10 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <csignal>
 #include <functional>
 #include <ostream>
 
+#include "FileSizeLimit.h"
 #include "PaintedPanel.h"
 #include "SaveGame.h"
 #include "WindowFixture.h"
@@ -322,7 +322,9 @@ TEST(SavedGames, DamagedFilesAreRefusedAndTheGameGoesOn) {
         refused(path);
         EXPECT_EQ(f.messages.value(0), kReadError);
     }
-    for (const QString& other : {f.dir.filePath("missing.SOL"), f.dir.path()}) {
+    const QString pipe = f.dir.filePath("pipe.SOL");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& other : {f.dir.filePath("missing.SOL"), f.dir.path(), pipe}) {
         SCOPED_TRACE(other.toStdString());
         refused(other);
     }
@@ -403,17 +405,10 @@ TEST(SavedGames, ASaveThatCannotBeWrittenKeepsTheOlderFile) {
     ASSERT_EQ(older.size(), 164 + 5 * 15);
     f.engine().UndoMov();
 
-    // A disk that is full after 100 bytes of the new file.
-    rlimit limit{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
-    const rlim_t was = limit.rlim_cur;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    limit.rlim_cur = 100;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    Save(f, path);
-    limit.rlim_cur = was;
-    setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        const FileSizeLimit fullDisk(100);  // full after 100 bytes of the new file
+        Save(f, path);
+    }
 
     ASSERT_EQ(f.messages.size(), 1);
     EXPECT_TRUE(f.messages[0].startsWith(kWriteError + "\n")) << f.messages[0].toStdString();

@@ -1,0 +1,134 @@
+#include "WholeFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cerrno>
+#include <cstdio>
+
+namespace tarlen {
+namespace {
+
+// The platform has no error of its own for "this is a pipe, not a file".
+const QString kNotRegularFile = QStringLiteral("Not a regular file");
+
+QString SystemError(int code) { return qt_error_string(code); }
+
+// Opens without waiting on a pipe's writer; a regular file then reads as usual.
+int OpenForReading(const QString& path) {
+    return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
+
+}  // namespace
+
+QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) return kNotRegularFile;
+    // Unbuffered, so a disk that fills part way shows as a short write here:
+    // a buffered flush at commit would pass a partly written file as good.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
+    const qint64 size = bytes.size();
+    qint64 written = 0;
+    while (written < size) {
+        const qint64 step = file.write(bytes.constData() + written, size - written);
+        if (step <= 0) break;
+        written += step;
+    }
+    if (written != size) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit()) return file.errorString();
+    return {};
+}
+
+FileRead ReadWholeFile(const QString& path, qint64 maxBytes) {
+    FileRead read;
+    const int fd = OpenForReading(path);
+    if (fd < 0) {
+        const int code = errno;
+        if (code == ENOENT || code == ENOTDIR) return read;  // Missing
+        read.Status = FileRead::Unreadable;
+        read.Error = SystemError(code);
+        return read;
+    }
+    read.Status = FileRead::Unreadable;
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        read.Error = kNotRegularFile;
+        ::close(fd);
+        return read;
+    }
+    if (status.st_size > maxBytes) {
+        read.Status = FileRead::TooLarge;
+        read.Error = SystemError(EFBIG);
+        ::close(fd);
+        return read;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        read.Error = file.errorString();
+        ::close(fd);
+        return read;
+    }
+    QByteArray bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        read.Error = file.errorString();
+        return read;
+    }
+    if (bytes.size() > maxBytes) {  // it grew while we read
+        read.Status = FileRead::TooLarge;
+        read.Error = SystemError(EFBIG);
+        return read;
+    }
+    read.Status = FileRead::Read;
+    read.Bytes = std::move(bytes);
+    return read;
+}
+
+QString KeepAside(const QString& path, QString* error) {
+    const QByteArray from = QFile::encodeName(path);
+    // Far more than anyone keeps; past it something is wrong with the folder.
+    constexpr int kMostCopies = 1000;
+    for (int n = 0; n < kMostCopies; ++n) {
+        const QString target = path + ".damaged" + (n == 0 ? QString() : "." + QString::number(n));
+        const QByteArray to = QFile::encodeName(target);
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) ==
+            0)
+            return target;
+        int code = errno;
+        if (code == EINVAL || code == ENOSYS) {
+            // A file system that cannot refuse to overwrite on rename: a new
+            // link cannot overwrite either.
+            if (::link(from.constData(), to.constData()) == 0) {
+                ::unlink(from.constData());
+                return target;
+            }
+            code = errno;
+        }
+        if (code == EEXIST) continue;
+        if (error) *error = SystemError(code);
+        return {};
+    }
+    if (error) *error = SystemError(EEXIST);
+    return {};
+}
+
+QString WriteFailedText(const QString& path, const QString& reason) {
+    return QStringLiteral("Error Writing File\n") + QDir::toNativeSeparators(path) + '\n' + reason;
+}
+
+QString KeptAsideText(const QString& what, const QString& keptAs) {
+    return what + QStringLiteral(" испорчен.\nСтарый файл сохранён как\n") +
+           QDir::toNativeSeparators(keptAs);
+}
+
+}  // namespace tarlen

@@ -1,0 +1,210 @@
+// The player's files under bad luck: a full disk, a pipe where a file should
+// be, a damaged file, two copies of the game writing at once.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cerrno>
+#include <functional>
+
+#include "ChampionsStore.h"
+#include "FileSizeLimit.h"
+#include "PictureLibrary.h"
+#include "SettingsFile.h"
+#include "WholeFile.h"
+
+using tarlen::TChampion;
+
+namespace {
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+QByteArray ChampionsBytes(const std::vector<TChampion>& table) {
+    const std::vector<uint8_t> bytes = tarlen::EncodeChampions(table);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
+const std::vector<TChampion> kThree = {{"Anna", 2900, 1}, {"Boris", 2800, 2}, {"Vera", 2700, 3}};
+
+void AddResult(std::vector<TChampion>& table, int32_t result) {
+    tarlen::InsertChampion(table, TChampion{"new", result, 0});
+}
+
+}  // namespace
+
+// Every writer on a disk that fills part way: an error, the old file as it
+// was, and no temporary file left beside it.
+TEST(WholeFile, AWriteThatFailsKeepsTheOldFile) {
+    const struct Case {
+        const char* name;
+        QByteArray old;
+        std::function<QString(const QString& path)> write;  // returns the error
+    } cases[] = {
+        {"settings", "[Settings]\nBGround=3\nMine=keep\n",
+         [](const QString& path) {
+             TSettings s;
+             s.DTDll = QString(200, 'x') + ".dll";
+             return SettingsFile(path).Write(s, true).Error;
+         }},
+        {"champions", ChampionsBytes(kThree),
+         [](const QString& path) {
+             const tarlen::ChampionsSave save =
+                 tarlen::UpdateChampions(path, [](auto& table) { AddResult(table, 3000); });
+             EXPECT_EQ(save.Champions, kThree) << "the table shown is what the file holds";
+             return save.Error;
+         }},
+        {"saved game", QByteArray(239, 'g'),
+         [](const QString& path) { return tarlen::WriteWholeFile(path, QByteArray(4000, 'n')); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("file");
+        ASSERT_NO_FATAL_FAILURE(WriteAll(path, c.old));
+        QString error;
+        {
+            const FileSizeLimit fullDisk(100);
+            error = c.write(path);
+        }
+        EXPECT_EQ(error, qt_error_string(EFBIG));
+        EXPECT_EQ(ReadAll(path), c.old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"file"});
+    }
+}
+
+// A pipe with no writer at each reader's path: every reader returns at once,
+// as with a file it cannot read, instead of waiting for ever in open().
+TEST(WholeFile, APipeAtAnyReadersPathReturnsAtOnce) {
+    QTemporaryDir dir;
+    const auto pipe = [&dir](const QString& name) {
+        const QString path = dir.filePath(name);
+        EXPECT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        return path;
+    };
+    EXPECT_EQ(tarlen::ReadWholeFile(pipe("raw"), 100).Status, tarlen::FileRead::Unreadable);
+    EXPECT_TRUE(SettingsFile(pipe("tarlen.ini")).Load().Damaged);
+    const tarlen::ChampionsLoad champions = tarlen::LoadChampions(pipe("tarlen.re"));
+    EXPECT_TRUE(champions.Damaged);
+    EXPECT_NE(champions.Error, "");
+
+    PictureLibrary::SetSearchFoldersForTesting({dir.path()});
+    pipe("c52.dll");
+    PictureLibrary::Failure failure = PictureLibrary::Failure::None;
+    EXPECT_FALSE(PictureLibrary::Load("c52.dll", &failure));
+    EXPECT_EQ(failure, PictureLibrary::Failure::BadFormat) << "there, so not 'not found'";
+    PictureLibrary::SetSearchFoldersForTesting({});
+}
+
+// A settings file the game cannot read is moved aside whole before a new one
+// is written, and a second one never takes the first one's place.
+TEST(WholeFile, ADamagedSettingsFileIsKeptAsideAsItWas) {
+    QByteArray utf16 = "\xff\xfe";
+    for (char c : QByteArray("[Settings]\r\nBGround=3\r\n")) utf16 += QByteArray(1, c) + '\0';
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"binary", QByteArray("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR", 16)},
+        {"UTF-16", utf16},
+        {"a NUL among settings", QByteArray("[Settings]\nBGround=3\n\0\n", 23)},
+        {"not UTF-8", "[Settings]\nDTDll=\xe4\xf2\xee\xef.dll\n"},
+        {"over 1 MiB", "[Settings]\nBGround=3\n;" + QByteArray(SettingsFile::kMaxFileBytes, 'x')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("tarlen.ini");
+        ASSERT_NO_FATAL_FAILURE(WriteAll(path, c.bytes));
+        const SettingsRead read = SettingsFile(path).Load();
+        EXPECT_TRUE(read.Damaged);
+        EXPECT_EQ(read.Settings.BGround, 1) << "the defaults";
+
+        TSettings s;
+        s.BGround = 4;
+        const SettingsWritten written = SettingsFile(path).Write(s, true);
+        EXPECT_EQ(written.Error, "");
+        EXPECT_EQ(written.KeptAside, path + ".damaged");
+        EXPECT_EQ(ReadAll(path + ".damaged"), c.bytes);
+        EXPECT_EQ(SettingsFile(path).Read().BGround, 4);
+
+        ASSERT_NO_FATAL_FAILURE(WriteAll(path, "\x01"));
+        EXPECT_EQ(SettingsFile(path).Write(s, true).KeptAside, path + ".damaged.1");
+        EXPECT_EQ(ReadAll(path + ".damaged"), c.bytes) << "the first copy stays";
+        EXPECT_EQ(ReadAll(path + ".damaged.1"), "\x01");
+    }
+}
+
+// One byte lost at the front: the rows read are shown with the message, and
+// the file goes aside whole before the next result is written.
+TEST(WholeFile, AShiftedChampionsFileIsKeptAsideBeforeTheFirstWrite) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tarlen.re");
+    const QByteArray shifted = ChampionsBytes(kThree).mid(1);
+    ASSERT_NO_FATAL_FAILURE(WriteAll(path, shifted));
+
+    const tarlen::ChampionsLoad load = tarlen::LoadChampions(path);
+    EXPECT_EQ(load.Error, "Read beyond end of file");
+    EXPECT_EQ(load.Champions.size(), 2u);
+    EXPECT_TRUE(load.Damaged);
+    EXPECT_EQ(ReadAll(path), shifted) << "reading changes nothing";
+
+    const tarlen::ChampionsSave save =
+        tarlen::UpdateChampions(path, [](auto& table) { AddResult(table, 5000); });
+    EXPECT_EQ(save.Error, "");
+    EXPECT_EQ(save.KeptAside, path + ".damaged");
+    EXPECT_EQ(ReadAll(path + ".damaged"), shifted);
+    EXPECT_EQ(ReadAll(path), ChampionsBytes(save.Champions));
+    ASSERT_EQ(save.Champions.size(), 3u) << "the two rows shown and the new one";
+    const auto added = std::find_if(save.Champions.begin(), save.Champions.end(),
+                                    [](const TChampion& c) { return c.Result == 5000; });
+    ASSERT_NE(added, save.Champions.end());
+    EXPECT_EQ(added->Name, "new");
+}
+
+// Two copies of the game taking results at the same time lose none.
+TEST(WholeFile, TwoProcessesAddingResultsKeepThemAll) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tarlen.re");
+    constexpr int kEach = 6;
+    pid_t children[2];
+    for (int p = 0; p < 2; ++p) {
+        children[p] = fork();
+        ASSERT_GE(children[p], 0);
+        if (children[p] == 0) {
+            bool ok = true;
+            for (int i = 0; i < kEach; ++i) {
+                const int32_t result = 1000 * (p + 1) + i;
+                ok &= tarlen::UpdateChampions(path, [result](auto& table) {
+                          AddResult(table, result);
+                      }).Error.isEmpty();
+            }
+            _exit(ok ? 0 : 1);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const tarlen::ChampionsLoad load = tarlen::LoadChampions(path);
+    ASSERT_EQ(load.Champions.size(), 2u * kEach);
+    std::vector<int32_t> results;
+    for (const TChampion& c : load.Champions) results.push_back(c.Result);
+    EXPECT_EQ(results, (std::vector<int32_t>{2005, 2004, 2003, 2002, 2001, 2000, 1005, 1004, 1003,
+                                             1002, 1001, 1000}));
+}
