@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kCardsInPack = 52;
 constexpr int kCardCount = 2 * kCardsInPack;
+constexpr int kBackDesigns = 5;
 
 // Pictures without transparency are kept at 24 bits a pixel: a card paints
 // them opaque, and Rotate can turn them.
@@ -34,13 +35,17 @@ QString CardPictureName(uint8_t value) {
 
 QString BackPictureName(uint8_t index) { return "bk" + QString::number(int(index) + 1); }
 
-bool LoadFaces(const CardLookup& card) {
-    const std::optional<PictureLibrary> library = PictureLibrary::Load(kCardLibrary);
+QString LoadFaces(const CardLookup& card) {
+    PictureLibrary::Failure failure;
+    const std::optional<PictureLibrary> library = PictureLibrary::Load(kCardLibrary, &failure);
     // Decoded once; both packs share the pictures until a card changes its own.
     std::array<QImage, kCardsInPack + 1> faces;
     if (library)
-        for (int value = 1; value <= kCardsInPack; ++value)
+        for (int value = 1; value <= kCardsInPack; ++value) {
             faces[value] = CardImage(library->Picture(CardPictureName(uint8_t(value))));
+            // A face that does not show would be an invisible card on the table.
+            if (faces[value].isNull()) failure = PictureLibrary::Failure::BadFormat;
+        }
     for (int number = 1; number <= kCardCount; ++number) {
         TCard* target = card(number);
         if (!target) continue;
@@ -48,18 +53,24 @@ bool LoadFaces(const CardLookup& card) {
         target->SetFacePicture(faces[value]);
         target->SetValue(uint8_t(value), tarlen::kNothingShown);
     }
-    return library.has_value();
+    if (failure == PictureLibrary::Failure::None) return {};
+    return PictureLibrary::FailureText(kCardLibrary, failure);
 }
 
-bool LoadBacks(const CardLookup& card, uint8_t index) {
-    const std::optional<PictureLibrary> library = PictureLibrary::Load(kCardLibrary);
-    if (!library) return false;
+QString LoadBacks(const CardLookup& card, uint8_t index) {
+    PictureLibrary::Failure failure;
+    const std::optional<PictureLibrary> library = PictureLibrary::Load(kCardLibrary, &failure);
+    if (!library) return PictureLibrary::FailureText(kCardLibrary, failure);
     const QImage back = CardImage(library->Picture(BackPictureName(index)));
+    // One of the five designs the game offers must show; a design beyond
+    // them (an edited settings file) gives empty backs, as it always has.
+    if (back.isNull() && index < kBackDesigns)
+        return PictureLibrary::FailureText(kCardLibrary, PictureLibrary::Failure::BadFormat);
     for (int number = 1; number <= kCardCount; ++number) {
         if (TCard* target = card(number)) {
             target->SetBackPicture(back);
             target->UpdatePicture();
         }
     }
-    return true;
+    return {};
 }

@@ -20,11 +20,14 @@ QString BackPictureName(uint8_t index);
 using CardLookup = std::function<TCard*(int number)>;
 
 // Gives card k (1..104) the face of value v = (k - 1) mod 52 + 1, then
-// SetValue(v, 2): it knows its value and shows nothing yet. False when the
-// library cannot be loaded; the cards still get their values, with empty faces.
-bool LoadFaces(const CardLookup& card);
+// SetValue(v, 2): it knows its value and shows nothing yet. Returns what to
+// tell the player when the library cannot be loaded or a face does not show
+// ("c52.dll not found", or that the library is no usable one); the cards
+// still get their values. Empty when every face is there.
+QString LoadFaces(const CardLookup& card);
 
 // Gives every card back design `index` and shows it at once on the cards lying
-// face down. False when the library cannot be loaded: then no card changes. A
-// design the library lacks gives empty backs, without complaint.
-bool LoadBacks(const CardLookup& card, uint8_t index);
+// face down. When the library cannot be loaded or one of the five designs does
+// not show, no card changes and the text to tell the player is returned. A
+// design beyond the five gives empty backs, without complaint.
+QString LoadBacks(const CardLookup& card, uint8_t index);

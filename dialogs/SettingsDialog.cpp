@@ -69,7 +69,12 @@ QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& title, QS
 }  // namespace
 
 std::optional<TRubDlg::PictureLookup> TRubDlg::OpenPictureLibrary(const QString& bareName) {
-    std::optional<PictureLibrary> library = PictureLibrary::Load(bareName);
+    PictureLibrary::Failure failure;
+    std::optional<PictureLibrary> library = PictureLibrary::Load(bareName, &failure);
+    // A file that is there but of no use answers no name: it is then told
+    // apart from one that is missing, as a library of the wrong format.
+    if (failure == PictureLibrary::Failure::BadFormat)
+        return PictureLookup([](const QString&) { return QImage(); });
     if (!library) return std::nullopt;
     return PictureLookup(
         [library = std::move(*library)](const QString& name) { return library.Picture(name); });

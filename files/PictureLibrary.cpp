@@ -8,9 +8,12 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLoggingCategory>
+#include <algorithm>
 #include <memory>
 
 #include "DataFolders.h"
+#include "LibraryNames.h"
+#include "WholeFile.h"
 
 // Off unless asked for (QT_LOGGING_RULES="tarlen.libraries.info=true"): says
 // which file each library was read from, for checking an installed game.
@@ -55,25 +58,52 @@ std::optional<QByteArray> ReadEntry(zip_t* archive, zip_uint64_t index, zip_uint
     return bytes;
 }
 
+// What decoding the picture would take, read from its header alone; -1 when
+// the header is damaged or names a size the game never decodes.
+qint64 DecodedBytes(QByteArray bytes) {
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, "png");
+    buffer.open(QIODevice::ReadOnly);
+    reader.setDecideFormatFromContent(false);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty() || size.width() > PictureLibrary::kMaxPictureSide ||
+        size.height() > PictureLibrary::kMaxPictureSide)
+        return -1;
+    const QImage::Format format = reader.imageFormat();
+    // Unknown until decoded: count the widest pixels PNG can give.
+    const int bits =
+        format == QImage::Format_Invalid ? 64 : QImage::toPixelFormat(format).bitsPerPixel();
+    return qint64(size.width()) * size.height() * std::max(bits, 8) / 8;
+}
+
 }  // namespace
 
-std::optional<PictureLibrary> PictureLibrary::Load(const QString& bareName) {
+std::optional<PictureLibrary> PictureLibrary::Load(const QString& bareName, Failure* failure) {
+    Failure ignored;
+    Failure& why = failure ? *failure : ignored;
+    why = Failure::NotFound;
     if (bareName.isEmpty() || QFileInfo(bareName).fileName() != bareName || bareName == "." ||
         bareName == ".." || bareName.contains('\\'))
         return std::nullopt;
     for (const QString& folder : SearchFolders()) {
-        const QFileInfo info(QDir(folder).filePath(bareName));
-        if (!info.exists()) continue;
+        const tarlen::FileRead file =
+            tarlen::ReadWholeFile(QDir(folder).filePath(bareName), kMaxFileBytes);
+        if (file.Status == tarlen::FileRead::Missing) continue;
         // The first file found is the library, as with any search path.
-        if (!info.isFile() || info.size() > kMaxFileBytes) return std::nullopt;
-        QFile file(info.filePath());
-        if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-        const QByteArray bytes = file.read(kMaxFileBytes + 1);
-        if (bytes.size() > kMaxFileBytes) return std::nullopt;
-        qCInfo(lcLibraries, "%s read from %s", qPrintable(bareName), qPrintable(info.filePath()));
-        return FromBytes(bytes);
+        std::optional<PictureLibrary> library;
+        if (file.Status == tarlen::FileRead::Read) library = FromBytes(file.Bytes);
+        why = library ? Failure::None : Failure::BadFormat;
+        if (library)
+            qCInfo(lcLibraries, "%s read from %s", qPrintable(bareName),
+                   qPrintable(QDir(folder).filePath(bareName)));
+        return library;
     }
     return std::nullopt;
+}
+
+QString PictureLibrary::FailureText(const QString& bareName, Failure failure) {
+    if (failure == Failure::NotFound) return LibraryNotFound(bareName);
+    return "file " + bareName + "\nincorrect library format";
 }
 
 std::optional<PictureLibrary> PictureLibrary::FromBytes(const QByteArray& archive) {
@@ -97,6 +127,7 @@ std::optional<PictureLibrary> PictureLibrary::FromBytes(const QByteArray& archiv
 
     PictureLibrary library;
     qint64 total = 0;
+    qint64 decodedTotal = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t stat;
         zip_stat_init(&stat);
@@ -115,6 +146,11 @@ std::optional<PictureLibrary> PictureLibrary::FromBytes(const QByteArray& archiv
         }
         std::optional<QByteArray> bytes = ReadEntry(zip.get(), zip_uint64_t(i), stat.size);
         total += qint64(stat.size);
+        // A picture that could never decode stays empty and costs nothing.
+        const qint64 decoded = bytes ? DecodedBytes(*bytes) : -1;
+        if (decoded < 0) bytes.reset();
+        decodedTotal += std::max<qint64>(decoded, 0);
+        if (decodedTotal > kMaxDecodedBytes) return std::nullopt;
         library.entries_.insert(key, bytes.value_or(QByteArray()));
     }
     return library;
@@ -134,8 +170,8 @@ QImage PictureLibrary::Picture(const QString& name) const {
     if (found == entries_.constEnd() || found->isEmpty()) return {};
     QByteArray bytes = *found;  // shared, not copied
     QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "png");
+    buffer.open(QIODevice::ReadOnly);
     reader.setDecideFormatFromContent(false);
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)

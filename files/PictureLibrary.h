@@ -12,13 +12,24 @@
 
 class PictureLibrary {
 public:
+    // Why a library could not be had.
+    enum class Failure {
+        None,
+        NotFound,   // no file of that name where the game looks
+        BadFormat,  // a file is there, but no library the game can use
+    };
+
     // Finds `bareName` in the program's own folder, then in the installed data
-    // folder. Nothing when the file is missing, unreadable or not a valid
-    // archive: the library cannot be loaded. A name with a folder in it is
-    // refused, so a stored setting can only ever name a file in those folders.
-    static std::optional<PictureLibrary> Load(const QString& bareName);
+    // folder. Nothing when the file is missing, unreadable, not a valid archive
+    // or beyond the bounds below: the library cannot be loaded, and `*failure`
+    // says why. A name with a folder in it is refused, so a stored setting can
+    // only ever name a file in those folders.
+    static std::optional<PictureLibrary> Load(const QString& bareName, Failure* failure = nullptr);
     // The same from bytes already in memory (tests and fuzzing).
     static std::optional<PictureLibrary> FromBytes(const QByteArray& archive);
+    // What the player is told: "c52.dll not found", or "file c52.dll" and
+    // "incorrect library format" on two lines.
+    static QString FailureText(const QString& bareName, Failure failure);
     // The folders Load searches, in order.
     static QStringList SearchFolders();
     // Test programs live elsewhere than the game: they name the folders to
@@ -38,6 +49,10 @@ public:
     static constexpr qint64 kMaxEntryBytes = 8 * 1024 * 1024;
     static constexpr qint64 kMaxTotalBytes = 64 * 1024 * 1024;
     static constexpr int kMaxPictureSide = 4096;
+    // All pictures of one library decoded at once. The game's own libraries
+    // need about 20 MiB; a library claiming more is refused before any
+    // picture is decoded.
+    static constexpr qint64 kMaxDecodedBytes = 256 * 1024 * 1024;
 
 private:
     // name in upper case, without folder and extension -> the entry's bytes

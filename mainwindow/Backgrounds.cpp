@@ -15,13 +15,14 @@ void TForm1::N4aClick(QAction* entry) {
     const int look = entry->data().toInt();
     DeskTop = static_cast<uint8_t>(look);
     std::optional<PictureLibrary> library;
+    PictureLibrary::Failure failure = PictureLibrary::Failure::None;
     if (IsPictureLook(look)) {
-        library = PictureLibrary::Load(DTDll);
+        library = PictureLibrary::Load(DTDll, &failure);
         if (!library) {
             // The player asked for it, so say it; the thumbnail rebuild that
             // follows (closing the box re-activates the window) stays quiet.
             reportedMissingLibraries_.insert(DTDll);
-            ShowMessage(LibraryNotFound(DTDll));
+            ShowMessage(PictureLibrary::FailureText(DTDll, failure));
             return;
         }
     }
@@ -37,13 +38,14 @@ void TForm1::N71Click(QAction* popupEntry) {
 void TForm1::MakeMenuPictures(int which) {
     const bool all = which == kAllPictures;
     if (!all && (which < 0 || which >= kThumbnailCount)) return;
-    const auto library = PictureLibrary::Load(DTDll);
+    PictureLibrary::Failure failure;
+    const auto library = PictureLibrary::Load(DTDll, &failure);
     if (!library) {
         // Every activation rebuilds the thumbnails, and closing the message
         // box activates the window again: say it once per library name.
         if (!reportedMissingLibraries_.contains(DTDll)) {
             reportedMissingLibraries_.insert(DTDll);
-            ShowMessage(LibraryNotFound(DTDll));
+            ShowMessage(PictureLibrary::FailureText(DTDll, failure));
         }
         return;
     }

@@ -153,8 +153,9 @@ private:
     void createCards();
     // The control of card `number`, or nullptr outside 1..104 or once freed.
     TMCard* CardControl(int number) const;
-    // "c52.dll not found", then the window closes.
-    void CardLibraryMissing();
+    // Tells why the card library is of no use ("c52.dll not found"), then
+    // the window closes.
+    void CardLibraryMissing(const QString& message);
     QAction* commandAction(tarlen::Command command) const;
     // Saved games: the save or open dialog (an empty name is Cancel) and the
     // replay of a loaded game with its progress bar.

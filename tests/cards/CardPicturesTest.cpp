@@ -50,12 +50,14 @@ protected:
     }
     void TearDown() override { PictureLibrary::SetSearchFoldersForTesting({}); }
 
-    void WriteLibrary() {
-        QList<QPair<QString, QImage>> pictures;
+    // The library, with the picture `damaged` (if any) replaced by bytes
+    // that do not decode.
+    void WriteLibrary(const QString& damaged = {}) {
+        QList<QPair<QString, QByteArray>> files;
         auto add = [&](const QString& name, QRgb colour) {
             QImage image(59, 80, QImage::Format_RGB32);
             image.fill(colour);
-            pictures.append({name, image});
+            files.append({name + ".png", name == damaged ? "not a picture" : PngBytes(image)});
         };
         for (int value = 1; value <= 52; ++value)
             add(CardPictureName(uint8_t(value)), FaceColour(value));
@@ -63,7 +65,7 @@ protected:
             add("BK" + QString::number(design), BackColour(design));
         QFile file(QDir(folder_.path()).filePath("c52.dll"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(PackPictures(pictures));
+        file.write(PackFiles(files));
     }
     CardLookup Lookup() {
         return [this](int number) -> TCard* {
@@ -79,7 +81,7 @@ protected:
 
 TEST_F(CardPicturesTest, FacesGoToBothPacksAndShowNothingYet) {
     WriteLibrary();
-    ASSERT_TRUE(LoadFaces(Lookup()));
+    ASSERT_EQ(LoadFaces(Lookup()), "");
     const struct { int number, value; } cases[] = {{1, 1}, {52, 52}, {53, 1}, {60, 8}, {104, 52}};
     for (const auto& c : cases) {
         const TMCard& card = Card(c.number);
@@ -92,23 +94,38 @@ TEST_F(CardPicturesTest, FacesGoToBothPacksAndShowNothingYet) {
 }
 
 TEST_F(CardPicturesTest, WithoutTheLibraryCardsGetValuesButNoFaces) {
-    EXPECT_FALSE(LoadFaces(Lookup()));
+    EXPECT_EQ(LoadFaces(Lookup()), "c52.dll not found");
     EXPECT_EQ(Card(53).Value(), 1);
     EXPECT_EQ(Card(53).CardState(), 2);
     EXPECT_TRUE(Card(53).FacePicture().isNull());
-    EXPECT_FALSE(LoadBacks(Lookup(), 0));
+    EXPECT_EQ(LoadBacks(Lookup(), 0), "c52.dll not found");
     EXPECT_TRUE(Card(53).BackPicture().isNull());
+}
+
+// A library that is there but would deal an invisible card says so, and is
+// never called missing.
+TEST_F(CardPicturesTest, APictureThatDoesNotShowIsReportedAsTheWrongFormat) {
+    const QString wrongFormat = "file c52.dll\nincorrect library format";
+    WriteLibrary("DH");
+    EXPECT_EQ(LoadFaces(Lookup()), wrongFormat);
+    EXPECT_TRUE(Card(44).FacePicture().isNull());
+    EXPECT_EQ(LoadBacks(Lookup(), 0), "") << "the backs are fine";
+
+    WriteLibrary("BK2");
+    EXPECT_EQ(LoadFaces(Lookup()), "");
+    EXPECT_EQ(LoadBacks(Lookup(), 1), wrongFormat);
+    EXPECT_EQ(Card(1).BackPicture().pixel(3, 3), BackColour(1)) << "no card changed";
 }
 
 TEST_F(CardPicturesTest, BacksShowAtOnceOnFaceDownCardsOnly) {
     WriteLibrary();
-    ASSERT_TRUE(LoadFaces(Lookup()));
-    ASSERT_TRUE(LoadBacks(Lookup(), 0));
+    ASSERT_EQ(LoadFaces(Lookup()), "");
+    ASSERT_EQ(LoadBacks(Lookup(), 0), "");
     Card(1).SetCardState(0);
     Card(2).SetCardState(1);
     EXPECT_EQ(Card(1).Picture().pixel(3, 3), BackColour(1));
 
-    ASSERT_TRUE(LoadBacks(Lookup(), 4));
+    ASSERT_EQ(LoadBacks(Lookup(), 4), "");
     EXPECT_EQ(Card(1).Picture().pixel(3, 3), BackColour(5)) << "face down: the new back at once";
     EXPECT_EQ(Card(2).Picture().pixel(3, 3), FaceColour(2)) << "face up keeps its face";
     EXPECT_TRUE(Card(3).Picture().isNull()) << "not shown yet";
@@ -116,7 +133,7 @@ TEST_F(CardPicturesTest, BacksShowAtOnceOnFaceDownCardsOnly) {
     EXPECT_EQ(Card(2).Picture().pixel(3, 3), BackColour(5));
 
     // A design the library lacks leaves empty backs and no complaint.
-    EXPECT_TRUE(LoadBacks(Lookup(), 5));
+    EXPECT_EQ(LoadBacks(Lookup(), 5), "");
     EXPECT_TRUE(Card(1).Picture().isNull());
 }
 

@@ -118,12 +118,54 @@ TEST_F(PictureLibraryTest, LoadSearchesTheFoldersInOrder) {
     ASSERT_TRUE(backgrounds);
     EXPECT_EQ(backgrounds->Picture("dt1").pixel(0, 0), qRgb(0, 0, 3));
 
-    for (const char* name :
-         {"missing.dll", "broken.dll", "", ".", "..", "../c52.dll", "sub/c52.dll", "..\\c52.dll"})
-        EXPECT_FALSE(PictureLibrary::Load(name)) << name;
-    // A folder by the library's name is no library.
+    // A file that is there is never reported as not found.
     ASSERT_TRUE(QDir(first_.path()).mkdir("folder.dll"));
-    EXPECT_FALSE(PictureLibrary::Load("folder.dll"));
+    using Failure = PictureLibrary::Failure;
+    const struct {
+        const char* name;
+        Failure failure;
+    } cases[] = {
+        {"missing.dll", Failure::NotFound}, {"", Failure::NotFound},
+        {".", Failure::NotFound},           {"..", Failure::NotFound},
+        {"../c52.dll", Failure::NotFound},  {"sub/c52.dll", Failure::NotFound},
+        {"..\\c52.dll", Failure::NotFound}, {"broken.dll", Failure::BadFormat},
+        {"folder.dll", Failure::BadFormat},
+    };
+    for (const auto& c : cases) {
+        Failure failure = Failure::None;
+        EXPECT_FALSE(PictureLibrary::Load(c.name, &failure)) << c.name;
+        EXPECT_EQ(failure, c.failure) << c.name;
+    }
+    EXPECT_EQ(PictureLibrary::FailureText("c52.dll", Failure::NotFound), "c52.dll not found");
+    EXPECT_EQ(PictureLibrary::FailureText("c52.dll", Failure::BadFormat),
+              "file c52.dll\nincorrect library format");
+}
+
+// Small on disk, huge once decoded: a library whose pictures together would
+// take more than the bound is refused from their headers, before any decoding.
+TEST_F(PictureLibraryTest, ALibraryBombIsRefusedWithinTheBound) {
+    const QByteArray big = PngBytes(Swatch(qRgb(7, 7, 7), 4096, 4096));
+    QList<QPair<QString, QByteArray>> files;
+    for (int i = 1; i <= 57; ++i) files.append({QString("P%1.png").arg(i), big});
+    const QByteArray bomb = PackFiles(files);
+    ASSERT_LT(bomb.size(), 8 << 20);
+    EXPECT_FALSE(PictureLibrary::FromBytes(bomb));
+
+    // Within the bound the same pictures still serve.
+    const qint64 each = qint64(4096) * 4096 * 4;
+    files.resize(int(PictureLibrary::kMaxDecodedBytes / each));
+    const auto fits = PictureLibrary::FromBytes(PackFiles(files));
+    ASSERT_TRUE(fits);
+    EXPECT_EQ(fits->Picture("P1").size(), QSize(4096, 4096));
+
+    // Too many entries: refused, and as a file that is there.
+    QList<QPair<QString, QByteArray>> many;
+    for (int i = 0; i < PictureLibrary::kMaxEntries + 1; ++i)
+        many.append({QString("E%1.png").arg(i), QByteArray("x")});
+    WriteFile(QDir(first_.path()).filePath("many.dll"), PackFiles(many));
+    PictureLibrary::Failure failure = PictureLibrary::Failure::None;
+    EXPECT_FALSE(PictureLibrary::Load("many.dll", &failure));
+    EXPECT_EQ(failure, PictureLibrary::Failure::BadFormat);
 }
 
 TEST_F(PictureLibraryTest, SearchFoldersComeBackAfterTesting) {
