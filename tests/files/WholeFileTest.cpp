@@ -123,6 +123,7 @@ TEST(WholeFile, ADamagedSettingsFileIsKeptAsideAsItWas) {
         {"UTF-16", utf16},
         {"a NUL among settings", QByteArray("[Settings]\nBGround=3\n\0\n", 23)},
         {"not UTF-8", "[Settings]\nDTDll=\xe4\xf2\xee\xef.dll\n"},
+        {"UTF-8 cut off at the end", "[Settings]\nDTDll=dtop.\xdb"},
         {"over 1 MiB", "[Settings]\nBGround=3\n;" + QByteArray(SettingsFile::kMaxFileBytes, 'x')},
     };
     for (const auto& c : cases) {
