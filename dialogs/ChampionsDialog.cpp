@@ -5,7 +5,6 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
@@ -16,6 +15,7 @@
 #include "ChampionsArt.h"
 #include "ChampionsStore.h"
 #include "Cp1251.h"
+#include "MessageBoxes.h"
 #include "WholeFile.h"
 #include "WindowPlacement.h"
 
@@ -250,6 +250,8 @@ void TForm5::StringGrid1Exit() {
     if (QTableWidgetItem* name = StringGrid1->item(entryRow_, kNameColumn))
         name->setFlags(name->flags() & ~Qt::ItemIsEditable);
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The new champion's whole row stands out, unless the player went elsewhere.
+    if (StringGrid1->currentRow() == entryRow_) StringGrid1->selectRow(entryRow_);
     WriteEntry();
 }
 
@@ -277,5 +279,5 @@ void TForm5::Tell(const QString& text) {
         message_(this, text);
         return;
     }
-    QMessageBox::warning(this, QStringLiteral("Tarlen"), text);
+    ShowGameMessage(this, text);
 }

@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
@@ -15,6 +14,7 @@
 #include "DataFolders.h"
 #include "Fonts.h"
 #include "LibraryNames.h"
+#include "MessageBoxes.h"
 #include "Model.h"
 #include "PictureLibrary.h"
 #include "WindowPlacement.h"
@@ -125,6 +125,8 @@ void TRubDlg::CreateControls() {
     TestPanel3 = MakePreview(gb8, "TestPanel3", QRect(6, 18, 58, 28));
     ColBtn2 = MakeColourButton(gb8, "ColBtn2", QStringLiteral("Выбор"), vbRomb, lrRight,
                                QRect(6, 52, 58, 25));
+    // Its caption's area is 32 pixels wide: the word fits whole one pixel smaller.
+    ColBtn2->setFont(FontOf(kSansFamilies, 10));
 
     GB7 = MakeGroup(this, "GB7", QStringLiteral("Радуга"), kRainbowBox);
     TestPanel2 = MakePreview(GB7, "TestPanel2", QRect(6, 18, 80, 62));
@@ -334,8 +336,4 @@ void TRubDlg::Button1Click() {
         Label3->setText(bareName);
 }
 
-void TRubDlg::ShowMessage(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok, this);
-    box.exec();
-}
+void TRubDlg::ShowMessage(const QString& text) { ShowGameMessage(this, text); }

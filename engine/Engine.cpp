@@ -91,6 +91,7 @@ void TEngine::BrowseChampions() {
 
 void TEngine::Button2Click(int tag) {
     if (StopSaver()) return;  // the command only ends the card saver
+    if (Dragging()) return;
     DealMode = static_cast<uint8_t>(tag);
     InitCard();
 }
@@ -241,7 +242,10 @@ void TEngine::PlaceSingleRow(int pile, int from) {
     }
 }
 
-void TEngine::Card1Click() { MoveColumn(kRowDeal, kStock, kStock, 0, MoveMode::Play); }
+void TEngine::Card1Click() {
+    if (Dragging()) return;
+    MoveColumn(kRowDeal, kStock, kStock, 0, MoveMode::Play);
+}
 
 void TEngine::DealRow(MoveMode mode) {
     TKarts& stock = Piles[kStock];

@@ -60,6 +60,12 @@ public:
     // The player opens the champions table to look, not to enter a result.
     void BrowseChampions();
     void SetRules(uint16_t rules) { Rules = rules; }
+    // A run is held with the mouse. Commands that would change the table
+    // under it (deal, restart, undo, redo, load, the stock, the card saver)
+    // wait for the drop: they do nothing until the button is released.
+    bool Dragging() const {
+        return Drag.Count > 0 && Drag.FromPile >= kFirstColumn && Drag.FromPile <= kLastColumn;
+    }
 
     // --- cards ---
     CardPort* GetCard(int number) const;

@@ -15,7 +15,7 @@ constexpr int kBonusRun = 8;  // suit removals in a row that earn the bonus
 
 void TEngine::UndoMov() {
     if (StopSaver()) return;  // the command only ends the card saver
-    if (History.empty()) return;
+    if (Dragging() || History.empty()) return;
     const TMoveItem last = History.back();
     if (last.ToPile >= kPileCount) return;
     const int start = static_cast<int>(Piles[last.ToPile].size()) - last.Count;
@@ -28,7 +28,7 @@ void TEngine::UndoMov() {
 
 void TEngine::RedoMov() {
     if (StopSaver()) return;
-    if (RedoList.empty()) return;
+    if (Dragging() || RedoList.empty()) return;
     const TMoveItem next = RedoList.back();
     // Records may come from a saved game: one that does not fit is never played.
     if (!CanCarryOut(next)) return;

@@ -12,7 +12,9 @@
 #include "PaintedPanel.h"
 #include "PicturePanel.h"
 
-void TForm1::Cardsaver2Click() { ShowWin(); }
+void TForm1::Cardsaver2Click() {
+    if (!engine_.Dragging()) ShowWin();  // the saver would take the held run's picture
+}
 
 void TForm1::Panel1Click() { engine_.StopSaver(); }
 

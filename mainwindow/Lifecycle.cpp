@@ -19,6 +19,7 @@
 #include "ChampionsDialog.h"
 #include "Colors.h"
 #include "DataFolders.h"
+#include "KeyboardKeys.h"
 #include "MainWindow.h"
 #include "PaintedPanel.h"
 #include "PictureLibrary.h"
@@ -52,8 +53,16 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
+    // U and R name keys, not letters: the Cyrillic letter on the same key
+    // undoes and redoes too.
+    const int key = LayoutFreeKey(*event);
+    const bool chord =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const QString text = event->text();
-    if (!text.isEmpty()) engine_.FormKeyPress(text.at(0).unicode());
+    if (!chord && (key == Qt::Key_U || key == Qt::Key_R))
+        engine_.FormKeyPress(static_cast<char32_t>(key));
+    else if (!text.isEmpty())
+        engine_.FormKeyPress(text.at(0).unicode());
     QMainWindow::keyPressEvent(event);
 }
 
@@ -176,8 +185,18 @@ void TForm1::createCards() {
 }
 
 void TForm1::CardLibraryMissing(const QString& message) {
+    // The faces and the backs both find it missing: one message is enough.
+    if (cardLibraryMissing_) return;
+    cardLibraryMissing_ = true;
     ShowMessage(message);
-    QTimer::singleShot(0, this, &QWidget::close);  // the game cannot go on without its cards
+    // The game cannot go on without its cards. The window closes from the
+    // application's own loop, once the box is gone, and the program ends
+    // with it: a close inside the box's loop, before the application's loop
+    // runs, would leave the program waiting with no window.
+    QTimer::singleShot(0, this, [this] {
+        close();
+        QCoreApplication::exit(1);
+    });
 }
 
 TMCard* TForm1::CardControl(int number) const {

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -17,6 +16,7 @@
 #include "AboutBox.h"
 #include "ChampionsDialog.h"
 #include "Fonts.h"
+#include "MessageBoxes.h"
 #include "PaintedPanel.h"
 #include "PicturePanel.h"
 #include "SettingsDialog.h"
@@ -280,6 +280,9 @@ void TForm1::createToolBar() {
     Label2 = new QLabel(TBar1);
     Label2->setObjectName("Label2");
     Label2->setFont(FontOf(kSansFamilies, 16));
+    // On the toolbar's button-coloured ground a label would paint in the
+    // button-text colour; the commentary keeps its own colour (MyWords).
+    Label2->setForegroundRole(QPalette::WindowText);
     Label2->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     Label2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     TBar1->addWidget(Label2);
@@ -336,5 +339,5 @@ void TForm1::ShowMessage(const QString& text) {
         messageHook_(text);
         return;
     }
-    QMessageBox::information(this, windowTitle(), text);
+    ShowGameMessage(this, text);
 }

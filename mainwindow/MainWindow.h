@@ -153,8 +153,8 @@ private:
     void createCards();
     // The control of card `number`, or nullptr outside 1..104 or once freed.
     TMCard* CardControl(int number) const;
-    // Tells why the card library is of no use ("c52.dll not found"), then
-    // the window closes.
+    // Tells once why the card library is of no use ("c52.dll not found"),
+    // then the window closes and the program ends.
     void CardLibraryMissing(const QString& message);
     QAction* commandAction(tarlen::Command command) const;
     // Saved games: the save or open dialog (an empty name is Cancel) and the
@@ -177,6 +177,7 @@ private:
     QuestionHook questionHook_;
     FileDialogHook fileDialogHook_;
     bool thumbnailsQueued_ = false;
+    bool cardLibraryMissing_ = false;
     uint32_t myWords_ = 0;                    // the commentary's colour as stored
     std::unique_ptr<TRubDlg::Host> rubHost_;  // what the settings dialog reads and sets
 };

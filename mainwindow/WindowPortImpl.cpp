@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QStatusBar>
 #include <chrono>
@@ -14,6 +13,7 @@
 #include "ChampionsDialog.h"
 #include "Colors.h"
 #include "MainWindow.h"
+#include "MessageBoxes.h"
 #include "PaintedPanel.h"
 #include "PicturePanel.h"
 #include "Speech.h"
@@ -50,8 +50,7 @@ void TForm1::PlaceBase(int image, int x, int y) {
 bool TForm1::AskSure() {
     const QString text = "Возникает вопрос: Sure ?";
     if (questionHook_) return questionHook_(text);
-    return QMessageBox::question(this, "Confirm", text, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    return AskGameQuestion(this, text);
 }
 
 void TForm1::OpenSettings() { N3Click(); }

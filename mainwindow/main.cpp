@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QTranslator>
 
 #include "MainWindow.h"
+#include "QtTranslations.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -13,6 +15,8 @@ int main(int argc, char** argv) {
     QIcon icon;
     for (const QFileInfo& size : QDir(":/icons").entryInfoList()) icon.addFile(size.filePath());
     QApplication::setWindowIcon(icon);
+    QTranslator qtRussian;
+    InstallQtTranslations(qtRussian);  // without them Qt's dialogs stay English
     TForm1 form;
     form.show();
     return app.exec();

@@ -157,7 +157,9 @@ TEST_F(ChampionsTable, NewResultTakesItsPlaceAndTheNameIsWrittenOnEnter) {
             EXPECT_EQ(Cell(c.row, 1), QString());
             TypeName("Ян", true);
             EXPECT_FALSE(form.Entering());
-            EXPECT_TRUE(form.isVisible());  // Enter ends the name, not the window
+            EXPECT_TRUE(form.isVisible());              // Enter ends the name, not the window
+            for (int column = 0; column < 3; ++column)  // the whole new row stands out
+                EXPECT_TRUE(Grid()->item(c.row, column)->isSelected()) << column;
             // Written at once, before the window closes.
             const std::vector<TChampion> records = FileRecords();
             ASSERT_EQ(records.size(), c.after.size());

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,6 +93,8 @@ protected:
     void ExpectMessage() {
         AnswerModal<QMessageBox>([this](QMessageBox* box) {
             messages << box->text();
+            EXPECT_EQ(box->windowTitle(), "Tarlen");  // as the main window's boxes
+            EXPECT_EQ(box->icon(), QMessageBox::Information);
             box->accept();
         });
     }
@@ -170,8 +173,14 @@ TEST_F(RubDlgTest, ControlsCarryTheirTextsAndSettings) {
     for (const Swatch& s :
          {Swatch{d.ColBtn1, vbKvadrat, lrLeft}, Swatch{d.ColBtn2, vbRomb, lrRight},
           Swatch{d.ColBtn5, vb3Up, lrRight}, Swatch{d.ColBtn6, vb3Dn, lrRight}}) {
-        EXPECT_EQ(s.button->Vid(), s.vid) << s.button->objectName().toStdString();
-        EXPECT_EQ(s.button->LorR(), s.side) << s.button->objectName().toStdString();
+        const std::string name = s.button->objectName().toStdString();
+        EXPECT_EQ(s.button->Vid(), s.vid) << name;
+        EXPECT_EQ(s.button->LorR(), s.side) << name;
+        // The caption is clipped to its area: the button's font must let it fit whole.
+        const TRect area = TColBtn::BoxesFor(s.button->size(), s.side, false).Text;
+        EXPECT_LE(QFontMetrics(s.button->font()).horizontalAdvance(s.button->text()),
+                  area.Right - area.Left)
+            << name;
     }
     EXPECT_EQ(d.Brig->minimum(), -10);
     EXPECT_EQ(d.Brig->maximum(), 10);

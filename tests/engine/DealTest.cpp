@@ -102,6 +102,39 @@ TEST(Deal, SameSeedSameOrder) {
     EXPECT_NE(a.engine.DealOrder, b.engine.DealOrder);
 }
 
+TEST(Deal, NewGamesDealAfreshAndTheShuffleMovesEveryPosition) {
+    Game game;
+    game.engine.Rules = kNoSettingsBeforeDeal;
+    game.engine.Button2Click(0);
+    const std::array<uint8_t, kCardCount> first = game.engine.DealOrder;
+    game.engine.Button2Click(0);
+    EXPECT_NE(game.engine.DealOrder, first);  // seeded afresh for every game
+
+    // Any position, the last included, is reached by some shuffle.
+    std::array<bool, kCardCount> moved{};
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        game.engine.ShuffleDeck(seed);
+        for (size_t i = 0; i < moved.size(); ++i)
+            if (game.engine.DealOrder[i] != i + 1) moved[i] = true;
+    }
+    for (size_t i = 0; i < moved.size(); ++i) EXPECT_TRUE(moved[i]) << "position " << i;
+}
+
+TEST(Deal, ANewDealEndsTheRunOfRemovedSuits) {
+    for (int tag : {0, 1}) {
+        SCOPED_TRACE(tag);
+        Game game;
+        game.engine.Rules = kNoSettingsBeforeDeal;
+        game.Deal(5);  // something to restart
+        game.Prepare({"[2C] KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S AS"});
+        ASSERT_TRUE(game.Play(1, 1, 11));
+        ASSERT_EQ(game.engine.SuitRun, 1);
+        game.engine.Button2Click(tag);
+        EXPECT_EQ(game.engine.SuitRun, 0);
+        EXPECT_EQ(game.engine.Piles[0].size(), 50u);
+    }
+}
+
 TEST(Deal, RestartReproducesTheTableWithCountersAtZero) {
     Game game;
     game.Deal(3);

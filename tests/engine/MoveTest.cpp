@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "EngineFixture.h"
 
 using namespace tarlen;
@@ -102,6 +104,43 @@ TEST(Drag, TheRunTravelsAsOnePicture) {
     EXPECT_EQ(game.Top(2).y, 175);
     EXPECT_EQ(game.Show(1), "KD");
     EXPECT_TRUE(game.Top(1).movable);
+}
+
+TEST(Drag, CommandsThatChangeTheTableWaitForTheDrop) {
+    Game game;
+    game.engine.Rules = kNoSettingsBeforeDeal;
+    game.Prepare(Columns({"[KD] 9H 8H", "TS", "[4D] 7C", "8D"}), 10);
+    ASSERT_TRUE(game.Play(3, 1, 4));
+    ASSERT_TRUE(game.Play(1, 1, 2));
+    game.engine.UndoMov();  // something to undo and something to redo
+    HeadlessCard& nine = game.At(1, 1);
+    game.engine.MCard1BeginMove(&nine, nine.x, nine.y);
+    const TableView held = game.View();
+    const std::vector<TDropTarget> targets = game.engine.Drag.Targets;
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"undo", [&] { game.engine.UndoMov(); }},
+        {"redo", [&] { game.engine.RedoMov(); }},
+        {"new game", [&] { game.engine.Button2Click(0); }},
+        {"restart", [&] { game.engine.Button2Click(1); }},
+        {"stock", [&] { game.engine.Card1Click(); }},
+    };
+    for (const auto& [name, run] : commands) {
+        SCOPED_TRACE(name);
+        run();
+        EXPECT_EQ(game.View(), held) << Diff(game.View(), held);
+        EXPECT_TRUE(game.window.dragShown);
+        EXPECT_EQ(game.engine.Drag.FromIndex, 1);
+        EXPECT_EQ(game.engine.Drag.Targets.size(), targets.size());
+    }
+    EXPECT_EQ(game.engine.History.size(), 1u);
+    EXPECT_EQ(game.engine.RedoList.size(), 1u);
+    game.engine.MCard1EndMove(&nine, targets[0].X, targets[0].Y);
+    EXPECT_FALSE(game.window.dragShown);
+    EXPECT_EQ(game.Show(2), "TS 9H 8H");
+    EXPECT_EQ(game.Show(1), "KD");
+    EXPECT_EQ(game.engine.MoveCount, 2);
+    game.engine.UndoMov();  // and the commands work again after the drop
+    EXPECT_EQ(game.Show(2), "TS");
 }
 
 TEST(Drag, ACardInNoColumnStartsNothing) {

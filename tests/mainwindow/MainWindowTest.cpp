@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QColorDialog>
+#include <QEventLoop>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
+#include <QTranslator>
 
 #include "Card.h"
 #include "PaintedPanel.h"
+#include "QtTranslations.h"
 #include "SettingsFile.h"
 #include "WholeFile.h"
 #include "WindowFixture.h"
@@ -138,19 +145,36 @@ TEST(MainWindow, NewGameDealsOntoTheLayout) {
     EXPECT_FALSE(f.form->findChild<QLabel*>("Label2")->text().isEmpty());
 }
 
-TEST(MainWindow, MissingCardLibrarySaysSoAndClosesTheGame) {
+TEST(MainWindow, MissingCardLibrarySaysSoOnceAndEndsTheProgram) {
     QTemporaryDir empty;
     PictureLibrary::SetSearchFoldersForTesting({empty.path()});
     QTemporaryDir dir;
     QStringList messages;
     TForm1 form;
     form.SetSettingsPath(dir.filePath("tarlen.ini"));
-    form.SetMessageHook([&](const QString& text) { messages << text; });
-    form.show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }, 2000));
+    // Like the real box, the hook runs its own event loop until it is answered.
+    form.SetMessageHook([&](const QString& text) {
+        messages << text;
+        QEventLoop box;
+        QTimer::singleShot(0, &box, &QEventLoop::quit);
+        box.exec();
+    });
+    form.show();  // as the program starts: the first showing runs before the loop
+    const QSize shown = form.size();
+    // A program left waiting with no window would sit in the loop for ever.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    watchdog.start(20000);
+    const int code = QApplication::exec();
+    QCoreApplication::removePostedEvents(qApp, QEvent::Quit);  // for the tests that follow
     PictureLibrary::SetSearchFoldersForTesting({TARLEN_BUILD_DIR});
-    EXPECT_TRUE(messages.contains("c52.dll not found"));
-    EXPECT_TRUE(QFile::exists(dir.filePath("tarlen.ini")));  // closing wrote the settings
+    EXPECT_EQ(code, 1);  // ended by the game, not by the watchdog
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(messages, QStringList{"c52.dll not found"});
+    const TSettings written = SettingsFile(dir.filePath("tarlen.ini")).Read();
+    EXPECT_EQ(QSize(written.Width, written.Height), shown);
+    EXPECT_EQ(shown, QSize(640, 450));
     EXPECT_EQ(form.GetCard(1), nullptr);
 }
 
@@ -194,4 +218,12 @@ TEST(MainWindow, ADamagedSettingsFileIsKeptAsideAndThePlayerToldOnce) {
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), damaged);
     EXPECT_FALSE(SettingsFile(f.IniPath()).Load().Damaged);
+}
+
+TEST(MainWindow, QtsOwnDialogsSpeakRussian) {
+    QTranslator russian;
+    ASSERT_TRUE(InstallQtTranslations(russian));
+    EXPECT_EQ(QColorDialog::tr("&Basic colors"), QString("&Основные цвета"));
+    QMessageBox box(QMessageBox::Question, "Tarlen", "?", QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(box.button(QMessageBox::No)->text().remove('&'), QString("Нет"));
 }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -142,21 +144,79 @@ TEST(Play, StockClickDealsARowAndTheFanLosesACard) {
     EXPECT_TRUE(t.At(0, 30)->HasOnClick());
 }
 
-TEST(Play, KeysUndoAndRedoInEitherCaseOnePerPress) {
+TEST(Play, KeysUndoAndRedoUnderAnyLayoutInEitherCaseOnePerPress) {
     Table t;
     PrepareTable(t.e(), {"[3C] 9H 8H", "[5D] TS", "7D", "[2S] 8C"});
     t.Drag(1, 1, t.Corner(2));
     t.Drag(3, 0, t.Corner(4));
     ASSERT_EQ(t.e().MoveCount, 2);
-    const std::pair<char, int> presses[] = {{'u', 1}, {'U', 0}, {'u', 0},
-                                            {'r', 1}, {'R', 2}, {'r', 2}};
-    for (auto [key, moves] : presses) {
-        QTest::keyClick(t.form.get(), key);
-        EXPECT_EQ(t.e().MoveCount, moves) << key;
+    // What X reports for the U key (code 30) and the R key (27): under a
+    // Russian layout they type the Cyrillic letters ghe and ka.
+    struct Press {
+        int key;
+        const char* text;
+        quint32 code;
+        int moves;
+    };
+    const Press presses[] = {
+        {0x0413, "г", 30, 1},    {0x0413, "Г", 30, 0},
+        {Qt::Key_U, "u", 30, 0}, {0x041A, "к", 27, 1},
+        {0x041A, "К", 27, 2},    {Qt::Key_R, "r", 27, 2},
+        {Qt::Key_U, "U", 30, 1}, {Qt::Key_R, "R", 27, 2},
+        {0x0413, "г", 0, 2},  // a Cyrillic letter from an unknown key names nothing
+    };
+    for (const Press& p : presses) {
+        const QString text = QString::fromUtf8(p.text);
+        const Qt::KeyboardModifiers shift =
+            text.at(0).isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+        QKeyEvent down(QEvent::KeyPress, p.key, shift, p.code, 0, 0, text);
+        QKeyEvent up(QEvent::KeyRelease, p.key, shift, p.code, 0, 0, text);
+        QApplication::sendEvent(t.form.get(), &down);
+        QApplication::sendEvent(t.form.get(), &up);
+        EXPECT_EQ(t.e().MoveCount, p.moves) << p.text << " " << p.code;
     }
-    EXPECT_EQ(t.e().UndoCount, 2);
+    EXPECT_EQ(t.e().UndoCount, 3);
     EXPECT_FALSE(t.form->findChild<QAction*>("TB3")->isEnabled());
     EXPECT_TRUE(t.form->findChild<QAction*>("Undo1")->isEnabled());
+}
+
+TEST(Play, CommandsWaitWhileARunIsHeld) {
+    Table t;
+    PrepareTable(t.e(), {"[3C] 9H 8H", "[5D] TS", "7D", "[2S] 8C"});
+    t.Drag(3, 0, t.Corner(4));  // something to undo
+    int fileDialogs = 0;
+    t.form->SetFileDialogHook([&](bool) {
+        ++fileDialogs;
+        return QString();
+    });
+    const auto piles = t.e().Piles;
+    TMCard* nine = t.At(1, 1);
+    const QPoint grab = nine->pos() + QPoint(10, 10);
+    const QPoint drop = t.Corner(2) + QPoint(10, 10);
+    QTest::mousePress(t.Window(), Qt::LeftButton, {}, t.InWindow(grab));
+    QTest::mouseMove(t.Window(), t.InWindow((grab + drop) / 2));
+    const QString comment = t.Comment();
+    const QRect picture = t.form->Panel1->geometry();
+
+    QTest::keyClick(t.form.get(), 'u');
+    for (const char* command : {"TB2", "TB0", "TB6", "Cardsaver2"})
+        t.form->findChild<QAction*>(command)->trigger();
+    EXPECT_EQ(t.e().Piles, piles);
+    EXPECT_EQ(t.e().MoveCount, 1);
+    EXPECT_EQ(fileDialogs, 0);
+    EXPECT_TRUE(t.form->Panel1->isVisible());  // the run is still in hand
+    EXPECT_EQ(t.form->Panel1->geometry(), picture);
+    EXPECT_FALSE(nine->isVisible());
+    EXPECT_EQ(t.Comment(), comment);
+
+    QTest::mouseMove(t.Window(), t.InWindow(drop));
+    QTest::mouseRelease(t.Window(), Qt::LeftButton, {}, t.InWindow(drop));
+    EXPECT_FALSE(t.form->Panel1->isVisible());
+    EXPECT_EQ(t.e().Piles[2].size(), 4u);
+    EXPECT_EQ(t.e().MoveCount, 2);
+    EXPECT_TRUE(t.Comment().isEmpty());
+    QTest::keyClick(t.form.get(), 'u');  // after the drop the keys act again
+    EXPECT_EQ(t.e().MoveCount, 1);
 }
 
 TEST(Play, CompleteSuitOnASlotShowsOnlyItsAce) {

@@ -227,7 +227,20 @@ TEST(SettingsFlow, CancelChangesNothingButTheCommentaryColour) {
     EXPECT_EQ(f.form->DTDll, "dtop.dll");
     EXPECT_EQ(f.form->ImageList1, thumbnails);
     EXPECT_EQ(f.form->MyWords(), RGBColor(255, 0, 0));
-    EXPECT_EQ(f.form->Label2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    // And the line is painted in it.
+    f.form->Label2->setText("Раздача успешно завершена");
+    QLabel* line = f.form->Label2;
+    const QImage shot =
+        f.form->grab(QRect(line->mapTo(f.form.get(), QPoint()), line->size())).toImage();
+    int red = 0, dark = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60) ++red;
+            if (c.red() < 60 && c.green() < 60 && c.blue() < 60) ++dark;
+        }
+    EXPECT_GT(red, 50);
+    EXPECT_EQ(dark, 0);
 }
 
 TEST(SettingsFlow, NewLibraryReloadsOnlyAPictureLook) {
