@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
 #include <climits>
 
@@ -135,6 +136,7 @@ void TForm1::readSettings() {
                          outer.right() - inner.right(), outer.bottom() - inner.bottom());
     setGeometry(FitOnScreen(s.Left, s.Top, s.Width, s.Height, frame,
                             screen ? screen->availableGeometry() : QRect()));
+    openedBounds_ = geometry();
     if ((s.State & 0xFF) == 2) setWindowState(Qt::WindowMaximized);
 }
 
@@ -150,7 +152,12 @@ void TForm1::writeSettings() {
     s.Rules = tarlen::RulesToInt(engine_.Rules);
     s.DTDll = DTDll;
     const bool normal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
-    const QRect bounds = normalGeometry().isValid() ? normalGeometry() : geometry();
+    // A window that never reached the screen (closed at start for want of its
+    // cards) has no settled size of its own yet: it keeps the one it opened with.
+    const bool onScreen = windowHandle() != nullptr && windowHandle()->isExposed();
+    const QRect bounds = !onScreen                    ? openedBounds_
+                         : normalGeometry().isValid() ? normalGeometry()
+                                                      : geometry();
     s.Left = bounds.left();
     s.Top = bounds.top();
     s.Width = bounds.width();

@@ -178,6 +178,7 @@ private:
     FileDialogHook fileDialogHook_;
     bool thumbnailsQueued_ = false;
     bool cardLibraryMissing_ = false;
+    QRect openedBounds_;                      // the bounds the settings opened the window with
     uint32_t myWords_ = 0;                    // the commentary's colour as stored
     std::unique_ptr<TRubDlg::Host> rubHost_;  // what the settings dialog reads and sets
 };
