@@ -220,12 +220,18 @@ void TForm5::WriteTab(const Change& change) {
     if (!save.Error.isEmpty()) Report(save.Error);
 }
 
-void TForm5::WriteEntry() {
+void TForm5::WriteEntry(bool stayed) {
     const QTableWidgetItem* typed = StringGrid1->item(entryRow_, kNameColumn);
     TChampion entry = champions_.at(static_cast<std::size_t>(entryRow_));
     entry.Name = tarlen::ToCp1251((typed ? typed->text() : QString()).toStdU16String())
                      .substr(0, tarlen::kChampionNameSize);
-    WriteTab([&entry](std::vector<TChampion>& table) { tarlen::InsertChampion(table, entry); });
+    int landed = -1;
+    WriteTab([&entry, &landed](std::vector<TChampion>& table) {
+        landed = tarlen::InsertChampion(table, entry);
+    });
+    // The new champion's whole row stands out, wherever the merge with the
+    // file put it, unless the player went elsewhere.
+    if (stayed && landed >= 0) StringGrid1->selectRow(landed);
 }
 
 void TForm5::OpenEntry(int index) {
@@ -250,9 +256,7 @@ void TForm5::StringGrid1Exit() {
     if (QTableWidgetItem* name = StringGrid1->item(entryRow_, kNameColumn))
         name->setFlags(name->flags() & ~Qt::ItemIsEditable);
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    // The new champion's whole row stands out, unless the player went elsewhere.
-    if (StringGrid1->currentRow() == entryRow_) StringGrid1->selectRow(entryRow_);
-    WriteEntry();
+    WriteEntry(StringGrid1->currentRow() == entryRow_);
 }
 
 void TForm5::FinishTyping() {

@@ -67,8 +67,9 @@ private:
     // Changes the table on disk (see UpdateChampions) and shows what it holds.
     using Change = std::function<void(std::vector<tarlen::TChampion>&)>;
     void WriteTab(const Change& change);
-    // The new result with the typed name goes into the table as it now is.
-    void WriteEntry();
+    // The new result with the typed name goes into the table as it now is;
+    // its row is selected when the player `stayed` on it.
+    void WriteEntry(bool stayed);
     void OpenEntry(int index);
     void StringGrid1Exit();
     void StringGrid1SelectCell(int row, int column);
