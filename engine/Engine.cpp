@@ -73,11 +73,13 @@ void TEngine::Open() {
 
 void TEngine::RelayOut() {
     SaverOff = true;
+    CancelLift();
     NeedLayout = true;
     ColodaPaint();
 }
 
 void TEngine::Close() {
+    CancelLift();
     NoGame = true;
     SaverOff = true;
     Closing = true;
@@ -98,6 +100,7 @@ void TEngine::Button2Click(int tag) {
 
 void TEngine::InitCard() {
     if (!SaverOff) return;
+    CancelLift();
     const bool replacesGame = DealMode <= 1 && !NoGame;
     if ((Rules & kAskBeforeRestart) && replacesGame && !window_.AskSure()) return;
 
@@ -180,6 +183,7 @@ void TEngine::ColodaPaint() {
     }
     NeedLayout = false;
     for (int pile = 0; pile < kPileCount; ++pile) PlaceSingleRow(pile, 0);
+    CursorFollowsTable();
 }
 
 void TEngine::PlaceCardsFixD(int x, int y, int step, int limit, const TKarts& pile, bool vertical,
@@ -243,6 +247,7 @@ void TEngine::PlaceSingleRow(int pile, int from) {
 }
 
 void TEngine::Card1Click() {
+    CancelLift();
     if (Dragging()) return;
     MoveColumn(kRowDeal, kStock, kStock, 0, MoveMode::Play);
 }

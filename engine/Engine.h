@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CardPort.h"
+#include "KeyCursor.h"
 #include "Model.h"
 #include "Options.h"
 #include "WindowPort.h"
@@ -40,6 +41,7 @@ public:
     std::vector<TMoveItem> History;
     std::vector<TMoveItem> RedoList;
     TMoveRecord Drag;
+    TKeyCursor Cursor;
     std::array<TPoint, kPileCount> SlotPos{};  // index 1..18 used
     int32_t StockX = 0;
     int32_t StockY = 0;
@@ -62,9 +64,11 @@ public:
     void SetRules(uint16_t rules) { Rules = rules; }
     // A run is held with the mouse. Commands that would change the table
     // under it (deal, restart, undo, redo, load, the stock, the card saver)
-    // wait for the drop: they do nothing until the button is released.
+    // wait for the drop: they do nothing until the button is released. A run
+    // lifted by keys has no button to wait for: those commands put it back.
     bool Dragging() const {
-        return Drag.Count > 0 && Drag.FromPile >= kFirstColumn && Drag.FromPile <= kLastColumn;
+        return Drag.Count > 0 && Drag.FromPile >= kFirstColumn && Drag.FromPile <= kLastColumn &&
+               !Cursor.Lifted;
     }
 
     // --- cards ---
@@ -113,8 +117,36 @@ public:
     // order a drop tries them.
     std::vector<TDropTarget> FindTargets(int column, int index) const;
 
+    // --- keyboard play ---
+    // One key of keyboard play; false when it means nothing here, so the
+    // window may give it to others. A held run goes down through the same
+    // move as a mouse drop.
+    bool CursorKeyPress(CursorKey key);
+    // A digit: the mark goes to column 1..10, or a held run chooses that
+    // column when it may go there.
+    bool CursorToColumn(int column);
+    // A mouse action: a held run goes back and the mark hides.
+    void HideCursor();
+    // A held run goes back where it was; nothing when none is held.
+    void CancelLift();
+    // The mark's frame: the run under it, or the place a held run would go.
+    TRect CursorRect() const;
+    // The cards of `pile` from `from` up, or its empty place, in table pixels.
+    TRect PileRect(int pile, int from = 0) const;
+
 private:
     void DealRow(MoveMode mode);
+    // The run from `index` of `column` leaves the table as one picture at
+    // (x, y); Drag gets its targets and the commentary their number.
+    void LiftRun(int column, int index, int x, int y);
+    // The held run goes onto `chosen`, or back where it was without one.
+    void PutDown(const TDropTarget* chosen);
+    void MoveCursorAlong(int step);
+    void MoveCursorAcross(bool up);
+    void ChooseTarget(int target);
+    int FirstFaceUp(int column) const;
+    // The table changed: the mark goes to the top card of its column.
+    void CursorFollowsTable();
     void EndOfGame();
     // Whether a MoveColumn call with these arguments fits the present table.
     bool CallFits(int moveType, int toPile, int fromPile, int start, MoveMode mode) const;

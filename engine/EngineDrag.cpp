@@ -22,18 +22,23 @@ void TEngine::MCard1BeginMove(CardPort* card, int x, int y) {
         }
     }
     if (Drag.FromPile == kFirstSlot) return;
+    LiftRun(Drag.FromPile, Drag.FromIndex, x, y);
+}
 
-    const TKarts& column = Piles[static_cast<size_t>(Drag.FromPile)];
-    Drag.Count = static_cast<int32_t>(column.size()) - Drag.FromIndex;
+void TEngine::LiftRun(int column, int index, int x, int y) {
+    Drag.FromPile = column;
+    Drag.FromIndex = index;
+    const TKarts& cards = Piles[static_cast<size_t>(column)];
+    Drag.Count = static_cast<int32_t>(cards.size()) - index;
     // The run travels as one picture; its cards stay hidden until the drop.
     std::vector<int> run;
-    for (size_t i = static_cast<size_t>(Drag.FromIndex); i < column.size(); ++i) {
-        run.push_back(column[i].Number);
-        if (CardPort* runCard = GetCard(column[i].Number)) runCard->SetVisible(false);
+    for (size_t i = static_cast<size_t>(index); i < cards.size(); ++i) {
+        run.push_back(cards[i].Number);
+        if (CardPort* runCard = GetCard(cards[i].Number)) runCard->SetVisible(false);
     }
     window_.ShowDragPicture(x, y, run);
 
-    Drag.Targets = FindTargets(Drag.FromPile, Drag.FromIndex);
+    Drag.Targets = FindTargets(column, index);
     window_.ShowSpeech(Drag.Targets.empty() ? kSpeechNowhere
                                             : static_cast<int>(Drag.Targets.size()));
 }
@@ -41,8 +46,6 @@ void TEngine::MCard1BeginMove(CardPort* card, int x, int y) {
 void TEngine::MCard1InMove(CardPort*, int x, int y) { window_.MoveDragPicture(x, y); }
 
 void TEngine::MCard1EndMove(CardPort*, int x, int y) {
-    window_.ShowSpeech(kSpeechClear);
-    window_.HideDragPicture();
     const TDropTarget* chosen = nullptr;
     for (const TDropTarget& target : Drag.Targets) {
         if (std::abs(x - target.X) < kDropToleranceX && std::abs(y - target.Y) < kDropToleranceY) {
@@ -50,18 +53,25 @@ void TEngine::MCard1EndMove(CardPort*, int x, int y) {
             break;
         }
     }
-    const int moveType =
-        chosen != nullptr && chosen->Pile > kLastColumn ? kSuitRemoval : kColumnMove;
-    if (chosen != nullptr &&
-        CallFits(moveType, chosen->Pile, Drag.FromPile, Drag.FromIndex, MoveMode::Play)) {
-        MoveColumn(moveType, chosen->Pile, Drag.FromPile, Drag.FromIndex, MoveMode::Play);
-    } else if (Drag.FromPile >= kFirstColumn && Drag.FromPile <= kLastColumn) {
-        PlaceSingleRow(Drag.FromPile, Drag.FromIndex);  // the run goes back
-    }
+    PutDown(chosen);
+}
+
+void TEngine::PutDown(const TDropTarget* chosen) {
+    Cursor.Lifted = false;
+    window_.ShowSpeech(kSpeechClear);
+    window_.HideDragPicture();
+    const TDropTarget target = chosen != nullptr ? *chosen : TDropTarget{};
+    const int moveType = target.Pile > kLastColumn ? kSuitRemoval : kColumnMove;
+    const int fromPile = Drag.FromPile;
+    const int fromIndex = Drag.FromIndex;
     Drag.Targets.clear();
     Drag.Count = 0;
     Drag.FromPile = 0;
     Drag.FromIndex = 0;
+    if (chosen != nullptr && CallFits(moveType, target.Pile, fromPile, fromIndex, MoveMode::Play))
+        MoveColumn(moveType, target.Pile, fromPile, fromIndex, MoveMode::Play);
+    else if (fromPile >= kFirstColumn && fromPile <= kLastColumn)
+        PlaceSingleRow(fromPile, fromIndex);  // the run goes back
 }
 
 }  // namespace tarlen

@@ -15,6 +15,7 @@ constexpr int kBonusRun = 8;  // suit removals in a row that earn the bonus
 
 void TEngine::UndoMov() {
     if (StopSaver()) return;  // the command only ends the card saver
+    CancelLift();  // a run lifted by keys goes back; one held by the mouse waits
     if (Dragging() || History.empty()) return;
     const TMoveItem last = History.back();
     if (last.ToPile >= kPileCount) return;
@@ -28,6 +29,7 @@ void TEngine::UndoMov() {
 
 void TEngine::RedoMov() {
     if (StopSaver()) return;
+    CancelLift();  // a run lifted by keys goes back; one held by the mouse waits
     if (Dragging() || RedoList.empty()) return;
     const TMoveItem next = RedoList.back();
     // Records may come from a saved game: one that does not fit is never played.

@@ -74,6 +74,7 @@ void TEngine::MoveColumn(int moveType, int toPile, int fromPile, int start, Move
     window_.SetEnabled(Command::Undo1, !History.empty());
     window_.SetEnabled(Command::TB3, !RedoList.empty());
     window_.SetEnabled(Command::Redo1, !RedoList.empty());
+    CursorFollowsTable();
     if (CheckGame()) EndOfGame();
 }
 

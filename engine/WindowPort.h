@@ -65,6 +65,11 @@ public:
     virtual void ShowWin() = 0;
     // The champions table, shown modally to take `result` (ViewOnly false).
     virtual void ShowChampions(int32_t result) = 0;
+
+    // The keyboard's mark moved, showed, hid, or the table under it changed;
+    // the window redraws it from the engine's Cursor and CursorRect and tells
+    // assistive tools. Tables without a screen need do nothing.
+    virtual void CursorChanged() {}
 };
 
 }  // namespace tarlen

@@ -1,0 +1,36 @@
+#pragma once
+// The keyboard's place on the table, as plain data. The engine moves it; the
+// window draws it and tells assistive tools where it is.
+
+#include <cstdint>
+
+namespace tarlen {
+
+// The keys of keyboard play, whatever keys the window maps to them.
+enum class CursorKey : uint8_t {
+    Left,
+    Right,
+    Up,
+    Down,
+    Take,  // pick up the run under the mark, put it down, or deal a row
+    Back,  // put a held run back where it was
+};
+
+// A rectangle in table pixels.
+struct TRect {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    bool operator==(const TRect&) const = default;
+};
+
+struct TKeyCursor {
+    int32_t Pile = 1;     // 0 the stock, 1..10 the columns, 11..18 the suit slots
+    int32_t Index = 0;    // in a column: the card where the run under the mark starts
+    bool Shown = false;   // the mark is drawn only once the keyboard has been used
+    bool Lifted = false;  // a run is held; Drag describes it
+    int32_t Target = 0;   // while held: the chosen entry of Drag.Targets
+};
+
+}  // namespace tarlen
