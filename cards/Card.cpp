@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <cstring>
 
+#include "SpokenNames.h"
+
 TCustomCard::TCustomCard(QWidget* parent) : QWidget(parent) {
     resize(kCardWidth, kCardHeight);
     UpdateOpacity();
@@ -81,6 +83,9 @@ TCard::TCard(QWidget* parent) : TCustomCard(parent) { resize(kCardWidth, kCardHe
 
 void TCard::SetCardState(uint8_t state) {
     cardState_ = state;
+    // What a screen reader says of the card: its name only while face up.
+    if (state <= 1)
+        setAccessibleName(QString::fromStdString(tarlen::SpokenCard(value_, state == 1)));
     UpdatePicture();
 }
 

@@ -13,6 +13,7 @@
 #include "PicturePanel.h"
 
 void TForm1::Cardsaver2Click() {
+    engine_.CancelLift();  // a run lifted by keys goes back; the saver takes the drag panel
     if (!engine_.Dragging()) ShowWin();  // the saver would take the held run's picture
 }
 

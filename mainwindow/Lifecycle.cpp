@@ -43,6 +43,8 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // A mouse action on the table ends keyboard play before the mouse acts.
+    if (event->type() == QEvent::MouseButtonPress) engine_.HideCursor();
     // The layout follows the table's own size, which settles after the window's.
     if (watched == Panel3 && event->type() == QEvent::Resize) FormResize();
     return QMainWindow::eventFilter(watched, event);
@@ -54,6 +56,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (TableKey(event)) return;
     // U and R name keys, not letters: the Cyrillic letter on the same key
     // undoes and redoes too.
     const int key = LayoutFreeKey(*event);
@@ -83,6 +86,7 @@ void TForm1::FormShow() {
     }
     SetBgAll(BGround);
     Panel3->installEventFilter(this);
+    Panel3->setFocus();
     FormResize();
 }
 
@@ -185,6 +189,7 @@ void TForm1::createCards() {
         card->OnEndMove = [this](TMCard* c, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
             engine_.MCard1EndMove(c, x, y);
         };
+        card->installEventFilter(this);
         cards_[n] = card;
     }
     const QString trouble = LoadFaces([this](int n) -> TCard* { return CardControl(n); });

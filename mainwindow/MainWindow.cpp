@@ -20,6 +20,7 @@
 #include "PaintedPanel.h"
 #include "PicturePanel.h"
 #include "SettingsDialog.h"
+#include "TableAccessible.h"
 
 using tarlen::Command;
 
@@ -36,6 +37,7 @@ TForm1::TForm1(QWidget* parent)
     setWindowTitle("Tarlen");
     setMinimumSize(640, 450);
     createTable();
+    createKeyMark();
     createActions();
     createMenus();
     createTablePopup();
@@ -78,6 +80,9 @@ void TForm1::createTable() {
     Panel1->setObjectName("Panel1");
     Panel1->setGeometry(0, 0, tarlen::kCardWidth, 0);
     Panel1->hide();
+    // Keys reach the window through the table, which assistive tools follow.
+    Panel3->setFocusPolicy(Qt::StrongFocus);
+    InstallTableAccessibility();
 }
 
 void TForm1::createActions() {

@@ -58,6 +58,7 @@ public:
     void HideDragPicture() override;
     void ShowWin() override;
     void ShowChampions(int32_t result) override;
+    void CursorChanged() override;
 
     // --- commands ---
     void Button2Click(int tag);
@@ -144,6 +145,9 @@ private:
     void createToolBar();
     void createStatusBar();
     void createTable();
+    void createKeyMark();
+    // Keys of keyboard play; false when the key is not one of them.
+    bool TableKey(QKeyEvent* event);
     void FormShow();
     void FormActivate();
     void FormResize();
@@ -172,6 +176,7 @@ private:
     // The popup menu's look entries and "Настройки", by thumbnail index.
     std::array<QAction*, kThumbnailCount> popupByPicture_{};
     QProgressBar* progress_ = nullptr;
+    QWidget* keyMark_ = nullptr;  // the keyboard's mark on the table
     QSet<QString> reportedMissingLibraries_;
     MessageHook messageHook_;
     QuestionHook questionHook_;

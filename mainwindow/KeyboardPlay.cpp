@@ -1,0 +1,81 @@
+// Keyboard play in the window: which keys move the engine's cursor, and the
+// mark drawn around the pile or place it stands on.
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "MainWindow.h"
+#include "PaintedPanel.h"
+#include "PicturePanel.h"
+#include "TableAccessible.h"
+
+namespace {
+
+constexpr int kMarkMargin = 3;  // the frame lies this far outside the cards
+
+// A frame that lets the cards show through and the mouse pass.
+class KeyMark : public QWidget {
+public:
+    explicit KeyMark(QWidget* parent) : QWidget(parent) {
+        setObjectName("KeyMark");
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF frame = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+        painter.setPen(QPen(QColor(20, 20, 20), 3));  // dark under light: seen on any table
+        painter.drawRoundedRect(frame, 5, 5);
+        painter.setPen(QPen(QColor(255, 220, 0), 2));
+        painter.drawRoundedRect(frame, 5, 5);
+    }
+};
+
+}  // namespace
+
+void TForm1::createKeyMark() { keyMark_ = new KeyMark(Panel3); }
+
+bool TForm1::TableKey(QKeyEvent* event) {
+    // While the card saver runs every key only stops it, as it always did.
+    if (engine_.SaverRunning()) return false;
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const int key = event->key();
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return engine_.CursorToColumn(key == Qt::Key_0 ? 10 : key - Qt::Key_0);
+    switch (key) {
+        case Qt::Key_Left:
+            return engine_.CursorKeyPress(tarlen::CursorKey::Left);
+        case Qt::Key_Right:
+            return engine_.CursorKeyPress(tarlen::CursorKey::Right);
+        case Qt::Key_Up:
+            return engine_.CursorKeyPress(tarlen::CursorKey::Up);
+        case Qt::Key_Down:
+            return engine_.CursorKeyPress(tarlen::CursorKey::Down);
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            return engine_.CursorKeyPress(tarlen::CursorKey::Take);
+        case Qt::Key_Escape:
+            return engine_.CursorKeyPress(tarlen::CursorKey::Back);
+        default:
+            return false;
+    }
+}
+
+void TForm1::CursorChanged() {
+    if (!keyMark_) return;
+    const tarlen::TRect r = engine_.CursorRect();
+    if (r.width <= 0) {
+        keyMark_->hide();
+        return;
+    }
+    keyMark_->setGeometry(r.x - kMarkMargin, r.y - kMarkMargin, r.width + 2 * kMarkMargin,
+                          r.height + 2 * kMarkMargin);
+    keyMark_->show();
+    keyMark_->raise();
+    if (Panel1->isVisible()) Panel1->raise();  // a held run hovers above the mark
+    AnnounceCursorPile(*this);
+}

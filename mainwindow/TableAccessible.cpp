@@ -1,0 +1,156 @@
+#include "TableAccessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QPointer>
+#include <array>
+
+#include "MainWindow.h"
+#include "PaintedPanel.h"
+#include "SpokenNames.h"
+
+namespace {
+
+QString Spoken(const std::string& text) { return QString::fromStdString(text); }
+
+TForm1* FormOf(QWidget* widget) {
+    return widget ? qobject_cast<TForm1*>(widget->window()) : nullptr;
+}
+
+// The pile the keyboard stands on: a held run's chosen place, else the mark's.
+int CursorPile(tarlen::TEngine& engine) {
+    const tarlen::TKeyCursor& cursor = engine.Cursor;
+    if (cursor.Lifted && cursor.Target < static_cast<int>(engine.Drag.Targets.size()))
+        return engine.Drag.Targets[static_cast<size_t>(cursor.Target)].Pile;
+    return cursor.Pile;
+}
+
+// One pile: no widget of its own, so it answers from the engine.
+class PileAccessible : public QAccessibleInterface {
+public:
+    PileAccessible(QWidget* table, int pile) : table_(table), pile_(pile) {}
+
+    bool isValid() const override { return table_ && FormOf(table_); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return table_ ? table_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(table_);
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text kind) const override {
+        TForm1* form = FormOf(table_);
+        if (!form) return {};
+        tarlen::TEngine& engine = form->Engine();
+        if (kind == QAccessible::Name) return Spoken(tarlen::SpokenPileName(engine, pile_));
+        if (kind != QAccessible::Description) return {};
+        // Under the mark a column tells the run it would take first.
+        const bool marked = !engine.Cursor.Lifted && engine.Cursor.Pile == pile_;
+        return Spoken(tarlen::SpokenPileContents(engine, pile_, marked ? engine.Cursor.Index : 0));
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        TForm1* form = FormOf(table_);
+        if (!form) return {};
+        const tarlen::TRect r = form->Engine().PileRect(pile_);
+        return QRect(table_->mapToGlobal(QPoint(r.x, r.y)), QSize(r.width, r.height));
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.focusable = true;
+        TForm1* form = FormOf(table_);
+        state.focused = form && table_->hasFocus() && CursorPile(form->Engine()) == pile_;
+        return state;
+    }
+
+private:
+    QPointer<QWidget> table_;
+    int pile_;
+};
+
+class TableAccessible : public QAccessibleWidget {
+public:
+    explicit TableAccessible(QWidget* table)
+        : QAccessibleWidget(table, QAccessible::Pane, QString::fromUtf8("стол")) {
+        for (int pile = 0; pile < tarlen::kPileCount; ++pile)
+            piles_[static_cast<size_t>(pile)] =
+                QAccessible::registerAccessibleInterface(new PileAccessible(table, pile));
+    }
+    ~TableAccessible() override {
+        for (QAccessible::Id id : piles_) QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return tarlen::kPileCount + QAccessibleWidget::childCount(); }
+    QAccessibleInterface* child(int index) const override {
+        if (index >= 0 && index < tarlen::kPileCount) return Pile(index);
+        return QAccessibleWidget::child(index - tarlen::kPileCount);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int pile = 0; pile < tarlen::kPileCount; ++pile)
+            if (Pile(pile) == child) return pile;
+        const int widget = QAccessibleWidget::indexOfChild(child);
+        return widget < 0 ? -1 : widget + tarlen::kPileCount;
+    }
+    QAccessibleInterface* focusChild() const override {
+        TForm1* form = FormOf(widget());
+        if (!form || !form->Engine().Cursor.Shown) return nullptr;
+        return Pile(CursorPile(form->Engine()));
+    }
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) return QString::fromUtf8("стол");
+        return QAccessibleWidget::text(kind);
+    }
+
+private:
+    QAccessibleInterface* Pile(int pile) const {
+        return QAccessible::accessibleInterface(piles_[static_cast<size_t>(pile)]);
+    }
+    std::array<QAccessible::Id, tarlen::kPileCount> piles_{};
+};
+
+// The commentary line speaks each new text as a status bar does.
+class CommentaryAccessible : public QAccessibleWidget {
+public:
+    explicit CommentaryAccessible(QWidget* label)
+        : QAccessibleWidget(label, QAccessible::StatusBar) {}
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* Factory(const QString& key, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    TForm1* form = FormOf(widget);
+    if (!form) return nullptr;
+    // Asked for while the window builds itself, before Panel3 is set.
+    if (key == QLatin1String("TOrvPanel") && widget->parentWidget() == form)
+        return new TableAccessible(widget);
+    if (key == QLatin1String("QLabel") && widget == form->Label2)
+        return new CommentaryAccessible(widget);
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallTableAccessibility() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    QAccessible::installFactory(Factory);
+}
+
+void AnnounceCursorPile(TForm1& form) {
+    if (!form.Engine().Cursor.Shown) return;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(form.Panel3);
+    QAccessibleInterface* pile = table ? table->focusChild() : nullptr;
+    if (!pile) return;
+    QAccessibleEvent focus(pile, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+    QAccessibleEvent described(pile, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+}

@@ -1,0 +1,207 @@
+// Playing the real window with keys alone, and what a screen reader is told.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+#include <random>
+
+#include "Card.h"
+#include "PaintedPanel.h"
+#include "PicturePanel.h"
+#include "SpokenNames.h"
+#include "TableText.h"
+#include "WindowFixture.h"
+
+using tarlen::test::PrepareTable;
+
+namespace {
+
+struct Table : WindowFixture {
+    Table() : WindowFixture("[Settings]\nRules=1391\n") {}
+
+    tarlen::TEngine& e() { return engine(); }
+    TMCard* At(int pile, int index) {
+        return form->findChild<TMCard*>(QString("Card%1").arg(e().Piles[pile][index].Number));
+    }
+    QPoint InWindow(QPoint tablePoint) { return form->Panel3->mapTo(form.get(), tablePoint); }
+    QWidget* Mark() { return form->findChild<QWidget*>("KeyMark"); }
+    void Key(Qt::Key key) { QTest::keyClick(form.get(), key); }
+
+    void Drag(int column, int index, QPoint corner) {
+        const QPoint grab = At(column, index)->pos() + QPoint(10, 10);
+        QWindow* window = form->windowHandle();
+        QTest::mousePress(window, Qt::LeftButton, {}, InWindow(grab));
+        QTest::mouseMove(window, InWindow(corner + QPoint(10, 10)));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, InWindow(corner + QPoint(10, 10)));
+    }
+    QPoint Corner(int pile) {
+        const auto& cards = e().Piles[pile];
+        if (cards.empty() || pile > 10) return {e().SlotPos[pile].x, e().SlotPos[pile].y};
+        return At(pile, static_cast<int>(cards.size()) - 1)->pos();
+    }
+    void ClickStock() {
+        for (const auto& kart : e().Piles[0]) {
+            auto* card = form->findChild<TMCard*>(QString("Card%1").arg(kart.Number));
+            if (!card->HasOnClick()) continue;
+            QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
+                              InWindow(card->pos() + QPoint(20, 40)));
+            return;
+        }
+    }
+    // The run from `index` of `column` to `pile` by keys, as a player reads the mark.
+    void PlayByKeys(int column, int index, int pile) {
+        Key(column == 10 ? Qt::Key_0 : Qt::Key(Qt::Key_0 + column));
+        while (e().Cursor.Index > index) Key(Qt::Key_Up);
+        Key(Qt::Key_Return);
+        for (int tries = 0; tries < 20; ++tries) {
+            if (e().Drag.Targets[e().Cursor.Target].Pile == pile) break;
+            Key(Qt::Key_Right);
+        }
+        Key(Qt::Key_Space);
+    }
+    void DealByKeys() {
+        Key(Qt::Key_1);
+        while (e().Cursor.Pile != 0) Key(Qt::Key_Up);
+        Key(Qt::Key_Enter);
+    }
+    QByteArray Saved() {
+        const QString path = dir.filePath("game.SOL");
+        form->SetFileDialogHook([path](bool) { return path; });
+        form->TB5Click();
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+}  // namespace
+
+TEST(KeyboardPlay, AGameByKeysSavesTheSameFileAsByMouse) {
+    Table mouse, keys;
+    for (Table* t : {&mouse, &keys}) {
+        t->e().ShuffleDeck(11);
+        t->form->Button2Click(1);  // the same deal, no new shuffle
+    }
+    keys.Key(Qt::Key_Right);  // shows the mark
+    std::mt19937 random(11);
+    for (int step = 0; step < 25; ++step) {
+        struct Move {
+            int column, index, pile;
+        };
+        std::vector<Move> moves;
+        for (int c = 1; c <= 10; ++c)
+            for (int i = 0; i < static_cast<int>(mouse.e().Piles[c].size()); ++i)
+                if (mouse.At(c, i)->CardState() == 1)
+                    for (const auto& target : mouse.e().FindTargets(c, i))
+                        moves.push_back({c, i, target.Pile});
+        if (mouse.e().Piles[0].size() >= 10) moves.push_back({0, 0, 0});
+        if (moves.empty()) break;
+        const Move move = moves[random() % moves.size()];
+        if (move.pile == 0) {
+            mouse.ClickStock();
+            keys.DealByKeys();
+        } else {
+            mouse.Drag(move.column, move.index, mouse.Corner(move.pile));
+            keys.PlayByKeys(move.column, move.index, move.pile);
+        }
+        ASSERT_EQ(mouse.e().History, keys.e().History) << step;
+    }
+    EXPECT_GT(keys.e().MoveCount, 10);
+    const QByteArray saved = mouse.Saved();
+    EXPECT_FALSE(saved.isEmpty());
+    EXPECT_EQ(saved, keys.Saved());
+    EXPECT_EQ(mouse.form->findChild<QLabel*>("StatusPanel0")->text(),
+              keys.form->findChild<QLabel*>("StatusPanel0")->text());
+}
+
+TEST(KeyboardPlay, TheMarkShowsAfterAKeyAndHidesAtAMouseAction) {
+    Table t;
+    PrepareTable(t.e(), {"[3C] 9H 8H", "[5D] TS"});
+    EXPECT_FALSE(t.Mark()->isVisible());
+    t.Key(Qt::Key_2);
+    ASSERT_TRUE(t.Mark()->isVisible());
+    EXPECT_TRUE(t.Mark()->geometry().contains(t.At(2, 1)->geometry()));
+    t.Key(Qt::Key_1);
+    t.Key(Qt::Key_Up);
+    t.Key(Qt::Key_Return);  // 9H 8H held over the ten
+    ASSERT_TRUE(t.e().Cursor.Lifted);
+    EXPECT_TRUE(t.form->Panel1->isVisible());
+    EXPECT_EQ(t.form->Panel1->height(), 110);
+    EXPECT_FALSE(t.At(1, 1)->isVisible());
+    // Pressing a card ends keyboard play: the run is back before the mouse acts.
+    QTest::mousePress(t.form->windowHandle(), Qt::LeftButton, {},
+                      t.InWindow(t.At(2, 1)->pos() + QPoint(10, 10)));
+    EXPECT_FALSE(t.Mark()->isVisible());
+    EXPECT_FALSE(t.e().Cursor.Lifted);
+    EXPECT_TRUE(t.At(1, 1)->isVisible());
+    QTest::mouseRelease(t.form->windowHandle(), Qt::LeftButton, {},
+                        t.InWindow(t.At(2, 1)->pos() + QPoint(10, 10)));
+    EXPECT_EQ(t.e().MoveCount, 0);
+}
+
+TEST(KeyboardPlay, EscapeAndTheOldKeysKeepTheirWork) {
+    Table t;
+    PrepareTable(t.e(), {"[3C] 9H 8H", "[5D] TS", "7D", "[2S] 8C"});
+    const auto piles = t.e().Piles;
+    t.Key(Qt::Key_1);
+    t.Key(Qt::Key_Up);
+    t.Key(Qt::Key_Return);
+    t.Key(Qt::Key_Right);
+    t.Key(Qt::Key_Escape);
+    EXPECT_EQ(t.e().Piles, piles);
+    EXPECT_EQ(t.e().MoveCount, 0);
+    EXPECT_FALSE(t.form->Panel1->isVisible());
+    EXPECT_TRUE(t.At(1, 2)->isVisible());
+
+    t.PlayByKeys(1, 1, 2);
+    ASSERT_EQ(t.e().MoveCount, 1);
+    EXPECT_TRUE(t.Mark()->isVisible());
+    QTest::keyClick(t.form.get(), Qt::Key_U);  // undo and redo by their letters, as before
+    EXPECT_EQ(t.e().Piles, piles);
+    QTest::keyClick(t.form.get(), Qt::Key_R);
+    EXPECT_EQ(t.e().MoveCount, 1);
+    EXPECT_TRUE(t.Mark()->geometry().contains(t.At(1, 0)->geometry()));  // it follows the table
+    QTest::keySequence(t.form.get(), QKeySequence(Qt::Key_F2));          // a new game
+    EXPECT_EQ(t.e().MoveCount, 0);
+    EXPECT_EQ(t.e().Piles[0].size(), 50u);
+}
+
+TEST(KeyboardPlay, ScreenReadersHearCardsPilesAndTheCommentary) {
+    Table t;
+    PrepareTable(t.e(), {"[9H] 8S", "", "QD"}, 40);
+    auto name = [](QObject* object) {
+        return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name(t.At(1, 1)), "восьмёрка пик");
+    EXPECT_EQ(name(t.At(3, 0)), "дама бубен");
+    EXPECT_EQ(name(t.At(1, 0)), "закрытая карта");
+
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(t.form->Panel3);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->text(QAccessible::Name), "стол");
+    EXPECT_EQ(table->child(0)->text(QAccessible::Name), "колода: 4 раздачи");
+    EXPECT_EQ(table->child(2)->text(QAccessible::Name), "пустая колонка 2");
+    EXPECT_EQ(table->indexOfChild(table->child(5)), 5);
+    EXPECT_EQ(table->child(5)->parent(), table);
+    EXPECT_EQ(table->focusChild(), nullptr);  // no mark yet
+
+    // The offscreen platform has no assistive bridge to hear the focus
+    // events; the focus child they point at is what tools read.
+    t.Key(Qt::Key_3);
+    ASSERT_NE(table->focusChild(), nullptr);
+    EXPECT_EQ(table->focusChild()->text(QAccessible::Name), "колонка 3");
+    t.Key(Qt::Key_1);
+    ASSERT_NE(table->focusChild(), nullptr);
+    EXPECT_EQ(table->focusChild()->text(QAccessible::Description),
+              "1 закрытая, открыта: восьмёрка пик");
+
+    t.Key(Qt::Key_Return);  // the eight may go to any empty column, the first offered
+    ASSERT_TRUE(t.e().Cursor.Lifted);
+    EXPECT_EQ(table->focusChild()->text(QAccessible::Name), "пустая колонка 2");
+    QAccessibleInterface* words = QAccessible::queryAccessibleInterface(t.form->Label2);
+    EXPECT_EQ(words->role(), QAccessible::StatusBar);
+    EXPECT_FALSE(words->text(QAccessible::Name).isEmpty());
+    EXPECT_EQ(words->text(QAccessible::Name), t.form->Label2->text());
+}
