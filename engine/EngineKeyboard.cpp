@@ -6,17 +6,13 @@
 #include <cstdlib>
 
 #include "Engine.h"
+#include "MoveRules.h"
 
 namespace tarlen {
 
 namespace {
 
-constexpr int kNowhere = 21;   // commentary: the run can go nowhere
 constexpr int kLiftShift = 8;  // a held run hovers this far right of and below its place
-constexpr int kStockGroup = 10;
-
-bool IsColumn(int pile) { return pile >= kFirstColumn && pile <= kLastColumn; }
-
 // The piles of one row of the table, left to right.
 constexpr int kTopRow[] = {kStock, 11, 12, 13, 14, 15, 16, 17, 18};
 constexpr int kBottomRow[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
@@ -71,12 +67,12 @@ bool TEngine::CursorKeyPress(CursorKey key) {
         }
         default:
             if (Cursor.Pile == kStock) {
-                if (Piles[kStock].size() >= kStockGroup) Card1Click();
+                if (Piles[kStock].size() >= kRowDealCards) Card1Click();
             } else if (IsColumn(Cursor.Pile) && !Piles[static_cast<size_t>(Cursor.Pile)].empty()) {
                 // Face-down cards may look like a run; only a face-up card is taken.
                 if (Cursor.Index < FirstFaceUp(Cursor.Pile) ||
                     FindTargets(Cursor.Pile, Cursor.Index).empty()) {
-                    window_.ShowSpeech(kNowhere);
+                    window_.ShowSpeech(kSpeechNowhere);
                 } else {
                     const TRect from = PileRect(Cursor.Pile, Cursor.Index);
                     LiftRun(Cursor.Pile, Cursor.Index, from.x, from.y);
@@ -171,7 +167,7 @@ TRect TEngine::PileRect(int pile, int from) const {
     if (pile < 0 || pile >= kPileCount) return {};
     const TKarts& cards = Piles[static_cast<size_t>(pile)];
     if (pile == kStock) {
-        const int groups = (static_cast<int>(cards.size()) + kStockGroup - 1) / kStockGroup;
+        const int groups = (static_cast<int>(cards.size()) + kRowDealCards - 1) / kRowDealCards;
         return {StockX, StockY, kCardWidth + kStockFanStep * std::max(0, groups - 1), kCardHeight};
     }
     const TPoint& at = SlotPos[static_cast<size_t>(pile)];

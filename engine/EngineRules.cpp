@@ -8,9 +8,6 @@ namespace tarlen {
 
 namespace {
 
-bool IsColumn(int pile) { return pile >= kFirstColumn && pile <= kLastColumn; }
-bool IsSlot(int pile) { return pile >= kFirstSlot && pile <= kLastSlot; }
-
 CardFace FaceOfKart(const TKart& kart) { return {kart.Suit, kart.Rank}; }
 
 auto FacesOf(const TKarts& pile) {

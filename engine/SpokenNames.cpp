@@ -3,12 +3,11 @@
 #include "SpokenNames.h"
 
 #include "Engine.h"
+#include "MoveRules.h"
 
 namespace tarlen {
 
 namespace {
-
-constexpr int kStockGroup = 10;  // cards dealt per row
 
 // The Russian noun after a number: one, two to four, five and more.
 const char* Counted(int n, const char* one, const char* few, const char* many) {
@@ -42,7 +41,7 @@ std::string SpokenPileName(const TEngine& engine, int pile) {
     if (pile < 0 || pile >= kPileCount) return {};
     const TKarts& cards = engine.Piles[static_cast<size_t>(pile)];
     if (pile == kStock) {
-        const int rows = static_cast<int>(cards.size()) / kStockGroup;
+        const int rows = static_cast<int>(cards.size()) / kRowDealCards;
         if (rows == 0) return "колода пуста";
         return "колода: " + std::to_string(rows) + " " +
                Counted(rows, "раздача", "раздачи", "раздач");

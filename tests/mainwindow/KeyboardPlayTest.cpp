@@ -11,37 +11,17 @@
 #include "Card.h"
 #include "PaintedPanel.h"
 #include "PicturePanel.h"
+#include "PlayTable.h"
 #include "SpokenNames.h"
 #include "TableText.h"
-#include "WindowFixture.h"
 
 using tarlen::test::PrepareTable;
 
 namespace {
 
-struct Table : WindowFixture {
-    Table() : WindowFixture("[Settings]\nRules=1391\n") {}
-
-    tarlen::TEngine& e() { return engine(); }
-    TMCard* At(int pile, int index) {
-        return form->findChild<TMCard*>(QString("Card%1").arg(e().Piles[pile][index].Number));
-    }
-    QPoint InWindow(QPoint tablePoint) { return form->Panel3->mapTo(form.get(), tablePoint); }
+struct KeyTable : Table {
     QWidget* Mark() { return form->findChild<QWidget*>("KeyMark"); }
     void Key(Qt::Key key) { QTest::keyClick(form.get(), key); }
-
-    void Drag(int column, int index, QPoint corner) {
-        const QPoint grab = At(column, index)->pos() + QPoint(10, 10);
-        QWindow* window = form->windowHandle();
-        QTest::mousePress(window, Qt::LeftButton, {}, InWindow(grab));
-        QTest::mouseMove(window, InWindow(corner + QPoint(10, 10)));
-        QTest::mouseRelease(window, Qt::LeftButton, {}, InWindow(corner + QPoint(10, 10)));
-    }
-    QPoint Corner(int pile) {
-        const auto& cards = e().Piles[pile];
-        if (cards.empty() || pile > 10) return {e().SlotPos[pile].x, e().SlotPos[pile].y};
-        return At(pile, static_cast<int>(cards.size()) - 1)->pos();
-    }
     void ClickStock() {
         for (const auto& kart : e().Piles[0]) {
             auto* card = form->findChild<TMCard*>(QString("Card%1").arg(kart.Number));
@@ -79,8 +59,8 @@ struct Table : WindowFixture {
 }  // namespace
 
 TEST(KeyboardPlay, AGameByKeysSavesTheSameFileAsByMouse) {
-    Table mouse, keys;
-    for (Table* t : {&mouse, &keys}) {
+    KeyTable mouse, keys;
+    for (KeyTable* t : {&mouse, &keys}) {
         t->e().ShuffleDeck(11);
         t->form->Button2Click(1);  // the same deal, no new shuffle
     }
@@ -117,7 +97,7 @@ TEST(KeyboardPlay, AGameByKeysSavesTheSameFileAsByMouse) {
 }
 
 TEST(KeyboardPlay, TheMarkShowsAfterAKeyAndHidesAtAMouseAction) {
-    Table t;
+    KeyTable t;
     PrepareTable(t.e(), {"[3C] 9H 8H", "[5D] TS"});
     EXPECT_FALSE(t.Mark()->isVisible());
     t.Key(Qt::Key_2);
@@ -142,7 +122,7 @@ TEST(KeyboardPlay, TheMarkShowsAfterAKeyAndHidesAtAMouseAction) {
 }
 
 TEST(KeyboardPlay, EscapeAndTheOldKeysKeepTheirWork) {
-    Table t;
+    KeyTable t;
     PrepareTable(t.e(), {"[3C] 9H 8H", "[5D] TS", "7D", "[2S] 8C"});
     const auto piles = t.e().Piles;
     t.Key(Qt::Key_1);
@@ -169,7 +149,7 @@ TEST(KeyboardPlay, EscapeAndTheOldKeysKeepTheirWork) {
 }
 
 TEST(KeyboardPlay, ScreenReadersHearCardsPilesAndTheCommentary) {
-    Table t;
+    KeyTable t;
     PrepareTable(t.e(), {"[9H] 8S", "", "QD"}, 40);
     auto name = [](QObject* object) {
         return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);

@@ -13,41 +13,12 @@
 #include "Card.h"
 #include "PaintedPanel.h"
 #include "PicturePanel.h"
+#include "PlayTable.h"
 #include "TableText.h"
-#include "WindowFixture.h"
 
 using tarlen::test::PrepareTable;
 
 namespace {
-
-struct Table : WindowFixture {
-    Table() : WindowFixture("[Settings]\nRules=1391\n") {}
-
-    tarlen::TEngine& e() { return engine(); }
-    TMCard* At(int pile, int index) {
-        return form->findChild<TMCard*>(QString("Card%1").arg(e().Piles[pile][index].Number));
-    }
-    QPoint InWindow(QPoint tablePoint) { return form->Panel3->mapTo(form.get(), tablePoint); }
-    QWindow* Window() { return form->windowHandle(); }
-
-    // Grabs the card at `index` of `column` 10 pixels into it and lets it go
-    // with its corner at `corner` (table pixels).
-    void Drag(int column, int index, QPoint corner) {
-        TMCard* card = At(column, index);
-        const QPoint grab = card->pos() + QPoint(10, 10);
-        QTest::mousePress(Window(), Qt::LeftButton, {}, InWindow(grab));
-        QTest::mouseMove(Window(), InWindow((grab + corner + QPoint(10, 10)) / 2));
-        QTest::mouseMove(Window(), InWindow(corner + QPoint(10, 10)));
-        QTest::mouseRelease(Window(), Qt::LeftButton, {}, InWindow(corner + QPoint(10, 10)));
-    }
-    QPoint Corner(int pile) {  // where a run dropped on `pile` would lie
-        const auto& cards = e().Piles[pile];
-        if (cards.empty() || pile > 10) return {e().SlotPos[pile].x, e().SlotPos[pile].y};
-        TMCard* top = At(pile, static_cast<int>(cards.size()) - 1);
-        return top->pos();
-    }
-    QString Comment() { return form->Label2->text(); }
-};
 
 bool IsNowhereText(const QString& text) {
     return QStringList{"Никуда не поставишь", "Это не перетаскивается", "Просто так посмотри",
