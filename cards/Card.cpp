@@ -84,8 +84,9 @@ TCard::TCard(QWidget* parent) : TCustomCard(parent) { resize(kCardWidth, kCardHe
 void TCard::SetCardState(uint8_t state) {
     cardState_ = state;
     // What a screen reader says of the card: its name only while face up.
-    if (state <= 1)
-        setAccessibleName(QString::fromStdString(tarlen::SpokenCard(value_, state == 1)));
+    if (state == tarlen::kBackShown || state == tarlen::kFaceShown)
+        setAccessibleName(
+            QString::fromStdString(tarlen::SpokenCard(value_, state == tarlen::kFaceShown)));
     UpdatePicture();
 }
 

@@ -148,7 +148,7 @@ int TEngine::FirstFaceUp(int column) const {
     int first = static_cast<int>(pile.size());
     while (first > 0) {
         const CardPort* card = GetCard(pile[static_cast<size_t>(first - 1)].Number);
-        if (card == nullptr || card->CardState() != 1) break;
+        if (card == nullptr || card->CardState() != kFaceShown) break;
         --first;
     }
     return first;

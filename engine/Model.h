@@ -23,7 +23,6 @@ constexpr int kColumnStep = 15;  // vertical offset between cards of a column
 constexpr int kStockFanStep = 5;
 constexpr int kDropToleranceX = 40;
 constexpr int kDropToleranceY = 50;
-constexpr int kSpeechNowhere = 21;  // commentary: the run can go nowhere
 
 inline bool IsColumn(int pile) { return pile >= kFirstColumn && pile <= kLastColumn; }
 inline bool IsSlot(int pile) { return pile >= kFirstSlot && pile <= kLastSlot; }

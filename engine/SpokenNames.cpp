@@ -19,7 +19,7 @@ const char* Counted(int n, const char* one, const char* few, const char* many) {
 
 bool IsFaceUp(const TEngine& engine, int number) {
     const CardPort* card = engine.GetCard(number);
-    return card != nullptr && card->CardState() == 1;
+    return card != nullptr && card->CardState() == tarlen::kFaceShown;
 }
 
 }  // namespace

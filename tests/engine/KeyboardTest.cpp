@@ -131,7 +131,7 @@ TEST(Keyboard, AHeldRunIsOfferedOnlyLegalPlaces) {
                     const int pile =
                         game.engine.Drag.Targets[static_cast<size_t>(game.engine.Cursor.Target)]
                             .Pile;
-                    const int type = pile > kLastColumn ? 2 : 1;
+                    const int type = pile > kLastColumn ? kSuitRemoval : kColumnMove;
                     const int count = static_cast<int>(game.engine.Piles[c].size()) - index;
                     EXPECT_TRUE(game.engine.CanCarryOut(
                         {uint8_t(type), uint8_t(c), uint8_t(pile), uint8_t(count), 0}))
