@@ -83,6 +83,7 @@ void TForm1::TB5Click() {
 
 void TForm1::TB6Click() {
     if (engine_.StopSaver()) return;
+    engine_.CancelLift();
     if (progress_ != nullptr || engine_.Dragging()) return;
     const QString name = AskGameFile(false);
     if (name.isEmpty()) return;
