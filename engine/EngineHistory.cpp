@@ -15,7 +15,7 @@ constexpr int kBonusRun = 8;  // suit removals in a row that earn the bonus
 
 void TEngine::UndoMov() {
     if (StopSaver()) return;  // the command only ends the card saver
-    CancelLift();  // a run lifted by keys goes back; one held by the mouse waits
+    CancelLift();             // a run lifted by keys goes back; one held by the mouse waits
     if (Dragging() || History.empty()) return;
     const TMoveItem last = History.back();
     if (last.ToPile >= kPileCount) return;
