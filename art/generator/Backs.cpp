@@ -132,10 +132,11 @@ void Rings(QPainter& painter) {
 
 }  // namespace
 
-QImage DrawBack(int design) {
-    QImage card = BlankCard(Qt::white);
+QImage DrawBack(int design, double scale) {
+    QImage card = BlankCard(Qt::white, scale);
     QPainter painter(&card);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
     QPainterPath panel;
     panel.addRoundedRect(kPanel, 2, 2);
     painter.setClipPath(panel);

@@ -76,16 +76,17 @@ void TableScene(QPainter& p, const QRect& area, const QImage& table, const Named
 
 QImage CardSheet(const NamedPictures& pack) {
     const int columns = 13, rows = 5;
-    QImage sheet(kGap + columns * (kCardWidth + kGap), kGap + rows * (kCardHeight + kGap),
+    const int width = pack[0].second.width(), height = pack[0].second.height();
+    QImage sheet(kGap + columns * (width + kGap), kGap + rows * (height + kGap),
                  QImage::Format_RGB32);
     sheet.fill(kSheet);
     QPainter p(&sheet);
     for (int suit = 1; suit <= 4; ++suit)
         for (int rank = 2; rank <= 14; ++rank)
-            p.drawImage(kGap + (rank - 2) * (kCardWidth + kGap),
-                        kGap + (suit - 1) * (kCardHeight + kGap), Face(pack, rank, suit));
+            p.drawImage(kGap + (rank - 2) * (width + kGap), kGap + (suit - 1) * (height + kGap),
+                        Face(pack, rank, suit));
     for (int design = 0; design < 5; ++design)
-        p.drawImage(kGap + design * (kCardWidth + kGap), kGap + 4 * (kCardHeight + kGap),
+        p.drawImage(kGap + design * (width + kGap), kGap + 4 * (height + kGap),
                     pack[52 + design].second);
     return sheet;
 }

@@ -1,15 +1,11 @@
 #pragma once
 // Contact sheets, so a person can judge the pictures at a glance.
 
-#include <QImage>
-#include <QList>
-#include <QPair>
-#include <QString>
-
-using NamedPictures = QList<QPair<QString, QImage>>;
+#include "Density.h"
 
 // The 52 faces in rows by suit (spades, clubs, diamonds, hearts; 2 to Ace),
-// then the five backs. `pack` is in library order: faces by value, backs.
+// then the five backs. `pack` is in library order: faces by value, backs, all
+// of one density.
 QImage CardSheet(const NamedPictures& pack);
 
 // Everything else as a player meets it: each table picture tiled, cards

@@ -1,5 +1,7 @@
 #include "Courts.h"
 
+#include <cmath>
+
 #include "CardArt.h"
 
 namespace {
@@ -26,6 +28,11 @@ QColor RobeColour(Suit suit) {
 
 constexpr double kMiddle = 29.5;  // the card's vertical centre line
 constexpr double kWaist = 40;     // where the two halves meet
+// The frame spans the card between the side margins and the index strips.
+const QRectF kFrame(6.5, 15.5, 46, 49);
+// The head, large enough for a face to read at 1x.
+const QPointF kHead(kMiddle, 25.2);
+constexpr double kHeadX = 5.4, kHeadY = 5.9;
 
 void FillOutlined(QPainter& painter, const QPainterPath& path, const QColor& fill,
                   double pen = 0.6) {
@@ -41,201 +48,242 @@ QPainterPath Polygon(std::initializer_list<QPointF> points) {
     return path;
 }
 
-// Square shoulders filling the half frame, so the two halves together read
-// as one body with a head at each end.
+// Broad shoulders filling the half frame from side to side, so the two halves
+// together read as one body with a head at each end. Each rank wears its own
+// robe: the King an ermine cape with a gold hem, the Queen a gown with a lace
+// yoke and a necklace, the Jack a striped tunic with a collar.
 void DrawRobe(QPainter& painter, int rank, Suit suit) {
     QPainterPath robe;
-    robe.moveTo(14, kWaist + 1);
-    robe.lineTo(14, 36.5);
-    robe.quadTo(14.5, 32.2, 20, 32);
-    robe.lineTo(39, 32);
-    robe.quadTo(44.5, 32.2, 45, 36.5);
-    robe.lineTo(45, kWaist + 1);
+    robe.moveTo(8, kWaist + 1);
+    robe.lineTo(8, 36);
+    robe.quadTo(8.5, 31, 15, 30.6);
+    robe.lineTo(44, 30.6);
+    robe.quadTo(50.5, 31, 51, 36);
+    robe.lineTo(51, kWaist + 1);
     robe.closeSubpath();
     FillOutlined(painter, robe, RobeColour(suit));
-    painter.setPen(Qt::NoPen);
     switch (rank) {
         case 13: {
-            // An ermine collar over the shoulders.
             QPainterPath cape;
-            cape.moveTo(15, 35.2);
-            cape.quadTo(15.5, 32.6, 20, 32.5);
-            cape.lineTo(39, 32.5);
-            cape.quadTo(43.5, 32.6, 44, 35.2);
-            cape.quadTo(29.5, 37.2, 15, 35.2);
+            cape.moveTo(9, 35);
+            cape.quadTo(9.5, 31.4, 15, 31.2);
+            cape.lineTo(44, 31.2);
+            cape.quadTo(49.5, 31.4, 50, 35);
+            cape.quadTo(kMiddle, 38.5, 9, 35);
             cape.closeSubpath();
             FillOutlined(painter, cape, Qt::white, 0.5);
             painter.setPen(Qt::NoPen);
             painter.setBrush(ink::kBlack);
-            for (double x : {18.5, 23.0, 35.5, 40.0}) painter.drawRect(QRectF(x, 33.3, 0.9, 1.6));
+            for (double x : {12.5, 17.0, 21.5, 37.5, 42.0, 46.5})
+                painter.drawRect(QRectF(x, 32.4, 1.0, 1.8));
+            painter.setBrush(ink::kGold);
+            painter.drawRect(QRectF(8.5, 38.6, 42, 1.4));
             break;
         }
         case 12: {
-            // A lace yoke and a pendant.
             QPainterPath yoke;
-            yoke.moveTo(21, 32.2);
-            yoke.quadTo(29.5, 41, 38, 32.2);
+            yoke.moveTo(19, 30.8);
+            yoke.quadTo(kMiddle, 41, 40, 30.8);
             yoke.closeSubpath();
             FillOutlined(painter, yoke, Qt::white, 0.5);
-            painter.setPen(QPen(ink::kGold, 0.8));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawArc(QRectF(25.5, 29.5, 8, 6), 200 * 16, 140 * 16);
             painter.setPen(QPen(kOutline, 0.3));
+            painter.setBrush(Qt::white);
+            for (int i = 0; i <= 6; ++i) {
+                const double t = i / 6.0;
+                painter.drawEllipse(
+                    QPointF(23 + 13 * t, 32.2 + 3.4 * std::sin(M_PI * t)), 0.75, 0.75);
+            }
             painter.setBrush(QColor(40, 150, 200));
-            painter.drawEllipse(QPointF(kMiddle, 35.7), 1.1, 1.1);
+            painter.drawEllipse(QPointF(kMiddle, 36.8), 1.3, 1.3);
             break;
         }
         default: {
-            // A striped tunic with a small collar.
+            painter.setPen(Qt::NoPen);
             painter.setBrush(ink::kGold);
-            for (double x : {20.5, 26.5, 31.5, 37.5})
-                painter.drawRect(QRectF(x, 32.5, 1.4, kWaist - 32));
+            for (double x : {12.5, 18.5, 38.5, 44.5})
+                painter.drawRect(QRectF(x, 31, 1.6, kWaist - 31));
             QPainterPath collar;
-            collar.moveTo(25, 32);
-            collar.lineTo(kMiddle, 35.5);
-            collar.lineTo(34, 32);
+            collar.moveTo(22, 30.6);
+            collar.lineTo(kMiddle, 36.5);
+            collar.lineTo(37, 30.6);
             collar.closeSubpath();
             FillOutlined(painter, collar, Qt::white, 0.5);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(ink::kGold);
+            painter.drawEllipse(QPointF(kMiddle, 38.3), 1.0, 1.0);
             break;
         }
     }
 }
 
 // The hand that holds the figure's emblem, on the right.
-void DrawHand(QPainter& painter, Suit suit, QPointF at) {
+const QPointF kHand(44.5, 35.5);
+
+void DrawHand(QPainter& painter, Suit suit) {
     QPainterPath sleeve;
-    sleeve.moveTo(at.x() - 3, kWaist + 1);
-    sleeve.lineTo(at.x() - 2.5, at.y());
-    sleeve.lineTo(at.x() + 2.5, at.y());
-    sleeve.lineTo(at.x() + 3, kWaist + 1);
+    sleeve.moveTo(kHand.x() - 3.6, kWaist + 1);
+    sleeve.lineTo(kHand.x() - 3, kHand.y());
+    sleeve.lineTo(kHand.x() + 3, kHand.y());
+    sleeve.lineTo(kHand.x() + 3.6, kWaist + 1);
     sleeve.closeSubpath();
     FillOutlined(painter, sleeve, RobeColour(suit).darker(125), 0.5);
     QPainterPath hand;
-    hand.addEllipse(at, 1.9, 1.7);
+    hand.addEllipse(kHand, 2.3, 2.0);
     FillOutlined(painter, hand, kSkin, 0.5);
 }
 
-void DrawHead(QPainter& painter) {
-    QPainterPath neck;
-    neck.addRect(QRectF(27.5, 28, 4, 3.5));
+// The face: eyes under brows, a nose and a mouth. A queen's mouth is red and
+// her lashes dark; a king's brows are heavy.
+void DrawHead(QPainter& painter, int rank) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(kSkin);
-    painter.drawPath(neck);
+    painter.drawRect(QRectF(kMiddle - 2.4, kHead.y() + 3.5, 4.8, 3.6));
     QPainterPath head;
-    head.addEllipse(QPointF(kMiddle, 25), 4.3, 4.9);
+    head.addEllipse(kHead, kHeadX, kHeadY);
     FillOutlined(painter, head, kSkin);
+    const double eyeY = kHead.y() - 0.4;
     painter.setPen(Qt::NoPen);
     painter.setBrush(kOutline);
-    painter.drawEllipse(QPointF(27.8, 24.6), 0.55, 0.55);
-    painter.drawEllipse(QPointF(31.2, 24.6), 0.55, 0.55);
-    painter.setPen(QPen(QColor(170, 60, 60), 0.7));
-    painter.drawLine(QPointF(28.6, 27.6), QPointF(30.4, 27.6));
+    painter.drawEllipse(QPointF(kMiddle - 2.1, eyeY), 0.75, 0.8);
+    painter.drawEllipse(QPointF(kMiddle + 2.1, eyeY), 0.75, 0.8);
+    painter.setPen(QPen(kOutline, rank == 13 ? 0.9 : 0.5));
+    painter.drawLine(QPointF(kMiddle - 3.3, eyeY - 1.8), QPointF(kMiddle - 1.0, eyeY - 1.6));
+    painter.drawLine(QPointF(kMiddle + 1.0, eyeY - 1.6), QPointF(kMiddle + 3.3, eyeY - 1.8));
+    painter.setPen(QPen(QColor(200, 150, 120), 0.6));
+    painter.drawLine(QPointF(kMiddle, eyeY + 0.6), QPointF(kMiddle - 0.5, eyeY + 2.4));
+    painter.setPen(QPen(rank == 12 ? QColor(210, 40, 60) : QColor(170, 70, 60), 0.9));
+    painter.drawLine(QPointF(kMiddle - 1.3, eyeY + 3.9), QPointF(kMiddle + 1.3, eyeY + 3.9));
 }
-
-const QPointF kHand(40.5, 36.5);
 
 void DrawKing(QPainter& painter, Suit suit) {
     DrawRobe(painter, 13, suit);
     // A sceptre topped with an orb and a cross.
-    painter.setPen(QPen(kGoldDark, 1.4, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(40.5, kWaist), QPointF(40.5, 20));
-    painter.setPen(QPen(kGoldDark, 0.9));
-    painter.drawLine(QPointF(40.5, 15.2), QPointF(40.5, 18));
-    painter.drawLine(QPointF(39.3, 16.3), QPointF(41.7, 16.3));
+    painter.setPen(QPen(kGoldDark, 1.6, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(kHand.x(), kWaist), QPointF(kHand.x(), 20.5));
+    painter.setPen(QPen(kGoldDark, 1.0));
+    painter.drawLine(QPointF(kHand.x(), 15.6), QPointF(kHand.x(), 18.4));
+    painter.drawLine(QPointF(kHand.x() - 1.4, 16.8), QPointF(kHand.x() + 1.4, 16.8));
     painter.setPen(QPen(kOutline, 0.5));
     painter.setBrush(ink::kGold);
-    painter.drawEllipse(QPointF(40.5, 19.4), 1.8, 1.8);
-    DrawHand(painter, suit, kHand);
-    DrawHead(painter);
-    // Beard and moustache.
+    painter.drawEllipse(QPointF(kHand.x(), 20), 2.1, 2.1);
+    DrawHand(painter, suit);
+    // Hair at the sides of the head.
+    QPainterPath hair;
+    hair.addEllipse(QPointF(kMiddle, kHead.y() - 0.5), kHeadX + 1.1, kHeadY - 0.2);
+    FillOutlined(painter, hair, QColor(150, 150, 156), 0.4);
+    DrawHead(painter, 13);
+    // A full beard down over the chest, and a moustache.
+    const QColor beardColour(140, 140, 146);
     QPainterPath beard;
-    beard.moveTo(25.3, 25.2);
-    beard.cubicTo(25.5, 30, 27.5, 32.8, kMiddle, 33.6);
-    beard.cubicTo(31.5, 32.8, 33.5, 30, 33.7, 25.2);
-    beard.cubicTo(32.5, 27.8, 31, 27, kMiddle, 26.8);
-    beard.cubicTo(28, 27, 26.5, 27.8, 25.3, 25.2);
-    FillOutlined(painter, beard, QColor(128, 84, 44), 0.5);
-    // A crown of three points with a jewel.
-    const QPainterPath crown = Polygon({{24.6, 21.8},
-                                        {24.0, 15.6},
-                                        {27, 18.6},
-                                        {kMiddle, 15.0},
-                                        {32, 18.6},
-                                        {35.0, 15.6},
-                                        {34.4, 21.8}});
+    beard.moveTo(kMiddle - 5.3, kHead.y() + 0.4);
+    beard.cubicTo(kMiddle - 5.4, kHead.y() + 7, kMiddle - 3, kHead.y() + 10.5, kMiddle,
+                  kHead.y() + 11.5);
+    beard.cubicTo(kMiddle + 3, kHead.y() + 10.5, kMiddle + 5.4, kHead.y() + 7, kMiddle + 5.3,
+                  kHead.y() + 0.4);
+    beard.cubicTo(kMiddle + 3.5, kHead.y() + 3.2, kMiddle + 2, kHead.y() + 4.6, kMiddle,
+                  kHead.y() + 4.6);
+    beard.cubicTo(kMiddle - 2, kHead.y() + 4.6, kMiddle - 3.5, kHead.y() + 3.2, kMiddle - 5.3,
+                  kHead.y() + 0.4);
+    FillOutlined(painter, beard, beardColour, 0.5);
+    QPainterPath moustache;
+    moustache.moveTo(kMiddle, kHead.y() + 2.2);
+    moustache.quadTo(kMiddle - 3.2, kHead.y() + 1.8, kMiddle - 3.8, kHead.y() + 4.2);
+    moustache.quadTo(kMiddle - 1.5, kHead.y() + 3.2, kMiddle, kHead.y() + 3.6);
+    moustache.quadTo(kMiddle + 1.5, kHead.y() + 3.2, kMiddle + 3.8, kHead.y() + 4.2);
+    moustache.quadTo(kMiddle + 3.2, kHead.y() + 1.8, kMiddle, kHead.y() + 2.2);
+    FillOutlined(painter, moustache, beardColour.darker(115), 0.4);
+    // A tall crown of three points with jewels.
+    const QPainterPath crown = Polygon({{kMiddle - 6, 21.6},
+                                        {kMiddle - 6.6, 14.6},
+                                        {kMiddle - 3, 17.8},
+                                        {kMiddle, 13.8},
+                                        {kMiddle + 3, 17.8},
+                                        {kMiddle + 6.6, 14.6},
+                                        {kMiddle + 6, 21.6}});
     FillOutlined(painter, crown, ink::kGold, 0.5);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(200, 20, 40));
-    painter.drawEllipse(QPointF(kMiddle, 20.0), 1.0, 1.0);
+    painter.drawEllipse(QPointF(kMiddle, 19.8), 1.2, 1.2);
+    painter.setBrush(QColor(30, 110, 200));
+    painter.drawEllipse(QPointF(kMiddle - 3.6, 20), 0.8, 0.8);
+    painter.drawEllipse(QPointF(kMiddle + 3.6, 20), 0.8, 0.8);
 }
 
 void DrawQueen(QPainter& painter, Suit suit) {
     DrawRobe(painter, 12, suit);
     // Long fair hair, falling over the shoulders.
     QPainterPath hair;
-    hair.moveTo(kMiddle, 18.3);
-    hair.cubicTo(22.5, 18.3, 22, 27, 21.5, 35);
-    hair.quadTo(24, 34, 25, 31);
-    hair.lineTo(34, 31);
-    hair.quadTo(35, 34, 37.5, 35);
-    hair.cubicTo(37, 27, 36.5, 18.3, kMiddle, 18.3);
+    hair.moveTo(kMiddle, 17.6);
+    hair.cubicTo(20.5, 17.6, 20, 28, 18.5, 36.5);
+    hair.quadTo(22, 35.5, 23.5, 31);
+    hair.lineTo(35.5, 31);
+    hair.quadTo(37, 35.5, 40.5, 36.5);
+    hair.cubicTo(39, 28, 38.5, 17.6, kMiddle, 17.6);
     hair.closeSubpath();
     FillOutlined(painter, hair, QColor(236, 186, 70), 0.5);
     // A rose held up in the right hand.
-    painter.setPen(QPen(QColor(40, 120, 50), 1.0, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(kHand, QPointF(40.5, 27));
+    painter.setPen(QPen(QColor(40, 120, 50), 1.1, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(kHand, QPointF(kHand.x(), 25));
     painter.setPen(QPen(kOutline, 0.4));
     painter.setBrush(QColor(222, 30, 80));
-    painter.drawEllipse(QPointF(40.5, 25.6), 2.5, 2.5);
+    painter.drawEllipse(QPointF(kHand.x(), 22.8), 3.0, 3.0);
     painter.setBrush(QColor(250, 120, 150));
-    painter.drawEllipse(QPointF(40.5, 25.6), 1.1, 1.1);
-    DrawHand(painter, suit, kHand);
-    DrawHead(painter);
-    // A tiara: a low band with pearls.
+    painter.drawEllipse(QPointF(kHand.x(), 22.8), 1.3, 1.3);
+    DrawHand(painter, suit);
+    DrawHead(painter, 12);
+    // A fringe of hair over the brow, and a tiara of pearls.
+    QPainterPath fringe;
+    fringe.moveTo(kMiddle - 5.4, kHead.y() - 1.5);
+    fringe.quadTo(kMiddle - 4.5, kHead.y() - 6.6, kMiddle, kHead.y() - 6.2);
+    fringe.quadTo(kMiddle + 4.5, kHead.y() - 6.6, kMiddle + 5.4, kHead.y() - 1.5);
+    fringe.quadTo(kMiddle + 2.5, kHead.y() - 4.2, kMiddle, kHead.y() - 3.6);
+    fringe.quadTo(kMiddle - 2.5, kHead.y() - 4.2, kMiddle - 5.4, kHead.y() - 1.5);
+    FillOutlined(painter, fringe, QColor(236, 186, 70), 0.4);
     QPainterPath band;
-    band.moveTo(25, 21.2);
-    band.quadTo(kMiddle, 18.4, 34, 21.2);
-    band.lineTo(34, 22);
-    band.quadTo(kMiddle, 19.4, 25, 22);
+    band.moveTo(kMiddle - 5, 20.6);
+    band.quadTo(kMiddle, 17.6, kMiddle + 5, 20.6);
+    band.lineTo(kMiddle + 5, 21.5);
+    band.quadTo(kMiddle, 18.6, kMiddle - 5, 21.5);
     band.closeSubpath();
     FillOutlined(painter, band, ink::kGold, 0.4);
     painter.setPen(QPen(kOutline, 0.3));
     painter.setBrush(Qt::white);
-    for (double x : {26.5, 29.5, 32.5})
-        painter.drawEllipse(QPointF(x, x == 29.5 ? 17.6 : 18.6), 1.1, 1.1);
+    for (double dx : {-3.2, 0.0, 3.2})
+        painter.drawEllipse(QPointF(kMiddle + dx, dx == 0 ? 16.8 : 18.0), 1.2, 1.2);
 }
 
 void DrawJack(QPainter& painter, Suit suit) {
     DrawRobe(painter, 11, suit);
     // A halberd: shaft, axe blade and point.
-    painter.setPen(QPen(QColor(120, 80, 40), 1.2, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(40.5, kWaist), QPointF(40.5, 18));
+    painter.setPen(QPen(QColor(120, 80, 40), 1.3, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(kHand.x(), kWaist), QPointF(kHand.x(), 17.5));
     const QColor steel(205, 210, 222);
-    FillOutlined(painter, Polygon({{40.5, 14.6}, {41.8, 18.5}, {39.2, 18.5}}), steel, 0.4);
+    FillOutlined(painter, Polygon({{kHand.x(), 13.6}, {kHand.x() + 1.5, 18}, {kHand.x() - 1.5, 18}}),
+                 steel, 0.4);
     QPainterPath blade;
-    blade.moveTo(40.5, 19.5);
-    blade.quadTo(45.5, 19.2, 45.5, 24);
-    blade.quadTo(43, 22.4, 40.5, 23.4);
+    blade.moveTo(kHand.x(), 19);
+    blade.quadTo(kHand.x() + 6, 18.6, kHand.x() + 6, 24.5);
+    blade.quadTo(kHand.x() + 3, 22.6, kHand.x(), 23.6);
     blade.closeSubpath();
     FillOutlined(painter, blade, steel, 0.4);
-    DrawHand(painter, suit, kHand);
-    // Short dark hair below the cap.
+    DrawHand(painter, suit);
+    // Short dark curls round the head.
     QPainterPath hair;
-    hair.addEllipse(QPointF(kMiddle, 23.6), 5.2, 5.0);
+    hair.addEllipse(QPointF(kMiddle, kHead.y() - 0.8), kHeadX + 1.0, kHeadY);
     FillOutlined(painter, hair, QColor(96, 60, 28), 0.4);
-    DrawHead(painter);
+    DrawHead(painter, 11);
     // A flat cap tilted to one side, with a long feather.
     QPainterPath feather;
-    feather.moveTo(31.5, 19.5);
-    feather.cubicTo(34, 15, 37.5, 14.5, 38.5, 15.6);
-    feather.cubicTo(36.5, 16.8, 34.5, 18.5, 32.5, 20.5);
+    feather.moveTo(32, 19);
+    feather.cubicTo(35, 13.5, 39, 13, 40.2, 14.4);
+    feather.cubicTo(37.8, 15.8, 35.5, 17.8, 33.2, 20.2);
     feather.closeSubpath();
     FillOutlined(painter, feather, Qt::white, 0.4);
     QPainterPath cap;
-    cap.addEllipse(QPointF(28.6, 20.2), 6.2, 2.7);
+    cap.addEllipse(QPointF(kMiddle - 1, 19.4), 7.2, 3.0);
     FillOutlined(painter, cap, RobeColour(suit).darker(130), 0.5);
-    painter.setPen(QPen(ink::kGold, 0.9));
-    painter.drawLine(QPointF(23.4, 21.2), QPointF(34, 21.2));
+    painter.setPen(QPen(ink::kGold, 1.0));
+    painter.drawLine(QPointF(kMiddle - 7, 20.6), QPointF(kMiddle + 5, 20.6));
 }
 
 void DrawHalf(QPainter& painter, int rank, Suit suit) {
@@ -251,26 +299,25 @@ void DrawHalf(QPainter& painter, int rank, Suit suit) {
             break;
     }
     // The suit beside the figure's head.
-    painter.fillPath(SuitPath(suit, QRectF(13.5, 17, 6, 7)), SuitInk(suit));
+    painter.fillPath(SuitPath(suit, QRectF(9.5, 17.5, 8, 9.5)), SuitInk(suit));
 }
 
 }  // namespace
 
 void DrawCourt(QPainter& painter, int rank, Suit suit) {
-    const QRectF frame(11.5, 15.5, kCardWidth - 23, kCardHeight - 31);
     painter.setPen(Qt::NoPen);
     painter.setBrush(kCream);
-    painter.drawRect(frame);
+    painter.drawRect(kFrame);
     painter.save();
-    painter.setClipRect(frame);
+    painter.setClipRect(kFrame);
     DrawHalf(painter, rank, suit);
     painter.translate(kCardWidth, kCardHeight);
     painter.rotate(180);
     DrawHalf(painter, rank, suit);
     painter.restore();
     painter.setPen(QPen(ink::kGold, 0.8));
-    painter.drawLine(QPointF(frame.left(), kWaist), QPointF(frame.right(), kWaist));
+    painter.drawLine(QPointF(kFrame.left(), kWaist), QPointF(kFrame.right(), kWaist));
     painter.setPen(QPen(SuitInk(suit), 1));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(frame);
+    painter.drawRect(kFrame);
 }

@@ -4,10 +4,12 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <cmath>
 #include <vector>
 
 #include "CardArt.h"
 #include "Courts.h"
+#include "Density.h"
 #include "Suits.h"
 
 namespace {
@@ -33,7 +35,9 @@ QString RankText(int rank) {
 }
 
 // The index: rank and suit side by side along the top edge, so a card covered
-// but for its top 15 pixels still tells what it is.
+// but for its top 15 pixels still tells what it is. The suit mark is nearly as
+// tall as the rank and sits on whole pixels at 1x, so the spade's point and
+// stem and the club's three lobes stay apart even on that strip.
 void DrawIndex(QPainter& painter, int rank, Suit suit) {
     QFont font("DejaVu Sans");
     font.setPixelSize(13);
@@ -42,13 +46,14 @@ void DrawIndex(QPainter& painter, int rank, Suit suit) {
     font.setHintingPreference(QFont::PreferFullHinting);
     const QString text = RankText(rank);
     const QFontMetricsF metrics(font);
-    const double left = 3;
+    const double left = 2.5;
     const double baseline = 12;
     painter.setFont(font);
     painter.setPen(SuitInk(suit));
     painter.drawText(QPointF(left, baseline), text);
     const double textRight = left + metrics.horizontalAdvance(text) + (rank == 10 ? 1.5 : 0);
-    painter.fillPath(SuitPath(suit, QRectF(textRight + 0.5, 3, 8, 9)), SuitInk(suit));
+    painter.fillPath(SuitPath(suit, QRectF(std::round(textRight + 0.8), 1.5, 10, 12)),
+                     SuitInk(suit));
 }
 
 struct Pip {
@@ -135,11 +140,13 @@ void DrawAce(QPainter& painter, Suit suit) {
 
 }  // namespace
 
-QImage BlankCard(const QColor& inside) {
-    QImage card(kCardWidth, kCardHeight, QImage::Format_RGB32);
+QImage BlankCard(const QColor& inside, double scale) {
+    QImage card(DevicePixels(kCardWidth, scale), DevicePixels(kCardHeight, scale),
+                QImage::Format_RGB32);
     card.fill(kCornerTone);
     QPainter painter(&card);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
     painter.setPen(QPen(ink::kBorder, 1));
     painter.setBrush(inside);
     painter.drawRoundedRect(QRectF(0.5, 0.5, kCardWidth - 1, kCardHeight - 1), kCornerRadius,
@@ -147,12 +154,13 @@ QImage BlankCard(const QColor& inside) {
     return card;
 }
 
-QImage DrawFace(int value) {
+QImage DrawFace(int value, double scale) {
     const Suit suit = Suit(value % 4 == 0 ? 4 : value % 4);
     const int rank = (value - 1) / 4 + 2;
-    QImage card = BlankCard(Qt::white);
+    QImage card = BlankCard(Qt::white, scale);
     QPainter painter(&card);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::TextAntialiasing);
     if (rank <= 10)
         DrawPips(painter, rank, suit);

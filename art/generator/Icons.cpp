@@ -2,7 +2,9 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "ProgramArt.h"
 #include "Suits.h"
@@ -12,11 +14,15 @@ namespace {
 constexpr int kWidth = 22, kHeight = 20;
 const QColor kEdge(40, 40, 50);
 
-QImage Blank() {
-    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
+// A clear toolbar picture and a painter on it that draws in game pixels.
+struct Canvas {
+    explicit Canvas(double scale) : image(TransparentPicture(kWidth, kHeight, scale)), p(&image) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(scale, scale);
+    }
+    QImage image;
+    QPainter p;
+};
 
 void SmallCard(QPainter& p, QPointF centre, double angle, bool face, double scale = 1) {
     p.save();
@@ -46,16 +52,16 @@ QPainterPath Sparkle(QPointF c, double r) {
     return path;
 }
 
-QImage NewGame() {
-    QImage image = Blank();
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+QImage NewGame(double scale) {
+    Canvas canvas(scale);
+    QPainter& p = canvas.p;
     SmallCard(p, {8, 11}, -14, false);
     SmallCard(p, {13, 11.5}, 10, true);
     p.setPen(QPen(QColor(150, 100, 0), 0.5));
     p.setBrush(QColor(255, 210, 40));
     p.drawPath(Sparkle({18.2, 4.2}, 4));
-    return image;
+    p.end();
+    return canvas.image;
 }
 
 // A thick arc with an arrowhead at its end, turning by `sweep` degrees.
@@ -82,19 +88,18 @@ void ArcArrow(QPainter& p, QPointF centre, double radius, double start, double s
     p.drawPolygon(triangle);
 }
 
-QImage Restart() {
-    QImage image = Blank();
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+QImage Restart(double scale) {
+    Canvas canvas(scale);
+    QPainter& p = canvas.p;
     SmallCard(p, {10.5, 10}, 0, false, 0.72);
     ArcArrow(p, {10.5, 10}, 7, 110, 250, QColor(40, 170, 60), 2.0);
-    return image;
+    p.end();
+    return canvas.image;
 }
 
-QImage Save() {
-    QImage image = Blank();
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+QImage Save(double scale) {
+    Canvas canvas(scale);
+    QPainter& p = canvas.p;
     const QRectF body(3.5, 1.5, 15, 17);
     p.setPen(QPen(kEdge, 1));
     p.setBrush(QColor(50, 84, 170));
@@ -112,13 +117,13 @@ QImage Save() {
     p.setPen(QPen(QColor(120, 140, 190), 0.8));
     p.drawLine(QPointF(7.5, 14.5), QPointF(14.5, 14.5));
     p.drawLine(QPointF(7.5, 16.5), QPointF(14.5, 16.5));
-    return image;
+    p.end();
+    return canvas.image;
 }
 
-QImage Load() {
-    QImage image = Blank();
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+QImage Load(double scale) {
+    Canvas canvas(scale);
+    QPainter& p = canvas.p;
     QPainterPath back;
     back.moveTo(2, 17.5);
     back.lineTo(2, 4);
@@ -143,24 +148,25 @@ QImage Load() {
     p.setPen(QPen(QColor(120, 84, 10), 1));
     p.setBrush(QColor(250, 208, 90));
     p.drawPath(front);
-    return image;
+    p.end();
+    return canvas.image;
 }
 
-QImage UndoRedo(bool redo) {
-    QImage image = Blank();
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+QImage UndoRedo(bool redo, double scale) {
+    Canvas canvas(scale);
+    QPainter& p = canvas.p;
     if (redo) {
         p.translate(kWidth, 0);
         p.scale(-1, 1);
     }
     ArcArrow(p, {12, 13}, 7, -10, 160, QColor(40, 110, 220), 2.6);
-    return image;
+    p.end();
+    return canvas.image;
 }
 
 }  // namespace
 
-QImage Disabled(const QImage& picture) {
+QImage Disabled(const QImage& picture, double scale) {
     // Grey, pale, with a light edge below and to the right, as disabled
     // buttons have long looked.
     QImage grey = picture.convertToFormat(QImage::Format_ARGB32);
@@ -181,18 +187,26 @@ QImage Disabled(const QImage& picture) {
         for (int x = 0; x < highlight.width(); ++x)
             line[x] = qRgba(255, 255, 255, qAlpha(line[x]) * 3 / 4);
     }
-    p.drawImage(1, 1, highlight);
+    const int edge = std::max(1, int(std::lround(scale)));
+    p.drawImage(edge, edge, highlight);
     p.drawImage(0, 0, grey);
     return result;
 }
 
-QList<QPair<QString, QImage>> ToolbarPictures() {
-    const QImage pictures[] = {NewGame(), Restart(),       Save(),
-                               Load(),    UndoRedo(false), UndoRedo(true)};
-    QList<QPair<QString, QImage>> list;
+QList<PictureRecipe> ToolbarPictures() {
+    using Draw = std::function<QImage(double)>;
+    const Draw pictures[] = {NewGame,
+                             Restart,
+                             Save,
+                             Load,
+                             [](double s) { return UndoRedo(false, s); },
+                             [](double s) { return UndoRedo(true, s); }};
+    QList<PictureRecipe> list;
     for (int i = 0; i < 6; ++i) {
-        list.append({"toolbar/" + QString::number(i), pictures[i]});
-        list.append({"toolbar/" + QString::number(i) + "-disabled", Disabled(pictures[i])});
+        const QString name = "toolbar/" + QString::number(i);
+        list.append({name, pictures[i]});
+        list.append(
+            {name + "-disabled", [draw = pictures[i]](double s) { return Disabled(draw(s), s); }});
     }
     return list;
 }

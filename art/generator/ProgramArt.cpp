@@ -19,11 +19,11 @@ using tarlen::kBaseWidth;
 // A base frames the place of a card (59 x 80, two pixels in): a soft white
 // outline with a faint fill, readable on dark and light tables alike, and the
 // base's own mark inside.
-QImage Base(const std::function<void(QPainter&, QPointF centre)>& mark) {
-    QImage image(kBaseWidth, kBaseHeight, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+QImage Base(const std::function<void(QPainter&, QPointF centre)>& mark, double scale) {
+    QImage image = TransparentPicture(kBaseWidth, kBaseHeight, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     const QRectF outer(1, 1, kBaseWidth - 2, kBaseHeight - 2);
     p.setPen(QPen(QColor(0, 0, 0, 70), 1));
     p.setBrush(QColor(255, 255, 255, 28));
@@ -69,11 +69,11 @@ void StockMark(QPainter& p, QPointF c) {
 }
 
 // A hammer and a wrench crossed, on a light ground.
-QImage Tool() {
-    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+QImage Tool(double scale) {
+    QImage image = TransparentPicture(32, 32, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     QLinearGradient ground(0, 0, 0, 32);
     ground.setColorAt(0, QColor(248, 248, 244));
     ground.setColorAt(1, QColor(214, 222, 230));
@@ -126,11 +126,19 @@ QImage Tool() {
 
 }  // namespace
 
-QList<QPair<QString, QImage>> ProgramPictures() {
-    QList<QPair<QString, QImage>> pictures = {{"BASES", Base(ColumnMark)},
-                                              {"TARGET", Base(SlotMark)},
-                                              {"ALLMAST", Base(StockMark)},
-                                              {"Tool", Tool()}};
+QImage TransparentPicture(int width, int height, double scale) {
+    QImage image(DevicePixels(width, scale), DevicePixels(height, scale),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QList<PictureRecipe> ProgramPictures() {
+    QList<PictureRecipe> pictures = {
+        {"BASES", [](double s) { return Base(ColumnMark, s); }},
+        {"TARGET", [](double s) { return Base(SlotMark, s); }},
+        {"ALLMAST", [](double s) { return Base(StockMark, s); }},
+        {"Tool", Tool}};
     pictures.append(ToolbarPictures());
     return pictures;
 }

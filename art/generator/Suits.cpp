@@ -29,44 +29,48 @@ QPainterPath Diamond() {
     return p;
 }
 
-// The flared foot of spades and clubs, from the body down to the base.
+// The flared foot of spades and clubs, from the body down to the base. It is
+// wide enough to show as a stem of its own on a mark 10 pixels wide.
 QPainterPath Stem(double top) {
     QPainterPath stem;
-    stem.moveTo(0.46, top);
-    stem.cubicTo(0.45, 0.84, 0.38, 0.95, 0.27, 1.0);
-    stem.lineTo(0.73, 1.0);
-    stem.cubicTo(0.62, 0.95, 0.55, 0.84, 0.54, top);
+    stem.moveTo(0.43, top);
+    stem.lineTo(0.43, 0.80);
+    stem.quadTo(0.42, 0.94, 0.22, 1.0);
+    stem.lineTo(0.78, 1.0);
+    stem.quadTo(0.58, 0.94, 0.57, 0.80);
+    stem.lineTo(0.57, top);
     stem.closeSubpath();
     return stem;
 }
 
+// A sharp point on top, the body widest low down, the stem clear of it.
 QPainterPath Spade() {
     QPainterPath p;
     p.moveTo(0.5, 0.0);
-    p.cubicTo(0.60, 0.16, 0.98, 0.34, 0.98, 0.58);
-    p.cubicTo(0.98, 0.74, 0.86, 0.82, 0.74, 0.82);
-    p.cubicTo(0.63, 0.82, 0.55, 0.76, 0.50, 0.68);
-    p.cubicTo(0.45, 0.76, 0.37, 0.82, 0.26, 0.82);
-    p.cubicTo(0.14, 0.82, 0.02, 0.74, 0.02, 0.58);
-    p.cubicTo(0.02, 0.34, 0.40, 0.16, 0.5, 0.0);
+    p.cubicTo(0.56, 0.14, 1.0, 0.34, 1.0, 0.56);
+    p.cubicTo(1.0, 0.70, 0.88, 0.76, 0.76, 0.76);
+    p.cubicTo(0.64, 0.76, 0.56, 0.70, 0.50, 0.62);
+    p.cubicTo(0.44, 0.70, 0.36, 0.76, 0.24, 0.76);
+    p.cubicTo(0.12, 0.76, 0.0, 0.70, 0.0, 0.56);
+    p.cubicTo(0.0, 0.34, 0.44, 0.14, 0.5, 0.0);
     p.closeSubpath();
-    return p.united(Stem(0.62));
+    return p.united(Stem(0.66));
 }
 
+// Three round lobes that meet only at the middle, so the notches between them
+// show even when the mark is small.
 QPainterPath Club() {
-    const double r = 0.235;
+    const double r = 0.225;
     QPainterPath p;
-    for (QPointF leaf : {QPointF(0.5, 0.25), QPointF(0.25, 0.58), QPointF(0.75, 0.58)}) {
+    for (QPointF leaf : {QPointF(0.5, 0.22), QPointF(0.225, 0.585), QPointF(0.775, 0.585)}) {
         QPainterPath circle;
-        circle.addEllipse(leaf, r, r);
+        circle.addEllipse(leaf, r, r * 0.92);
         p = p.united(circle);
     }
-    // Fills the gap where the three leaves meet.
     QPainterPath middle;
-    middle.moveTo(0.5, 0.30);
-    middle.lineTo(0.30, 0.56);
-    middle.lineTo(0.5, 0.72);
-    middle.lineTo(0.70, 0.56);
+    middle.moveTo(0.5, 0.36);
+    middle.lineTo(0.36, 0.63);
+    middle.lineTo(0.64, 0.63);
     middle.closeSubpath();
     return p.united(middle).united(Stem(0.55));
 }

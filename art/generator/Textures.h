@@ -1,9 +1,7 @@
 #pragma once
-// The seven table pictures DT1..DT7 of dtop.dll, each tiling without a seam.
+// The seven table pictures DT1..DT7 of dtop.dll, each tiling without a seam,
+// at every density.
 
-#include <QImage>
-#include <QList>
-#include <QPair>
-#include <QString>
+#include "Density.h"
 
-QList<QPair<QString, QImage>> TablePictures();
+QList<PictureRecipe> TablePictures();

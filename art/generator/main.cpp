@@ -2,7 +2,7 @@
 //   tarlen_artgen <libraries folder> <contact sheet folder> <resource folder>
 // writes c52.dll and dtop.dll into the first, the contact sheets into the
 // second, and the program's own pictures (pile bases, toolbar, "Tool") into
-// the third.
+// the third, each picture at every density of Density.h.
 //   tarlen_artgen --icons <folder> <size>...
 // writes the program's icon as <size>.png for each size.
 
@@ -37,13 +37,14 @@ const char* const kFaceNames[] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", 
 const char kSuitLetters[] = "SCDH";
 
 // The pack in library order: faces by value, then the backs.
-QList<QPair<QString, QImage>> Pack() {
-    QList<QPair<QString, QImage>> pack;
+QList<PictureRecipe> Pack() {
+    QList<PictureRecipe> pack;
     for (int value = 1; value <= 52; ++value)
         pack.append({QString(kFaceNames[(value - 1) / 4]) + kSuitLetters[(value - 1) % 4],
-                     DrawFace(value)});
+                     [value](double scale) { return DrawFace(value, scale); }});
     for (int design = 1; design <= 5; ++design)
-        pack.append({"BK" + QString::number(design), DrawBack(design)});
+        pack.append({"BK" + QString::number(design),
+                     [design](double scale) { return DrawBack(design, scale); }});
     return pack;
 }
 
@@ -68,14 +69,22 @@ int main(int argc, char** argv) {
     }
     const QDir libraries(argv[1]), sheets(argv[2]), resources(argv[3]);
 
-    const auto pack = Pack();
-    const auto tables = TablePictures();
-    const auto program = ProgramPictures();
+    const QList<PictureRecipe> packRecipes = Pack(), tableRecipes = TablePictures(),
+                               programRecipes = ProgramPictures();
+    const NamedPictures pack = AtEveryDensity(packRecipes);
+    const NamedPictures tables = AtEveryDensity(tableRecipes);
+    const NamedPictures program = AtEveryDensity(programRecipes);
     bool ok = Write(libraries.filePath(kCardLibrary), PackPictures(pack)) &&
               Write(libraries.filePath(kTableLibrary), PackPictures(tables));
     for (const auto& [name, image] : program)
         ok = ok && Write(resources.filePath(name + ".png"), PngBytes(image));
-    ok = ok && Write(sheets.filePath("cards.png"), PngBytes(CardSheet(pack))) &&
-         Write(sheets.filePath("table.png"), PngBytes(TableSheet(pack, tables, program)));
+    // The sheets at 1x, as most players see the game, and the pack at 2x. The
+    // pictures come density by density, each in recipe order.
+    const qsizetype cards = packRecipes.size();
+    ok = ok && Write(sheets.filePath("cards.png"), PngBytes(CardSheet(pack.mid(0, cards)))) &&
+         Write(sheets.filePath("cards@2x.png"), PngBytes(CardSheet(pack.mid(2 * cards, cards)))) &&
+         Write(sheets.filePath("table.png"),
+               PngBytes(TableSheet(pack.mid(0, cards), tables.mid(0, tableRecipes.size()),
+                                   program.mid(0, programRecipes.size()))));
     return ok ? 0 : 1;
 }
