@@ -29,6 +29,11 @@ void TCustomCard::ShowImage(const QImage& picture) {
     update();
 }
 
+void TCustomCard::ReplaceImage(const QImage& picture) {
+    picture_ = picture;
+    UpdateOpacity();
+}
+
 void TCustomCard::paintEvent(QPaintEvent*) {
     if (!showPicture_ || picture_.isNull()) return;
     QPainter painter(this);
@@ -36,7 +41,9 @@ void TCustomCard::paintEvent(QPaintEvent*) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(rect(), picture_);
     } else {
-        painter.drawImage(0, 0, picture_);
+        // Drawn at its size in game pixels: a picture of the screen's density
+        // maps one to one onto the screen's pixels.
+        painter.drawImage(QPointF(0, 0), picture_);
     }
 }
 
@@ -45,7 +52,8 @@ void TCustomCard::resizeEvent(QResizeEvent*) { UpdateOpacity(); }
 void TCustomCard::UpdateOpacity() {
     const bool covers =
         showPicture_ && !picture_.isNull() && !picture_.hasAlphaChannel() &&
-        (stretch_ || (picture_.width() >= width() && picture_.height() >= height()));
+        (stretch_ || (picture_.deviceIndependentSize().width() >= width() &&
+                      picture_.deviceIndependentSize().height() >= height()));
     if (testAttribute(Qt::WA_OpaquePaintEvent) != covers)
         setAttribute(Qt::WA_OpaquePaintEvent, covers);
 }
@@ -67,8 +75,13 @@ QImage TurnQuarter(const QImage& source) {
     const int width = source.width();
     const int height = source.height();
     const int depth = source.depth();
-    if (depth != 8 && depth != 24) return source.copy(0, 0, height, width);
+    if (depth != 8 && depth != 24) {
+        QImage swapped = source.copy(0, 0, height, width);
+        swapped.setDevicePixelRatio(source.devicePixelRatio());
+        return swapped;
+    }
     QImage turned(height, width, source.format());
+    turned.setDevicePixelRatio(source.devicePixelRatio());
     turned.setColorTable(source.colorTable());
     const int bytes = depth / 8;
     for (int i = 0; i < height; ++i) {
@@ -90,9 +103,29 @@ void TCard::SetCardState(uint8_t state) {
     UpdatePicture();
 }
 
-void TCard::SetFacePicture(const QImage& picture) { facePicture_ = picture; }
+void TCard::SetFacePicture(const QImage& picture) { face_ = LazyPicture::Ready(picture); }
 
-void TCard::SetBackPicture(const QImage& picture) { backPicture_ = picture; }
+void TCard::SetBackPicture(const QImage& picture) { back_ = LazyPicture::Ready(picture); }
+
+void TCard::SetFaceSource(std::shared_ptr<const LazyPicture> face) {
+    face_ = face ? std::move(face) : LazyPicture::Ready({});
+}
+
+void TCard::SetBackSource(std::shared_ptr<const LazyPicture> back) {
+    back_ = back ? std::move(back) : LazyPicture::Ready({});
+}
+
+QImage TCard::ShownSide() const {
+    return cardState_ == tarlen::kBackShown ? BackPicture() : FacePicture();
+}
+
+void TCard::paintEvent(QPaintEvent* event) {
+    if ((cardState_ == 0 || cardState_ == 1) && shownRatio_ != devicePixelRatioF()) {
+        shownRatio_ = devicePixelRatioF();
+        ReplaceImage(ShownSide());
+    }
+    TCustomCard::paintEvent(event);
+}
 
 void TCard::SetSuitRank(uint8_t suit, uint8_t rank, uint8_t state) {
     const uint8_t value = suit > 4 ? 53 : uint8_t(suit + 4 * (rank - 2));
@@ -100,12 +133,12 @@ void TCard::SetSuitRank(uint8_t suit, uint8_t rank, uint8_t state) {
 }
 
 void TCard::UpdatePicture() {
-    if (cardState_ == tarlen::kBackShown)
-        ShowImage(backPicture_);
-    else if (cardState_ == tarlen::kFaceShown)
-        ShowImage(facePicture_);
-    else
+    if (cardState_ == tarlen::kBackShown || cardState_ == tarlen::kFaceShown) {
+        shownRatio_ = devicePixelRatioF();
+        ShowImage(ShownSide());
+    } else {
         update();
+    }
 }
 
 void TCard::SetValue(uint8_t value, uint8_t state) {

@@ -16,9 +16,11 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "CardPort.h"
 #include "Model.h"
+#include "LazyPicture.h"
 
 class TCustomCard : public QWidget {
     Q_OBJECT
@@ -30,8 +32,9 @@ public:
 
     const QImage& Picture() const { return picture_; }
     // True: the picture is scaled to the whole card; false: drawn at its own
-    // size from the top-left corner. On only while a card is squeezed.
-    // Interface of the control (the game's own flips set it internally).
+    // size from the top-left corner. On only while a card is squeezed. A
+    // picture's size is in game pixels: one drawn for a denser screen carries
+    // its density as its device-pixel ratio and paints every screen pixel.
     bool Stretch() const { return stretch_; }
     void SetStretch(bool stretch);
     // Painting draws the picture only while this is true. Interface of the
@@ -51,6 +54,9 @@ protected:
     // going back to the event loop: the animations rely on it.
     void SetBoundsNow(int left, int top, int width, int height);
     void RepaintNow();
+    // Takes `picture` as the shown one without asking for a repaint: for a
+    // paint that finds the screen's density changed.
+    void ReplaceImage(const QImage& picture);
 
 private:
     // The parent is spared painting beneath the card only when the picture
@@ -84,9 +90,10 @@ public:
     // A tarlen::CardSide: kBackShown or kFaceShown; any other value keeps the
     // shown picture.
     uint8_t CardState() const { return cardState_; }
-    // The drag picture and the card saver draw the face directly.
-    const QImage& FacePicture() const { return facePicture_; }
-    const QImage& BackPicture() const { return backPicture_; }  // interface of the control
+    // The drag picture and the card saver draw the face directly. Both are
+    // at the density of the card's screen, decoded when first asked for.
+    QImage FacePicture() const { return face_->At(devicePixelRatioF()); }
+    QImage BackPicture() const { return back_->At(devicePixelRatioF()); }
     // Whether Rotate has been called an odd number of times. Interface of the
     // control.
     bool Rotated() const { return rotated_; }
@@ -95,6 +102,9 @@ public:
     // Copies the picture in; shows nothing by itself.
     virtual void SetFacePicture(const QImage& picture);
     virtual void SetBackPicture(const QImage& picture);
+    // The same from a picture still encoded, shared with other cards.
+    void SetFaceSource(std::shared_ptr<const LazyPicture> face);
+    void SetBackSource(std::shared_ptr<const LazyPicture> back);
     // A suit above 4 gives the joker; otherwise suit + 4 x (rank - 2) in
     // 8-bit arithmetic. Interface of the control.
     virtual void SetSuitRank(uint8_t suit, uint8_t rank, uint8_t state);
@@ -115,15 +125,22 @@ public:
     // Interface of the control.
     virtual void Rotate();
 
+protected:
+    // Shows the picture of the screen's density when the card has moved to a
+    // screen of another one.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void TurnOver(uint8_t fromState);
     static void Pause(int delay);
+    QImage ShownSide() const;
 
     uint8_t value_ = 0;
     uint8_t suit_ = 0;
     uint8_t rank_ = 0;
-    QImage facePicture_;
-    QImage backPicture_;
+    std::shared_ptr<const LazyPicture> face_ = LazyPicture::Ready({});
+    std::shared_ptr<const LazyPicture> back_ = LazyPicture::Ready({});
+    qreal shownRatio_ = 0;
     uint8_t cardState_ = 0;
     bool rotated_ = false;
 };

@@ -101,8 +101,9 @@ void TCard::FlipOver(int delay, bool horizontal) {
 
 void TCard::Rotate() {
     setGeometry(x(), y(), height(), width());
-    if (!backPicture_.isNull()) backPicture_ = TurnQuarter(backPicture_);
-    if (!facePicture_.isNull()) facePicture_ = TurnQuarter(facePicture_);
+    // A turned card keeps its pictures turned at the density it has now.
+    if (const QImage back = BackPicture(); !back.isNull()) SetBackPicture(TurnQuarter(back));
+    if (const QImage face = FacePicture(); !face.isNull()) SetFacePicture(TurnQuarter(face));
     rotated_ = !rotated_;
     UpdatePicture();
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Card.h"
+#include "LazyPicture.h"
 #include "PictureLibrary.h"
 
 namespace {
@@ -10,13 +11,6 @@ namespace {
 constexpr int kCardsInPack = 52;
 constexpr int kCardCount = 2 * kCardsInPack;
 constexpr int kBackDesigns = 5;
-
-// Pictures without transparency are kept at 24 bits a pixel: a card paints
-// them opaque, and Rotate can turn them.
-QImage CardImage(const QImage& picture) {
-    if (picture.isNull() || picture.hasAlphaChannel()) return picture;
-    return picture.convertToFormat(QImage::Format_RGB888);
-}
 
 }  // namespace
 
@@ -38,19 +32,20 @@ QString BackPictureName(uint8_t index) { return "bk" + QString::number(int(index
 QString LoadFaces(const CardLookup& card) {
     PictureLibrary::Failure failure;
     const std::optional<PictureLibrary> library = PictureLibrary::Load(kCardLibrary, &failure);
-    // Decoded once; both packs share the pictures until a card changes its own.
-    std::array<QImage, kCardsInPack + 1> faces;
-    if (library)
-        for (int value = 1; value <= kCardsInPack; ++value) {
-            faces[value] = CardImage(library->Picture(CardPictureName(uint8_t(value))));
-            // A face that does not show would be an invisible card on the table.
-            if (faces[value].isNull()) failure = PictureLibrary::Failure::BadFormat;
-        }
+    // Kept encoded and shared by both packs: a face is decoded when a card
+    // first shows it, at its screen's density.
+    std::array<std::shared_ptr<const LazyPicture>, kCardsInPack + 1> faces;
+    for (int value = 1; value <= kCardsInPack; ++value) {
+        faces[value] = library ? LazyPicture::FromLibrary(*library, CardPictureName(uint8_t(value)))
+                               : LazyPicture::Ready({});
+        // A face that does not show would be an invisible card on the table.
+        if (library && !faces[value]->Shows()) failure = PictureLibrary::Failure::BadFormat;
+    }
     for (int number = 1; number <= kCardCount; ++number) {
         TCard* target = card(number);
         if (!target) continue;
         const int value = (number - 1) % kCardsInPack + 1;
-        target->SetFacePicture(faces[value]);
+        target->SetFaceSource(faces[value]);
         target->SetValue(uint8_t(value), tarlen::kNothingShown);
     }
     if (failure == PictureLibrary::Failure::None) return {};
@@ -61,14 +56,14 @@ QString LoadBacks(const CardLookup& card, uint8_t index) {
     PictureLibrary::Failure failure;
     const std::optional<PictureLibrary> library = PictureLibrary::Load(kCardLibrary, &failure);
     if (!library) return PictureLibrary::FailureText(kCardLibrary, failure);
-    const QImage back = CardImage(library->Picture(BackPictureName(index)));
+    const auto back = LazyPicture::FromLibrary(*library, BackPictureName(index));
     // One of the five designs the game offers must show; a design beyond
     // them (an edited settings file) gives empty backs, as it always has.
-    if (back.isNull() && index < kBackDesigns)
+    if (!back->Shows() && index < kBackDesigns)
         return PictureLibrary::FailureText(kCardLibrary, PictureLibrary::Failure::BadFormat);
     for (int number = 1; number <= kCardCount; ++number) {
         if (TCard* target = card(number)) {
-            target->SetBackPicture(back);
+            target->SetBackSource(back);
             target->UpdatePicture();
         }
     }

@@ -142,7 +142,7 @@ void TAboutBox::FormActivate() {
     // Read afresh each time; without the library the picture stays empty and
     // nothing is said.
     QImage ace;
-    if (const auto library = PictureLibrary::Load(kCardLibrary)) ace = library->Picture("AS");
+    if (const auto library = PictureLibrary::Load(kCardLibrary)) ace = library->Picture("AS", devicePixelRatioF());
     ProgramIcon->setPixmap(QPixmap::fromImage(ace));
 }
 

@@ -77,7 +77,10 @@ std::optional<TRubDlg::PictureLookup> TRubDlg::OpenPictureLibrary(const QString&
         return PictureLookup([](const QString&) { return QImage(); });
     if (!library) return std::nullopt;
     return PictureLookup(
-        [library = std::move(*library)](const QString& name) { return library.Picture(name); });
+        // At the density of the densest screen, so the backs stay sharp on any.
+        [library = std::move(*library)](const QString& name) {
+            return library.Picture(name, qApp->devicePixelRatio());
+        });
 }
 
 TRubDlg::TRubDlg(Host& host, QWidget* parent) : QDialog(parent), host_(host) {

@@ -165,19 +165,70 @@ void PictureLibrary::SetSearchFoldersForTesting(const QStringList& folders) {
     FoldersForTesting() = folders;
 }
 
-QImage PictureLibrary::Picture(const QString& name) const {
-    const auto found = entries_.constFind(name.toUpper());
-    if (found == entries_.constEnd() || found->isEmpty()) return {};
-    QByteArray bytes = *found;  // shared, not copied
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer, "png");
-    buffer.open(QIODevice::ReadOnly);
-    reader.setDecideFormatFromContent(false);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
-        return {};
+QImage PictureLibrary::Picture(const QString& name) const { return Decode(Encoded(name, 1)); }
+
+QString PictureLibrary::DensityName(const QString& name, qreal density) {
+    return density == 1 ? name : name + '@' + QString::number(density) + 'x';
+}
+
+QByteArray PictureLibrary::Encoded(const QString& name, qreal density) const {
+    return entries_.value(DensityName(name, density).toUpper());
+}
+
+qreal PictureLibrary::BestDensity(const QList<qreal>& stored, qreal devicePixelRatio) {
+    // A ratio a hair above a density (1.0000001 from rounding) still takes it.
+    const qreal ratio = devicePixelRatio - 0.01;
+    qreal covering = 0, densest = 0;
+    for (qreal density : stored) {
+        densest = std::max(densest, density);
+        if (density >= ratio && (covering == 0 || density < covering)) covering = density;
+    }
+    return covering != 0 ? covering : densest;
+}
+
+QImage PictureLibrary::Picture(const QString& name, qreal devicePixelRatio) const {
+    QList<qreal> stored;
+    for (qreal density : kDensities)
+        if (!Encoded(name, density).isEmpty()) stored << density;
+    if (stored.isEmpty()) return {};
+    const qreal density = BestDensity(stored, devicePixelRatio);
+    return Decode(Encoded(name, density), density);
+}
+
+namespace {
+
+// A PNG reader over `bytes` (which must outlive it), the format taken from
+// the name only: the content never chooses another decoder.
+struct PngReader {
+    explicit PngReader(QByteArray& bytes) : buffer(&bytes), reader(&buffer, "png") {
+        buffer.open(QIODevice::ReadOnly);
+        reader.setDecideFormatFromContent(false);
+    }
+    bool WithinBounds() {
+        const QSize size = reader.size();
+        return size.isValid() && size.width() <= PictureLibrary::kMaxPictureSide &&
+               size.height() <= PictureLibrary::kMaxPictureSide;
+    }
+    QBuffer buffer;
+    QImageReader reader;
+};
+
+}  // namespace
+
+bool PictureLibrary::Readable(const QByteArray& png) {
+    if (png.isEmpty()) return false;
+    QByteArray bytes = png;  // shared, not copied
+    return PngReader(bytes).WithinBounds();
+}
+
+QImage PictureLibrary::Decode(const QByteArray& png, qreal density) {
+    if (png.isEmpty()) return {};
+    QByteArray bytes = png;  // shared, not copied
+    PngReader opened(bytes);
+    if (!opened.WithinBounds()) return {};
     QImage image;
-    if (!reader.read(&image)) return {};
+    if (!opened.reader.read(&image)) return {};
+    image.setDevicePixelRatio(density);
     return image;
 }
 

@@ -39,6 +39,25 @@ public:
     // The picture `name` (without extension), matched without regard to case.
     // An empty picture when the library lacks it or it does not decode.
     QImage Picture(const QString& name) const;
+
+    // Screen densities: a picture may be stored at each beside its plain 1x
+    // form, as "NAME@1.5x.png", "NAME@2x.png", "NAME@3x.png".
+    static constexpr qreal kDensities[] = {1, 1.5, 2, 3};
+    // "2S" at 2 -> "2S@2x"; at 1 the plain name.
+    static QString DensityName(const QString& name, qreal density);
+    // The picture `name` for a screen of `devicePixelRatio`: the least stored
+    // density that is at least the ratio, else the densest stored. The image
+    // carries that density as its device-pixel ratio, so it paints at its 1x
+    // size. A library with only the plain pictures serves every ratio.
+    QImage Picture(const QString& name, qreal devicePixelRatio) const;
+    // The stored bytes of `name` at exactly `density`; empty when missing.
+    QByteArray Encoded(const QString& name, qreal density) const;
+    // Of the densities in `stored` (at least one), the one that suits the ratio.
+    static qreal BestDensity(const QList<qreal>& stored, qreal devicePixelRatio);
+    // Decodes stored bytes within the bounds above, tagged with `density`.
+    static QImage Decode(const QByteArray& png, qreal density = 1);
+    // Whether Decode would take the bytes, judged from the header alone.
+    static bool Readable(const QByteArray& png);
     // The names the library holds, in upper case, sorted.
     QStringList Names() const;
 

@@ -56,6 +56,12 @@ bool LoadInto(CSimpleIniA& ini, const QByteArray& bytes) {
 
 }  // namespace
 
+int32_t ValidTableScale(int32_t percent) {
+    for (int32_t scale : kTableScales)
+        if (percent == scale) return percent;
+    return 100;
+}
+
 QString SettingsFile::DefaultPath() {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/tarlen.ini";
 }
@@ -81,6 +87,7 @@ std::optional<TSettings> SettingsFile::Parse(const QByteArray& bytes) {
     s.Width = ReadInt(ini, "Position", "Width", 600);
     s.Height = ReadInt(ini, "Position", "Height", 450);
     s.State = ReadInt(ini, "Position", "State", 0);
+    s.Scale = ValidTableScale(ReadInt(ini, "Settings", "Scale", 100));
     return s;
 }
 
@@ -97,6 +104,7 @@ QByteArray SettingsFile::Text(const TSettings& s, bool normalState, const QByteA
     WriteInt(ini, "Settings", "DeskTop", s.DeskTop);
     WriteInt(ini, "Settings", "Rules", static_cast<uint16_t>(s.Rules));
     ini.SetValue("Settings", "DTDll", s.DTDll.toUtf8().constData());
+    WriteInt(ini, "Settings", "Scale", ValidTableScale(s.Scale));
     if (normalState) {
         WriteInt(ini, "Position", "Left", s.Left);
         WriteInt(ini, "Position", "Top", s.Top);

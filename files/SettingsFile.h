@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -26,6 +27,7 @@ struct TSettings {
     int32_t Width = 600;
     int32_t Height = 450;
     int32_t State = 0;  // 0 normal, 1 minimized, 2 maximized
+    int32_t Scale = 100;  // the window's scale in percent, one of kTableScales
 };
 
 struct SettingsRead {
@@ -39,6 +41,11 @@ struct SettingsWritten {
     QString Error;      // the platform's text; empty when the file was written
     QString KeptAside;  // where a damaged file was moved before writing
 };
+
+// The scales the player may choose for the whole window, in percent; any
+// other stored value reads as 100.
+inline constexpr std::array<int32_t, 6> kTableScales = {100, 125, 150, 200, 250, 300};
+int32_t ValidTableScale(int32_t percent);
 
 class SettingsFile {
 public:

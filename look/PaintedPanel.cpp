@@ -74,12 +74,15 @@ void TOrvPanel::SetFillMode(std::uint8_t value) {
 }
 
 void TOrvPanel::LoadPicture(const QImage& bitmap) {
+    // A picture drawn for a denser screen keeps its density: the strip and
+    // the tile height are counted in its own pixels and painted in game pixels.
+    const qreal ratio = bitmap.isNull() ? 1 : bitmap.devicePixelRatio();
     const QImage source = bitmap.convertToFormat(QImage::Format_RGB32);
-    const int interiorWidth = width() - 2 * kFrame;
-    const int stripHeight = std::max(height() - 2 * kFrame, 0);
+    const int interiorWidth = DeviceSide(width() - 2 * kFrame, ratio);
+    const int stripHeight = std::max(DeviceSide(height() - 2 * kFrame, ratio), 0);
     pictureHeight_ = std::min(source.height(), stripHeight);
     const int stripWidth = source.width() < interiorWidth ? source.width() : interiorWidth;
-    ResizeKeeping(strip_, stripWidth, stripHeight);
+    ResizeKeeping(strip_, stripWidth, stripHeight, qRgb(0, 0, 0), ratio);
     const int bytes = strip_.width() * 4;
     for (int y = 0; y < pictureHeight_ && bytes > 0; ++y)
         std::memcpy(strip_.scanLine(y), source.constScanLine(y), bytes);
@@ -197,8 +200,9 @@ bool TOrvPanel::BuildRainbowStrip() {
 }
 
 void TOrvPanel::RetilePicture() {
-    const int stripHeight = std::max(height() - 2 * kFrame, 0);
-    ResizeKeeping(strip_, strip_.width(), stripHeight);
+    const qreal ratio = strip_.isNull() ? 1 : strip_.devicePixelRatio();
+    const int stripHeight = std::max(DeviceSide(height() - 2 * kFrame, ratio), 0);
+    ResizeKeeping(strip_, strip_.width(), stripHeight, qRgb(0, 0, 0), ratio);
     // Shrinking cuts the tile for good: growing again repeats the cut tile.
     if (stripHeight < pictureHeight_) pictureHeight_ = stripHeight;
     if (strip_.isNull() || pictureHeight_ <= 0) return;
@@ -211,13 +215,18 @@ void TOrvPanel::RetilePicture() {
 
 void TOrvPanel::TileStrip(QPainter& canvas, int stripWidth) {
     if (stripWidth <= 0 || strip_.isNull()) return;
-    const int span = width() - 2 * kFrame;
-    const int copies = span / stripWidth;
-    const int rest = copies > 0 ? span % stripWidth : span;
+    // The strip's own pixels, placed in game pixels: a strip of a denser
+    // picture paints one of its pixels onto each screen pixel.
+    const qreal ratio = strip_.devicePixelRatio();
+    const qreal across = stripWidth / ratio;
+    const qreal span = width() - 2 * kFrame;
+    const int copies = int(span / across + 1e-9);
+    const qreal rest = copies > 0 ? span - copies * across : span;
     const QPainter::CompositionMode mode = canvas.compositionMode();
     canvas.setCompositionMode(QPainter::CompositionMode_Source);
-    for (int c = 0; c < copies; ++c) canvas.drawImage(kFrame + c * stripWidth, kFrame, strip_);
-    if (rest > 0)
-        canvas.drawImage(kFrame + copies * stripWidth, kFrame, strip_, 0, 0, rest, strip_.height());
+    for (int c = 0; c < copies; ++c) canvas.drawImage(QPointF(kFrame + c * across, kFrame), strip_);
+    if (rest > 1e-9)
+        canvas.drawImage(QRectF(kFrame + copies * across, kFrame, rest, strip_.height() / ratio),
+                         strip_, QRectF(0, 0, rest * ratio, strip_.height()));
     canvas.setCompositionMode(mode);
 }

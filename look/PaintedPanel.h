@@ -34,6 +34,8 @@ public:
     TColor BColor() const { return bColor_; }
     TColor Color() const { return color_; }
     int Brightness() const { return brightness_; }
+    // Rows of the picture tile, in the picture's own pixels (a picture for a
+    // denser screen has more of them).
     int PictureHeight() const { return pictureHeight_; }
     std::uint8_t RainLow() const { return rainLow_; }
     std::uint8_t RainHigh() const { return rainHigh_; }

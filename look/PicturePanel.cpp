@@ -16,13 +16,18 @@ TPictPanel::TPictPanel(QWidget* parent) : QWidget(parent) {
 void TPictPanel::SetPicture(const QImage& bitmap) {
     if (bitmap.isNull()) return;
     picture_ = bitmap;
-    setGeometry(x(), y(), picture_.width(), picture_.height());
+    // A picture for a denser screen takes its size in game pixels.
+    const QSize size = picture_.deviceIndependentSize().toSize();
+    setGeometry(x(), y(), size.width(), size.height());
     update();
 }
 
 QImage& TPictPanel::Canvas() {
     // Pixels no one has drawn yet show the panel's own colour.
-    ResizeKeeping(canvas_, width(), height(), palette().color(QPalette::Window).rgb());
+    // At the screen's density, so what the handler draws stays sharp.
+    const qreal ratio = devicePixelRatioF();
+    ResizeKeeping(canvas_, DeviceSide(width(), ratio), DeviceSide(height(), ratio),
+                  palette().color(QPalette::Window).rgb(), ratio);
     return canvas_;
 }
 
@@ -41,10 +46,12 @@ void TPictPanel::paintEvent(QPaintEvent* event) {
             QPainter onCanvas(&canvas);
             OnOrvPaint(this, onCanvas);
         }
-        const QRect area = event->rect();
-        painter.drawImage(area.topLeft(), canvas, area);
+        const QRectF area = event->rect();
+        const qreal ratio = canvas.devicePixelRatio();
+        painter.drawImage(area, canvas,
+                          QRectF(area.topLeft() * ratio, area.size() * ratio));
     } else if (PaintKind == kPaintPicture) {
-        painter.drawImage(0, 0, picture_);
+        painter.drawImage(QPointF(0, 0), picture_);
     }
 }
 

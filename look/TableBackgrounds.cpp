@@ -8,6 +8,8 @@
 
 #include "PaintedPanel.h"
 #include "PictureLibrary.h"
+#include "ProgramPictures.h"
+#include "ResizeKeeping.h"
 
 namespace {
 
@@ -45,8 +47,8 @@ void ShowFill(TOrvPanel& table, std::uint8_t mode) {
 
 bool IsPictureLook(int look) { return look >= 1 && look <= 7; }
 
-QImage TablePicture(const PictureLibrary& library, int look) {
-    return library.Picture(QString("DT%1").arg(look));
+QImage TablePicture(const PictureLibrary& library, int look, qreal devicePixelRatio) {
+    return library.Picture(QString("DT%1").arg(look), devicePixelRatio);
 }
 
 void ApplyLook(TOrvPanel& table, int look, const PictureLibrary* library) {
@@ -54,7 +56,7 @@ void ApplyLook(TOrvPanel& table, int look, const PictureLibrary* library) {
         ShowFill(table, TOrvPanel::kFillPlain);
     } else if (IsPictureLook(look)) {
         if (!library) return;
-        const QImage picture = TablePicture(*library, look);
+        const QImage picture = TablePicture(*library, look, table.devicePixelRatioF());
         if (!picture.isNull()) table.LoadPicture(picture);
     } else if (look == 8) {
         ShowFill(table, TOrvPanel::kFillGradient);
@@ -64,14 +66,18 @@ void ApplyLook(TOrvPanel& table, int look, const PictureLibrary* library) {
 }
 
 QImage MakeThumbnail(int index, const TOrvPanel& table, const PictureLibrary& library) {
-    QImage thumb(kThumbnailSize, kThumbnailSize, QImage::Format_ARGB32_Premultiplied);
+    // At the screen's density, so the menu pictures stay sharp.
+    const qreal ratio = table.devicePixelRatioF();
+    QImage thumb(DeviceSide(kThumbnailSize, ratio), DeviceSide(kThumbnailSize, ratio),
+                 QImage::Format_ARGB32_Premultiplied);
+    thumb.setDevicePixelRatio(ratio);
     thumb.fill(Qt::transparent);
     QPainter painter(&thumb);
     const QRect whole(0, 0, kThumbnailSize, kThumbnailSize);
     if (index == 0) {
         painter.fillRect(whole, ToQColor(table.Color(), table.palette()));
     } else if (IsPictureLook(index)) {
-        const QImage picture = TablePicture(library, index);
+        const QImage picture = TablePicture(library, index, ratio);
         if (!picture.isNull()) painter.drawImage(whole, picture);
     } else if (index == kGradientThumbnail) {
         TOrvPanel sample;
@@ -85,7 +91,7 @@ QImage MakeThumbnail(int index, const TOrvPanel& table, const PictureLibrary& li
         sample.SetBrightness(table.Brightness());
         DrawPanelSample(painter, sample);
     } else if (index == kSettingsThumbnail) {
-        painter.drawImage(0, 0, QImage(":/art/Tool.png"));
+        painter.drawImage(QPointF(0, 0), ProgramPicture("Tool", ratio));
     }
     painter.end();
     return thumb;

@@ -23,8 +23,9 @@ constexpr int kThumbnailSize = 32;
 // Whether `look` takes its picture from the table-picture library.
 bool IsPictureLook(int look);
 
-// Table picture `look` (1..7) of `library`; empty when the library lacks it.
-QImage TablePicture(const PictureLibrary& library, int look);
+// Table picture `look` (1..7) of `library` for a screen of `devicePixelRatio`;
+// empty when the library lacks it.
+QImage TablePicture(const PictureLibrary& library, int look, qreal devicePixelRatio = 1);
 
 // Shows `look` on `table`. A picture look needs `library`; one it lacks
 // leaves the table as it was, as does a look outside 0..9. A gradient or

@@ -63,6 +63,7 @@ void TForm1::OrvPaint2(QPainter& painter) {
         const int c = draw(103) + 1;
         const int y = draw(Panel1->height() - tarlen::kCardHeight);
         const int x = draw(Panel1->width() - tarlen::kCardWidth);
-        if (const TMCard* card = CardControl(c)) painter.drawImage(x, y, card->FacePicture());
+        if (const TMCard* card = CardControl(c))
+            painter.drawImage(QPointF(x, y), card->FacePicture());
     }
 }

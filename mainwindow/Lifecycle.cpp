@@ -24,6 +24,7 @@
 #include "MainWindow.h"
 #include "PaintedPanel.h"
 #include "PictureLibrary.h"
+#include "ProgramPictures.h"
 #include "WholeFile.h"
 #include "WindowPlacement.h"
 
@@ -82,7 +83,8 @@ void TForm1::FormShow() {
     const char* bases[] = {nullptr, "BASES", "TARGET", "ALLMAST"};
     for (int n = 1; n <= tarlen::kPileCount; ++n) {
         const char* name = bases[n <= tarlen::kLastColumn ? 1 : (n <= tarlen::kLastSlot ? 2 : 3)];
-        images_[n]->setPixmap(QPixmap(QString(":/art/%1.png").arg(name)));
+        images_[n]->setPixmap(
+            QPixmap::fromImage(ProgramPicture(name, Panel3->devicePixelRatioF())));
     }
     SetBgAll(BGround);
     Panel3->installEventFilter(this);
@@ -124,6 +126,7 @@ void TForm1::readSettings() {
     SetMyWords(s.MyWords);
     DeskTop = s.DeskTop;
     DTDll = s.DTDll;
+    Scale = s.Scale;
     Panel3->SetGradientEnd(s.GFin);
     Panel3->SetGradientStart(s.GStart);
     Panel3->SetBrightness(s.RBright);
@@ -155,6 +158,7 @@ void TForm1::writeSettings() {
     s.DeskTop = DeskTop;
     s.Rules = tarlen::RulesToInt(engine_.Rules);
     s.DTDll = DTDll;
+    s.Scale = Scale;
     const bool normal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
     // A window that never reached the screen (closed at start for want of its
     // cards) has no settled size of its own yet: it keeps the one it opened with.

@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "ProgramPictures.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -260,9 +261,8 @@ void TForm1::createToolBar() {
             TBar1->addWidget(gap);
             continue;
         }
-        QIcon icon(QString(":/art/toolbar/%1.png").arg(b.picture));
-        icon.addFile(QString(":/art/toolbar/%1-disabled.png").arg(b.picture), QSize(),
-                     QIcon::Disabled);
+        const QIcon icon = ProgramIcon(QString("toolbar/%1").arg(b.picture),
+                                       QString("toolbar/%1-disabled").arg(b.picture));
         auto* a = new QAction(icon, b.hint, this);
         a->setObjectName(b.name);
         a->setToolTip(b.hint);

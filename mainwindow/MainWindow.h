@@ -96,6 +96,8 @@ public:
     uint8_t BGround = 1;
     uint8_t DeskTop = 0;
     QString DTDll = kTableLibrary;
+    // The window's scale in percent, as stored; it takes effect at a start.
+    int32_t Scale = 100;
     int32_t ShowCount = 0;
 
     TOrvPanel* Panel3 = nullptr;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStatusBar>
 #include <chrono>
+#include <cmath>
 #include <random>
 
 #include "Card.h"
@@ -74,12 +75,16 @@ void TForm1::ProcessEvents() { QCoreApplication::processEvents(); }
 
 void TForm1::ShowDragPicture(int x, int y, const std::vector<int>& cards) {
     const int n = static_cast<int>(cards.size());
-    QImage run(tarlen::kCardWidth, tarlen::RunPictureHeight(n), QImage::Format_RGB32);
+    // At the screen's density, so the lifted cards stay as sharp as on the table.
+    const qreal ratio = Panel3->devicePixelRatioF();
+    QImage run(int(std::ceil(tarlen::kCardWidth * ratio)),
+               int(std::ceil(tarlen::RunPictureHeight(n) * ratio)), QImage::Format_RGB32);
+    run.setDevicePixelRatio(ratio);
     run.fill(Qt::black);
     QPainter painter(&run);
     for (int i = 0; i < n; ++i)
         if (const TMCard* card = CardControl(cards[i]))
-            painter.drawImage(0, tarlen::RunPictureOffset(i), card->FacePicture());
+            painter.drawImage(QPointF(0, tarlen::RunPictureOffset(i)), card->FacePicture());
     painter.end();
     Panel1->hide();
     Panel1->PaintKind = 1;

@@ -5,12 +5,16 @@
 
 #include "MainWindow.h"
 #include "QtTranslations.h"
+#include "SettingsFile.h"
+#include "TableScale.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    // Names the folders the game keeps its files in (~/.config/tarlen, ...).
+    // Names the folders the game keeps its files in (~/.config/tarlen, ...);
+    // set first, so the stored scale is read from there before Qt starts.
     QApplication::setApplicationName("tarlen");
     QApplication::setOrganizationName(QString());
+    ApplyStoredScale(SettingsFile::DefaultPath());
+    QApplication app(argc, argv);
     // The desktop's icon, drawn for each size, on every window and dialog.
     QIcon icon;
     for (const QFileInfo& size : QDir(":/icons").entryInfoList()) icon.addFile(size.filePath());

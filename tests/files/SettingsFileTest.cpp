@@ -40,6 +40,7 @@ TEST(SettingsFile, MissingFileGivesEveryDefault) {
     EXPECT_EQ(s.Width, 600);
     EXPECT_EQ(s.Height, 450);
     EXPECT_EQ(s.State, 0);
+    EXPECT_EQ(s.Scale, 100);
 }
 
 TEST(SettingsFile, OddValuesAreTruncatedOrTakeTheDefault) {
@@ -83,8 +84,34 @@ TEST(SettingsFile, FreshFileHoldsSectionsAndKeysInWritingOrder) {
     ASSERT_EQ(SettingsFile(path).Write(TSettings{}, true).Error, "");
     EXPECT_EQ(ReadText(path).toStdString(),
               "[Settings]\nBGround=1\nDeskColor=0\nMyWords=0\nDeskTop=0\nRules=367\n"
-              "DTDll=dtop.dll\n\n\n[Gradient]\nGStart=0\nGFin=0\nRBright=0\n\n\n"
+              "DTDll=dtop.dll\nScale=100\n\n\n[Gradient]\nGStart=0\nGFin=0\nRBright=0\n\n\n"
               "[Position]\nLeft=100\nTop=50\nWidth=600\nHeight=450\nState=0\n");
+}
+
+// The window's scale: the six offered values read back as written; anything
+// else, read or about to be written, is 100.
+TEST(SettingsFile, ScaleReadsWritesAndFallsBackTo100) {
+    QTemporaryDir dir;
+    const struct {
+        const char* stored;
+        int32_t read;
+    } cases[] = {{"100", 100}, {"125", 125}, {"150", 150}, {"200", 200}, {"250", 250},
+                 {"300", 300}, {"175", 100}, {"0", 100},   {"-200", 100}, {"3000", 100},
+                 {"2x", 100},  {"", 100}};
+    for (const auto& c : cases) {
+        const QString path =
+            WriteText(dir, QByteArray("[Settings]\nDTDll=dtop.dll\nScale=") + c.stored + "\n");
+        EXPECT_EQ(SettingsFile(path).Read().Scale, c.read) << c.stored;
+    }
+    const QString path = WriteText(dir, "[Settings]\nBGround=3\n");
+    TSettings s;
+    s.Scale = 250;
+    ASSERT_TRUE(SettingsFile(path).Write(s, true));
+    EXPECT_TRUE(ReadText(path).contains("DTDll=dtop.dll\nScale=250\n")) << "after the old keys";
+    EXPECT_EQ(SettingsFile(path).Read().Scale, 250);
+    s.Scale = 175;
+    ASSERT_TRUE(SettingsFile(path).Write(s, true));
+    EXPECT_EQ(SettingsFile(path).Read().Scale, 100);
 }
 
 TEST(SettingsFile, MaximizedWritesOnlyTheStateAmongPositionKeys) {

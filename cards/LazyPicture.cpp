@@ -1,0 +1,53 @@
+#include "LazyPicture.h"
+
+#include "PictureLibrary.h"
+
+namespace {
+
+// Pictures without transparency are kept at 24 bits a pixel: a card paints
+// them opaque, and Rotate can turn them.
+QImage CardImage(const QImage& picture) {
+    if (picture.isNull() || picture.hasAlphaChannel()) return picture;
+    QImage opaque = picture.convertToFormat(QImage::Format_RGB888);
+    opaque.setDevicePixelRatio(picture.devicePixelRatio());
+    return opaque;
+}
+
+}  // namespace
+
+std::shared_ptr<const LazyPicture> LazyPicture::Ready(const QImage& picture) {
+    auto ready = std::make_shared<LazyPicture>();
+    ready->decoded_ = picture;
+    ready->decodedDensity_ = picture.devicePixelRatio();
+    return ready;
+}
+
+std::shared_ptr<const LazyPicture> LazyPicture::FromLibrary(const PictureLibrary& library,
+                                                            const QString& name) {
+    auto lazy = std::make_shared<LazyPicture>();
+    for (qreal density : PictureLibrary::kDensities) {
+        QByteArray bytes = library.Encoded(name, density);
+        if (!bytes.isEmpty()) lazy->encoded_.append({density, std::move(bytes)});
+    }
+    return lazy;
+}
+
+QImage LazyPicture::At(qreal devicePixelRatio) const {
+    if (encoded_.isEmpty()) return decoded_;
+    QList<qreal> stored;
+    for (const auto& [density, bytes] : encoded_) stored << density;
+    const qreal density = PictureLibrary::BestDensity(stored, devicePixelRatio);
+    if (density != decodedDensity_) {
+        for (const auto& [d, bytes] : encoded_)
+            if (d == density) decoded_ = CardImage(PictureLibrary::Decode(bytes, density));
+        decodedDensity_ = density;
+    }
+    return decoded_;
+}
+
+bool LazyPicture::Shows() const {
+    if (encoded_.isEmpty()) return !decoded_.isNull();
+    for (const auto& [density, bytes] : encoded_)
+        if (PictureLibrary::Readable(bytes)) return true;
+    return false;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The player's scale of the whole window ("Масштаб"). Qt scales every window,
+// font and picture by QT_SCALE_FACTOR, which it reads once, when the
+// application object is made; so the stored scale is applied at start and a
+// new choice takes effect at the next start.
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+// The factor for QT_SCALE_FACTOR: `percent` on top of the factor the
+// environment already asks for (`environment`, empty or not a positive
+// number counting as 1).
+QByteArray ScaleFactorFor(int32_t percent, const QByteArray& environment);
+
+// Reads the scale from the settings file at `settingsPath` and sets
+// QT_SCALE_FACTOR for this process. Call before the application object.
+void ApplyStoredScale(const QString& settingsPath);
