@@ -1,10 +1,11 @@
 // The main window's hot paths on the offscreen platform: one drag step (a
 // mouse move handled and the table repainted) for a 1-card and a 13-card run,
 // one card-saver frame, and the start-up to the first painted frame against
-// an empty main window started the same way.
+// an empty main window started the same way, on a 1x and a 2x screen.
 // Run from build/bench/: ./bench_window
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <QMainWindow>
@@ -122,17 +123,28 @@ void BM_SaverFrame(benchmark::State& state) {
 
 // Whole processes, as a player meets them: from the start of a fresh process
 // (this program run with --child=empty or --child=game) to the first painted
-// frame of its main window, where the child ends at once.
-void StartProcess(benchmark::State& state, const char* which) {
+// frame of its main window, where the child ends at once. The 2x runs put
+// the child on a screen of twice the density (QT_SCALE_FACTOR=2), where the
+// game takes its 2x pictures. The counter is the largest resident size any
+// child reached so far, in MiB.
+void StartProcess(benchmark::State& state, const char* which, const char* scale = nullptr) {
     for (auto _ : state) {
         QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (scale) environment.insert("QT_SCALE_FACTOR", scale);
+        child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(), {QString("--child=") + which});
         if (!child.waitForFinished(30000) || child.exitCode() != 0)
             state.SkipWithError("the child did not paint");
     }
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    state.counters["child_max_rss_MiB"] = double(usage.ru_maxrss) / 1024;
 }
 void BM_ProcessToFirstFrameEmpty(benchmark::State& state) { StartProcess(state, "empty"); }
 void BM_ProcessToFirstFrameGame(benchmark::State& state) { StartProcess(state, "game"); }
+void BM_ProcessToFirstFrameEmpty2x(benchmark::State& state) { StartProcess(state, "empty", "2"); }
+void BM_ProcessToFirstFrameGame2x(benchmark::State& state) { StartProcess(state, "game", "2"); }
 
 int RunChild(const QString& which) {
     if (which == "game") {
@@ -153,6 +165,8 @@ int RunChild(const QString& which) {
 
 BENCHMARK(BM_ProcessToFirstFrameEmpty)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ProcessToFirstFrameGame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ProcessToFirstFrameEmpty2x)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ProcessToFirstFrameGame2x)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StartEmptyWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartGameWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragStep)->Arg(1)->Arg(13)->Unit(benchmark::kMicrosecond);

@@ -50,10 +50,9 @@ void TCustomCard::paintEvent(QPaintEvent*) {
 void TCustomCard::resizeEvent(QResizeEvent*) { UpdateOpacity(); }
 
 void TCustomCard::UpdateOpacity() {
-    const bool covers =
-        showPicture_ && !picture_.isNull() && !picture_.hasAlphaChannel() &&
-        (stretch_ || (picture_.deviceIndependentSize().width() >= width() &&
-                      picture_.deviceIndependentSize().height() >= height()));
+    const bool covers = showPicture_ && !picture_.isNull() && !picture_.hasAlphaChannel() &&
+                        (stretch_ || (picture_.deviceIndependentSize().width() >= width() &&
+                                      picture_.deviceIndependentSize().height() >= height()));
     if (testAttribute(Qt::WA_OpaquePaintEvent) != covers)
         setAttribute(Qt::WA_OpaquePaintEvent, covers);
 }
@@ -120,7 +119,9 @@ QImage TCard::ShownSide() const {
 }
 
 void TCard::paintEvent(QPaintEvent* event) {
-    if ((cardState_ == 0 || cardState_ == 1) && shownRatio_ != devicePixelRatioF()) {
+    // Only a side that UpdatePicture showed is swapped for its denser twin.
+    if (shownRatio_ != 0 && (cardState_ == 0 || cardState_ == 1) &&
+        shownRatio_ != devicePixelRatioF()) {
         shownRatio_ = devicePixelRatioF();
         ReplaceImage(ShownSide());
     }

@@ -140,7 +140,7 @@ private:
     uint8_t rank_ = 0;
     std::shared_ptr<const LazyPicture> face_ = LazyPicture::Ready({});
     std::shared_ptr<const LazyPicture> back_ = LazyPicture::Ready({});
-    qreal shownRatio_ = 0;
+    qreal shownRatio_ = 0;  // the screen's ratio when a side was last shown; 0 none
     uint8_t cardState_ = 0;
     bool rotated_ = false;
 };

@@ -142,7 +142,8 @@ void TAboutBox::FormActivate() {
     // Read afresh each time; without the library the picture stays empty and
     // nothing is said.
     QImage ace;
-    if (const auto library = PictureLibrary::Load(kCardLibrary)) ace = library->Picture("AS", devicePixelRatioF());
+    if (const auto library = PictureLibrary::Load(kCardLibrary))
+        ace = library->Picture("AS", devicePixelRatioF());
     ProgramIcon->setPixmap(QPixmap::fromImage(ace));
 }
 

@@ -124,17 +124,24 @@ void CupPicture::paintEvent(QPaintEvent*) {
 }
 
 QIcon ClearTableIcon() {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QColor(110, 110, 110));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(2.5, 1.5, 9, 13));
-    p.setPen(QColor(150, 150, 150));
-    for (double y : {4.5, 7.5, 10.5}) p.drawLine(QPointF(4.5, y), QPointF(9.5, y));
-    p.setPen(QPen(QColor(200, 20, 20), 2.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(7, 7), QPointF(14, 14));
-    p.drawLine(QPointF(14, 7), QPointF(7, 14));
-    return QIcon(pixmap);
+    // Drawn anew for each density, so the button stays sharp on any screen.
+    QIcon icon;
+    for (int scale : {1, 2, 3}) {
+        QPixmap pixmap(16 * scale, 16 * scale);
+        pixmap.setDevicePixelRatio(scale);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QColor(110, 110, 110));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(2.5, 1.5, 9, 13));
+        p.setPen(QColor(150, 150, 150));
+        for (double y : {4.5, 7.5, 10.5}) p.drawLine(QPointF(4.5, y), QPointF(9.5, y));
+        p.setPen(QPen(QColor(200, 20, 20), 2.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(7, 7), QPointF(14, 14));
+        p.drawLine(QPointF(14, 7), QPointF(7, 14));
+        p.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }

@@ -26,7 +26,7 @@ struct TSettings {
     int32_t Top = 50;
     int32_t Width = 600;
     int32_t Height = 450;
-    int32_t State = 0;  // 0 normal, 1 minimized, 2 maximized
+    int32_t State = 0;    // 0 normal, 1 minimized, 2 maximized
     int32_t Scale = 100;  // the window's scale in percent, one of kTableScales
 };
 

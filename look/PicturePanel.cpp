@@ -48,8 +48,7 @@ void TPictPanel::paintEvent(QPaintEvent* event) {
         }
         const QRectF area = event->rect();
         const qreal ratio = canvas.devicePixelRatio();
-        painter.drawImage(area, canvas,
-                          QRectF(area.topLeft() * ratio, area.size() * ratio));
+        painter.drawImage(area, canvas, QRectF(area.topLeft() * ratio, area.size() * ratio));
     } else if (PaintKind == kPaintPicture) {
         painter.drawImage(QPointF(0, 0), picture_);
     }

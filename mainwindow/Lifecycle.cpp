@@ -25,6 +25,7 @@
 #include "PaintedPanel.h"
 #include "PictureLibrary.h"
 #include "ProgramPictures.h"
+#include "TableScale.h"
 #include "WholeFile.h"
 #include "WindowPlacement.h"
 
@@ -111,6 +112,12 @@ void TForm1::FormClose() {
     writeSettings();
 }
 
+void TForm1::ScaleClick(int32_t percent) {
+    const int32_t before = Scale;
+    Scale = ValidTableScale(percent);
+    if (Scale != before && Scale != ScaleAtStart) ShowMessage(kScaleAtNextStart);
+}
+
 void TForm1::readSettings() {
     const SettingsFile file(settingsPath_);
     const SettingsRead read = file.Load();
@@ -126,7 +133,9 @@ void TForm1::readSettings() {
     SetMyWords(s.MyWords);
     DeskTop = s.DeskTop;
     DTDll = s.DTDll;
-    Scale = s.Scale;
+    Scale = ScaleAtStart = s.Scale;
+    if (QAction* entry = findChild<QAction*>(QString("Scale%1").arg(Scale)))
+        entry->setChecked(true);
     Panel3->SetGradientEnd(s.GFin);
     Panel3->SetGradientStart(s.GStart);
     Panel3->SetBrightness(s.RBright);

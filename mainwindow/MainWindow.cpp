@@ -1,5 +1,4 @@
 #include "MainWindow.h"
-#include "ProgramPictures.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -20,8 +19,10 @@
 #include "MessageBoxes.h"
 #include "PaintedPanel.h"
 #include "PicturePanel.h"
+#include "ProgramPictures.h"
 #include "SettingsDialog.h"
 #include "TableAccessible.h"
+#include "TableScale.h"
 
 using tarlen::Command;
 
@@ -185,6 +186,7 @@ void TForm1::createMenus() {
         picture->addAction(F[tag]);
         if (tag == 0 || tag == 7) picture->addSeparator();
     }
+    AddScaleMenu(options, [this](int32_t percent) { ScaleClick(percent); });
 
     QMenu* help = addMenu("N6", "Справка");
     help->addAction(N20);

@@ -88,6 +88,9 @@ public:
     void SetMessageHook(MessageHook hook) { messageHook_ = std::move(hook); }
     void SetQuestionHook(QuestionHook hook) { questionHook_ = std::move(hook); }
     void ShowMessage(const QString& text);
+    // "Масштаб": stores the chosen scale; it takes effect at the next start,
+    // and the player is told so unless it is the scale in effect already.
+    void ScaleClick(int32_t percent);
     // The save and open dialogs go through here too; an empty name is Cancel.
     using FileDialogHook = std::function<QString(bool save)>;
     void SetFileDialogHook(FileDialogHook hook) { fileDialogHook_ = std::move(hook); }
@@ -98,6 +101,7 @@ public:
     QString DTDll = kTableLibrary;
     // The window's scale in percent, as stored; it takes effect at a start.
     int32_t Scale = 100;
+    int32_t ScaleAtStart = 100;
     int32_t ShowCount = 0;
 
     TOrvPanel* Panel3 = nullptr;

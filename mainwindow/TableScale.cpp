@@ -1,5 +1,8 @@
 #include "TableScale.h"
 
+#include <QActionGroup>
+#include <QMenu>
+
 #include "SettingsFile.h"
 
 QByteArray ScaleFactorFor(int32_t percent, const QByteArray& environment) {
@@ -13,4 +16,19 @@ void ApplyStoredScale(const QString& settingsPath) {
     const int32_t percent = SettingsFile(settingsPath).Read().Scale;
     if (percent == 100) return;  // leaves the environment as the player set it
     qputenv("QT_SCALE_FACTOR", ScaleFactorFor(percent, qgetenv("QT_SCALE_FACTOR")));
+}
+
+QMenu* AddScaleMenu(QMenu* options, std::function<void(int32_t percent)> chosen) {
+    QMenu* menu = options->addMenu("Масштаб");
+    menu->setObjectName("Scale");
+    auto* group = new QActionGroup(menu);
+    for (int32_t percent : kTableScales) {
+        QAction* entry = menu->addAction(QString("%1%").arg(percent));
+        entry->setObjectName(QString("Scale%1").arg(percent));
+        entry->setCheckable(true);
+        entry->setChecked(percent == 100);
+        group->addAction(entry);
+        QObject::connect(entry, &QAction::triggered, menu, [chosen, percent] { chosen(percent); });
+    }
+    return menu;
 }

@@ -7,6 +7,9 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
+
+class QMenu;
 
 // The factor for QT_SCALE_FACTOR: `percent` on top of the factor the
 // environment already asks for (`environment`, empty or not a positive
@@ -16,3 +19,11 @@ QByteArray ScaleFactorFor(int32_t percent, const QByteArray& environment);
 // Reads the scale from the settings file at `settingsPath` and sets
 // QT_SCALE_FACTOR for this process. Call before the application object.
 void ApplyStoredScale(const QString& settingsPath);
+
+// Adds the submenu "Масштаб" to `options`: radio entries "100%" .. "300%",
+// named "Scale100" .. "Scale300"; choosing one calls `chosen` with its percent.
+QMenu* AddScaleMenu(QMenu* options, std::function<void(int32_t percent)> chosen);
+
+// The message shown when a new scale is chosen.
+inline const QString kScaleAtNextStart =
+    QStringLiteral("Новый масштаб вступит в силу при следующем запуске игры.");

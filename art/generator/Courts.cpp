@@ -90,8 +90,8 @@ void DrawRobe(QPainter& painter, int rank, Suit suit) {
             painter.setBrush(Qt::white);
             for (int i = 0; i <= 6; ++i) {
                 const double t = i / 6.0;
-                painter.drawEllipse(
-                    QPointF(23 + 13 * t, 32.2 + 3.4 * std::sin(M_PI * t)), 0.75, 0.75);
+                painter.drawEllipse(QPointF(23 + 13 * t, 32.2 + 3.4 * std::sin(M_PI * t)), 0.75,
+                                    0.75);
             }
             painter.setBrush(QColor(40, 150, 200));
             painter.drawEllipse(QPointF(kMiddle, 36.8), 1.3, 1.3);
@@ -258,8 +258,9 @@ void DrawJack(QPainter& painter, Suit suit) {
     painter.setPen(QPen(QColor(120, 80, 40), 1.3, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(kHand.x(), kWaist), QPointF(kHand.x(), 17.5));
     const QColor steel(205, 210, 222);
-    FillOutlined(painter, Polygon({{kHand.x(), 13.6}, {kHand.x() + 1.5, 18}, {kHand.x() - 1.5, 18}}),
-                 steel, 0.4);
+    FillOutlined(painter,
+                 Polygon({{kHand.x(), 13.6}, {kHand.x() + 1.5, 18}, {kHand.x() - 1.5, 18}}), steel,
+                 0.4);
     QPainterPath blade;
     blade.moveTo(kHand.x(), 19);
     blade.quadTo(kHand.x() + 6, 18.6, kHand.x() + 6, 24.5);

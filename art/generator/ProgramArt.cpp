@@ -134,11 +134,10 @@ QImage TransparentPicture(int width, int height, double scale) {
 }
 
 QList<PictureRecipe> ProgramPictures() {
-    QList<PictureRecipe> pictures = {
-        {"BASES", [](double s) { return Base(ColumnMark, s); }},
-        {"TARGET", [](double s) { return Base(SlotMark, s); }},
-        {"ALLMAST", [](double s) { return Base(StockMark, s); }},
-        {"Tool", Tool}};
+    QList<PictureRecipe> pictures = {{"BASES", [](double s) { return Base(ColumnMark, s); }},
+                                     {"TARGET", [](double s) { return Base(SlotMark, s); }},
+                                     {"ALLMAST", [](double s) { return Base(StockMark, s); }},
+                                     {"Tool", Tool}};
     pictures.append(ToolbarPictures());
     return pictures;
 }

@@ -4,6 +4,16 @@
 
 namespace {
 
+// The union of unit-square shapes. Qt flattens curves into short lines when
+// it unites paths, at steps fixed in the path's own units: uniting at a
+// thousand times the size keeps the curves smooth however large the symbol.
+QPainterPath Unite(std::initializer_list<QPainterPath> parts) {
+    const QTransform up = QTransform::fromScale(1000, 1000);
+    QPainterPath united;
+    for (const QPainterPath& part : parts) united = united.united(up.map(part));
+    return QTransform::fromScale(0.001, 0.001).map(united);
+}
+
 // Each shape is drawn in a unit square, then mapped onto the box.
 QPainterPath Heart() {
     QPainterPath p;
@@ -54,25 +64,20 @@ QPainterPath Spade() {
     p.cubicTo(0.12, 0.76, 0.0, 0.70, 0.0, 0.56);
     p.cubicTo(0.0, 0.34, 0.44, 0.14, 0.5, 0.0);
     p.closeSubpath();
-    return p.united(Stem(0.66));
+    return Unite({p, Stem(0.66)});
 }
 
-// Three round lobes that meet only at the middle, so the notches between them
-// show even when the mark is small.
+// Three round lobes held apart, joined only by the stem running up between
+// them, so even a mark 10 pixels wide shows three separate lobes with light
+// between them where a spade is solid.
 QPainterPath Club() {
-    const double r = 0.225;
-    QPainterPath p;
-    for (QPointF leaf : {QPointF(0.5, 0.22), QPointF(0.225, 0.585), QPointF(0.775, 0.585)}) {
-        QPainterPath circle;
-        circle.addEllipse(leaf, r, r * 0.92);
-        p = p.united(circle);
-    }
-    QPainterPath middle;
-    middle.moveTo(0.5, 0.36);
-    middle.lineTo(0.36, 0.63);
-    middle.lineTo(0.64, 0.63);
-    middle.closeSubpath();
-    return p.united(middle).united(Stem(0.55));
+    const double r = 0.205;
+    QPainterPath top, left, right, middle;
+    top.addEllipse(QPointF(0.5, 0.215), r, r * 0.95);
+    left.addEllipse(QPointF(0.205, 0.6), r, r * 0.95);
+    right.addEllipse(QPointF(0.795, 0.6), r, r * 0.95);
+    middle.addRect(QRectF(0.44, 0.36, 0.12, 0.3));
+    return Unite({top, left, right, middle, Stem(0.55)});
 }
 
 }  // namespace

@@ -153,9 +153,15 @@ QImage Linen(double scale) {
 }  // namespace
 
 QList<PictureRecipe> TablePictures() {
-    return {{"DT1", [](double s) { return Felt({30, 106, 56}, 1, s); }},
+    return {{"DT1",
+             [](double s) {
+                 return Felt({30, 106, 56}, 1, s);
+             }},
             {"DT2", Walnut},
-            {"DT3", [](double s) { return Felt({34, 64, 128}, 2, s); }},
+            {"DT3",
+             [](double s) {
+                 return Felt({34, 64, 128}, 2, s);
+             }},
             {"DT4", Leather},
             {"DT5", Parquet},
             {"DT6", Slate},

@@ -176,3 +176,33 @@ TEST_F(PictureLibraryTest, SearchFoldersComeBackAfterTesting) {
 }
 
 }  // namespace
+
+// The density picked for a screen: the least stored one that covers its
+// ratio, else the densest; a library of 1x pictures only serves any screen.
+TEST(PictureLibraryDensity, PicksTheLeastDensityThatCoversTheScreen) {
+    const struct {
+        QList<qreal> stored;
+        qreal ratio;
+        qreal picked;
+    } cases[] = {{{1, 1.5, 2, 3}, 1, 1},   {{1, 1.5, 2, 3}, 1.25, 1.5},
+                 {{1, 1.5, 2, 3}, 2, 2},   {{1, 1.5, 2, 3}, 2.5, 3},
+                 {{1, 1.5, 2, 3}, 4, 3},   {{1}, 2, 1},
+                 {{1, 2}, 1.5, 2},         {{2}, 1, 2},
+                 {{1, 1.5, 2, 3}, 0.5, 1}, {{1, 2}, 1.000001, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PictureLibrary::BestDensity(c.stored, c.ratio), c.picked) << c.ratio;
+
+    QImage plain(4, 3, QImage::Format_RGB32), dense(8, 6, QImage::Format_RGB32);
+    plain.fill(Qt::red);
+    dense.fill(Qt::blue);
+    const auto library =
+        PictureLibrary::FromBytes(PackPictures({{"bk1", plain}, {"BK1@2x", dense}}));
+    ASSERT_TRUE(library);
+    const QImage at2 = library->Picture("Bk1", 2);
+    EXPECT_EQ(at2.size(), QSize(8, 6));
+    EXPECT_EQ(at2.devicePixelRatio(), 2);
+    EXPECT_EQ(at2.pixel(0, 0), QColor(Qt::blue).rgb());
+    EXPECT_EQ(library->Picture("bk1", 1).size(), QSize(4, 3));
+    EXPECT_EQ(library->Picture("bk1").size(), QSize(4, 3)) << "the plain name is the 1x picture";
+    EXPECT_TRUE(library->Picture("bk2", 2).isNull());
+}

@@ -95,9 +95,9 @@ TEST(SettingsFile, ScaleReadsWritesAndFallsBackTo100) {
     const struct {
         const char* stored;
         int32_t read;
-    } cases[] = {{"100", 100}, {"125", 125}, {"150", 150}, {"200", 200}, {"250", 250},
-                 {"300", 300}, {"175", 100}, {"0", 100},   {"-200", 100}, {"3000", 100},
-                 {"2x", 100},  {"", 100}};
+    } cases[] = {{"100", 100},  {"125", 125},  {"150", 150}, {"200", 200},
+                 {"250", 250},  {"300", 300},  {"175", 100}, {"0", 100},
+                 {"-200", 100}, {"3000", 100}, {"2x", 100},  {"", 100}};
     for (const auto& c : cases) {
         const QString path =
             WriteText(dir, QByteArray("[Settings]\nDTDll=dtop.dll\nScale=") + c.stored + "\n");

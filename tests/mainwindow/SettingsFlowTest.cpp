@@ -20,6 +20,8 @@
 #include "ChampionsDialog.h"
 #include "PaintedPanel.h"
 #include "PicturePack.h"
+#include "SettingsFile.h"
+#include "TableScale.h"
 #include "WindowFixture.h"
 #include "support/AnswerModal.h"
 
@@ -284,4 +286,36 @@ TEST(SettingsFlow, NewLibraryReloadsOnlyAPictureLook) {
         EXPECT_EQ(f.form->ImageList1[3].pixel(5, 5), qRgb(0, 0, 255));
         EXPECT_TRUE(f.messages.isEmpty()) << f.messages.join("; ").toStdString();
     }
+}
+
+// "Масштаб": the stored scale is checked at start; a new one is kept for the
+// next start, which the player is told, and written at closing; going back to
+// the scale in effect says nothing.
+TEST(ScaleMenu, ChoosingAScaleTellsItWorksAtTheNextStartAndStoresIt) {
+    WindowFixture f("[Settings]\nScale=150\n");
+    auto entry = [&](int percent) {
+        return f.form->findChild<QAction*>(QString("Scale%1").arg(percent));
+    };
+    for (int percent : {100, 125, 150, 200, 250, 300}) ASSERT_TRUE(entry(percent)) << percent;
+    EXPECT_TRUE(entry(150)->isChecked());
+    entry(200)->trigger();
+    EXPECT_TRUE(entry(200)->isChecked());
+    EXPECT_EQ(f.messages, QStringList{kScaleAtNextStart});
+    entry(150)->trigger();
+    EXPECT_EQ(f.messages.size(), 1) << "back to the scale in effect";
+    entry(300)->trigger();
+    f.form->close();
+    EXPECT_EQ(SettingsFile(f.IniPath()).Read().Scale, 300);
+}
+
+// The factor handed to Qt: the player's scale on top of the environment's.
+TEST(ScaleMenu, FactorStacksOnTheEnvironmentsOwn) {
+    const struct {
+        int32_t percent;
+        const char* environment;
+        const char* factor;
+    } cases[] = {{200, "", "2"},      {125, "", "1.25"}, {150, "2", "3"},
+                 {250, "abc", "2.5"}, {300, "-1", "3"},  {175, "", "1"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ScaleFactorFor(c.percent, c.environment), c.factor) << c.percent;
 }
