@@ -120,7 +120,8 @@ QImage TCard::ShownSide() const {
 
 void TCard::paintEvent(QPaintEvent* event) {
     // Only a side that UpdatePicture showed is swapped for its denser twin.
-    if (shownRatio_ != 0 && (cardState_ == 0 || cardState_ == 1) &&
+    if (shownRatio_ != 0 &&
+        (cardState_ == tarlen::kBackShown || cardState_ == tarlen::kFaceShown) &&
         shownRatio_ != devicePixelRatioF()) {
         shownRatio_ = devicePixelRatioF();
         ReplaceImage(ShownSide());

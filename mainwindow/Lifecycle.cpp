@@ -134,8 +134,8 @@ void TForm1::readSettings() {
     DeskTop = s.DeskTop;
     DTDll = s.DTDll;
     Scale = ScaleAtStart = s.Scale;
-    if (QAction* entry = findChild<QAction*>(QString("Scale%1").arg(Scale)))
-        entry->setChecked(true);
+    for (size_t i = 0; i < kTableScales.size(); ++i)
+        if (kTableScales[i] == Scale) ScaleItems[i]->setChecked(true);
     Panel3->SetGradientEnd(s.GFin);
     Panel3->SetGradientStart(s.GStart);
     Panel3->SetBrightness(s.RBright);

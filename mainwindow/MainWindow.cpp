@@ -186,7 +186,7 @@ void TForm1::createMenus() {
         picture->addAction(F[tag]);
         if (tag == 0 || tag == 7) picture->addSeparator();
     }
-    AddScaleMenu(options, [this](int32_t percent) { ScaleClick(percent); });
+    ScaleItems = AddScaleMenu(options, [this](int32_t percent) { ScaleClick(percent); });
 
     QMenu* help = addMenu("N6", "Справка");
     help->addAction(N20);

@@ -14,6 +14,7 @@
 #include "SettingsDialog.h"
 #include "SettingsFile.h"
 #include "TableBackgrounds.h"
+#include "TableScale.h"
 
 class QAction;
 class QActionGroup;
@@ -134,6 +135,7 @@ public:
     QAction* TB2 = nullptr;                // undo
     QAction* TB3 = nullptr;                // redo
     std::array<QAction*, kLookCount> F{};  // the table looks F0..F9 of "Картинка"
+    ScaleEntries ScaleItems{};             // "Масштаб": 100% .. 300%
 
 protected:
     void showEvent(QShowEvent* event) override;

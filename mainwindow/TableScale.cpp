@@ -3,8 +3,6 @@
 #include <QActionGroup>
 #include <QMenu>
 
-#include "SettingsFile.h"
-
 QByteArray ScaleFactorFor(int32_t percent, const QByteArray& environment) {
     bool ok = false;
     double base = environment.toDouble(&ok);
@@ -18,17 +16,20 @@ void ApplyStoredScale(const QString& settingsPath) {
     qputenv("QT_SCALE_FACTOR", ScaleFactorFor(percent, qgetenv("QT_SCALE_FACTOR")));
 }
 
-QMenu* AddScaleMenu(QMenu* options, std::function<void(int32_t percent)> chosen) {
+ScaleEntries AddScaleMenu(QMenu* options, std::function<void(int32_t percent)> chosen) {
     QMenu* menu = options->addMenu("Масштаб");
     menu->setObjectName("Scale");
     auto* group = new QActionGroup(menu);
-    for (int32_t percent : kTableScales) {
+    ScaleEntries entries{};
+    for (size_t i = 0; i < kTableScales.size(); ++i) {
+        const int32_t percent = kTableScales[i];
         QAction* entry = menu->addAction(QString("%1%").arg(percent));
         entry->setObjectName(QString("Scale%1").arg(percent));
         entry->setCheckable(true);
         entry->setChecked(percent == 100);
         group->addAction(entry);
         QObject::connect(entry, &QAction::triggered, menu, [chosen, percent] { chosen(percent); });
+        entries[i] = entry;
     }
-    return menu;
+    return entries;
 }

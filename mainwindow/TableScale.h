@@ -6,9 +6,13 @@
 
 #include <QByteArray>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 
+#include "SettingsFile.h"
+
+class QAction;
 class QMenu;
 
 // The factor for QT_SCALE_FACTOR: `percent` on top of the factor the
@@ -20,9 +24,11 @@ QByteArray ScaleFactorFor(int32_t percent, const QByteArray& environment);
 // QT_SCALE_FACTOR for this process. Call before the application object.
 void ApplyStoredScale(const QString& settingsPath);
 
-// Adds the submenu "Масштаб" to `options`: radio entries "100%" .. "300%",
-// named "Scale100" .. "Scale300"; choosing one calls `chosen` with its percent.
-QMenu* AddScaleMenu(QMenu* options, std::function<void(int32_t percent)> chosen);
+// Adds the submenu "Масштаб" to `options`: radio entries "100%" .. "300%"
+// (named "Scale100" .. "Scale300", in the order of kTableScales), 100%
+// checked; choosing one calls `chosen` with its percent.
+using ScaleEntries = std::array<QAction*, kTableScales.size()>;
+ScaleEntries AddScaleMenu(QMenu* options, std::function<void(int32_t percent)> chosen);
 
 // The message shown when a new scale is chosen.
 inline const QString kScaleAtNextStart =
