@@ -106,11 +106,11 @@ TEST(SettingsFile, ScaleReadsWritesAndFallsBackTo100) {
     const QString path = WriteText(dir, "[Settings]\nBGround=3\n");
     TSettings s;
     s.Scale = 250;
-    ASSERT_TRUE(SettingsFile(path).Write(s, true));
+    ASSERT_EQ(SettingsFile(path).Write(s, true).Error, "");
     EXPECT_TRUE(ReadText(path).contains("DTDll=dtop.dll\nScale=250\n")) << "after the old keys";
     EXPECT_EQ(SettingsFile(path).Read().Scale, 250);
     s.Scale = 175;
-    ASSERT_TRUE(SettingsFile(path).Write(s, true));
+    ASSERT_EQ(SettingsFile(path).Write(s, true).Error, "");
     EXPECT_EQ(SettingsFile(path).Read().Scale, 100);
 }
 
