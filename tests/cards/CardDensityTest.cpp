@@ -75,7 +75,7 @@ TEST_F(CardDensityTest, PaintsTheTwiceDensePicturePixelForPixel) {
     ASSERT_TRUE(kTwiceDense);
     ASSERT_EQ(table_.devicePixelRatioF(), 2);
     WriteLibrary(true);
-    ASSERT_TRUE(LoadFaces(Lookup()));
+    ASSERT_EQ(LoadFaces(Lookup()), "");
     const QImage painted = Painted(*cards_[6]);  // value 7
     ASSERT_EQ(painted.size(), QSize(118, 160));
     EXPECT_EQ(painted,
@@ -85,7 +85,7 @@ TEST_F(CardDensityTest, PaintsTheTwiceDensePicturePixelForPixel) {
 
 TEST_F(CardDensityTest, LibraryWithOnly1xPicturesGivesEveryCardItsFace) {
     WriteLibrary(false);
-    ASSERT_TRUE(LoadFaces(Lookup()));
+    ASSERT_EQ(LoadFaces(Lookup()), "");
     for (auto& card : cards_) {
         const QImage face = card->FacePicture();
         ASSERT_FALSE(face.isNull()) << card->Tag();
