@@ -19,8 +19,8 @@
 #include <memory>
 
 #include "CardPort.h"
-#include "Model.h"
 #include "LazyPicture.h"
+#include "Model.h"
 
 class TCustomCard : public QWidget {
     Q_OBJECT
