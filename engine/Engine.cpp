@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <random>
 #include <string>
 
 #include "MoveRules.h"
@@ -23,6 +24,13 @@ constexpr int kWrapShift = 10;    // a wrapped run starts this far right
 constexpr int kLimitMargin = 40;  // a column wraps this far above the bottom
 constexpr int kGatherStep = 800;  // gathering the cards is nearly instant
 constexpr int kDealStep = 40;     // a dealt card glides in steps of this
+
+// A deal nobody chose: any number, drawn from the clock.
+uint32_t RandomDealNumber() {
+    std::mt19937 random(
+        static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    return std::uniform_int_distribution<uint32_t>(kFirstDealNumber, kLastDealNumber)(random);
+}
 
 }  // namespace
 
@@ -106,13 +114,21 @@ void TEngine::InitCard() {
 
     CardsOut();
     if (DealMode <= 1) {
-        if (DealMode == 0) ShuffleDeck();
         if (!(Rules & kNoSettingsBeforeDeal)) window_.OpenSettings();
+        // After the dialog, so a choice made there applies to this deal.
+        if (DealMode == 0) {
+            DealNumber = window_.NewDealNumber();
+            if (DealNumber < kFirstDealNumber || DealNumber > kLastDealNumber)
+                DealNumber = RandomDealNumber();
+            ShuffleDeck(DealNumber);
+        }
         window_.ShowSpeech(kSpeechDealt);
     } else if (DealMode == 2) {
+        DealNumber = 0;
         window_.ShowSpeech(kSpeechClear);
     }
     for (int panel = 0; panel < 3; ++panel) window_.SetStatusText(panel, "");
+    if (DealNumber != 0) window_.SetStatusText(2, DealNumberText(DealNumber));
 
     for (TKarts& pile : Piles) pile.clear();
     History.clear();
@@ -146,7 +162,10 @@ void TEngine::InitCard() {
     }
     NoGame = false;
     ColodaPaint();
+    window_.GameChanged(GameEvent::Dealt);
 }
+
+std::string TEngine::DealNumberText(uint32_t number) { return "Игра № " + std::to_string(number); }
 
 void TEngine::ShuffleDeck(std::optional<uint32_t> seed) {
     DealOrder = ShuffledDeal(

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "CardPort.h"
@@ -32,6 +33,8 @@ public:
     int32_t UndoCount = 0;
     uint8_t SuitRun = 0;
     uint8_t DealMode = 0;
+    // The number that names the deal on the table; 0 for a loaded game.
+    uint32_t DealNumber = 0;
     bool SaverOff = false;
     bool Closing = false;
     bool NoGame = true;
@@ -78,6 +81,8 @@ public:
 
     // --- deal and layout ---
     void Button2Click(int tag);  // new game (0) or restart (1)
+    // The status panel text of a numbered deal.
+    static std::string DealNumberText(uint32_t number);
     void InitCard();
     // A numbered deal or a test gives a seed; play seeds from the clock.
     void ShuffleDeck(std::optional<uint32_t> seed = std::nullopt);

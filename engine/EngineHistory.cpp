@@ -61,6 +61,7 @@ int32_t TEngine::Score() const {
 }
 
 void TEngine::EndOfGame() {
+    window_.GameChanged(GameEvent::Won);  // counted before the saver, which may run long
     window_.ProcessEvents();
     window_.ShowWin();
     NoGame = true;

@@ -75,6 +75,7 @@ void TEngine::MoveColumn(int moveType, int toPile, int fromPile, int start, Move
     window_.SetEnabled(Command::TB3, !RedoList.empty());
     window_.SetEnabled(Command::Redo1, !RedoList.empty());
     CursorFollowsTable();
+    if (mode == MoveMode::Play) window_.GameChanged(GameEvent::Moved);
     if (CheckGame()) EndOfGame();
 }
 

@@ -10,6 +10,9 @@ namespace tarlen {
 
 class CardPort;
 
+// What happened to the game, for the window's statistics.
+enum class GameEvent { Dealt, Moved, Won };
+
 // Commands whose enabled state the engine drives.
 enum class Command { TB1, TB2, TB3, TB5, TB6, N8, N18, Sv, Undo1, Redo1 };
 
@@ -70,6 +73,12 @@ public:
     // the window redraws it from the engine's Cursor and CursorRect and tells
     // assistive tools. Tables without a screen need do nothing.
     virtual void CursorChanged() {}
+
+    // The number of the new deal about to be shuffled (a chosen one, or one
+    // proven winnable); 0 lets the engine draw one at random.
+    virtual uint32_t NewDealNumber() { return 0; }
+    // A deal was laid out, the player made a move, or the game was won.
+    virtual void GameChanged(GameEvent) {}
 };
 
 }  // namespace tarlen

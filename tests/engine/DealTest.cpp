@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "EngineFixture.h"
+#include "Shuffle.h"
 
 using namespace tarlen;
 using namespace tarlen::test;
@@ -133,6 +134,31 @@ TEST(Deal, ANewDealEndsTheRunOfRemovedSuits) {
         EXPECT_EQ(game.engine.SuitRun, 0);
         EXPECT_EQ(game.engine.Piles[0].size(), 50u);
     }
+}
+
+TEST(Deal, NumberNamesTheDealAndRestartKeepsIt) {
+    Game a, b;
+    for (Game* game : {&a, &b}) {
+        game->engine.Rules = 1024;
+        game->window.dealNumber = 12345;
+        game->engine.Button2Click(0);
+    }
+    EXPECT_EQ(a.engine.DealNumber, 12345u);
+    EXPECT_EQ(a.View(), b.View());
+    EXPECT_EQ(a.window.statusText[2], "Игра № 12345");
+
+    a.window.dealNumber = 0;  // nothing offered: a random number
+    a.ClickStock();
+    a.engine.Button2Click(1);
+    EXPECT_EQ(a.View(), b.View());
+    EXPECT_EQ(a.window.statusText[2], "Игра № 12345");
+    a.engine.Button2Click(0);
+    EXPECT_NE(a.engine.DealNumber, 12345u);
+    EXPECT_GE(a.engine.DealNumber, kFirstDealNumber);
+    EXPECT_LE(a.engine.DealNumber, kLastDealNumber);
+    EXPECT_EQ(a.window.statusText[2], TEngine::DealNumberText(a.engine.DealNumber));
+    EXPECT_EQ(a.window.events, (std::vector<GameEvent>{GameEvent::Dealt, GameEvent::Moved,
+                                                       GameEvent::Dealt, GameEvent::Dealt}));
 }
 
 TEST(Deal, RestartReproducesTheTableWithCountersAtZero) {

@@ -21,8 +21,12 @@ public:
     void ProcessEvents() override;
     void ShowWin() override;
     void ShowChampions(int32_t result) override;
+    uint32_t NewDealNumber() override { return dealNumber; }
+    void GameChanged(GameEvent event) override { events.push_back(event); }
 
     std::vector<std::string> calls;
+    uint32_t dealNumber = 0;  // what the window offers for the next new deal
+    std::vector<GameEvent> events;
 };
 
 // Everything the player can see of one card.
