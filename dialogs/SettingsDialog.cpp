@@ -123,6 +123,10 @@ void TRubDlg::CreateControls() {
     RBox2 = new QCheckBox(QStringLiteral("Вопрос при рестарте"), this);
     RBox2->setObjectName("RBox2");
     RBox2->adjustSize();
+    // Two lines: the table colour's box leaves no room for one.
+    WinnableBox = new QCheckBox(QStringLiteral("Только выигрышные\nраскладки"), this);
+    WinnableBox->setObjectName("WinnableBox");
+    WinnableBox->adjustSize();
 
     gb8 = MakeGroup(this, "gb8", QStringLiteral("Цвет стола"), kTableBox);
     TestPanel3 = MakePreview(gb8, "TestPanel3", QRect(6, 18, 58, 28));
@@ -209,6 +213,7 @@ void TRubDlg::FormCreate() {
 
     ColBtn1->move(kMargin, BottomOf(GB5) + kMargin);
     RBox2->move(kMargin, BottomOf(ColBtn1) + kMargin);
+    WinnableBox->move(kMargin, BottomOf(RBox2));
 
     const int top = BottomOf(GB5) + kMargin;
     GB6->move(RightOf(GB5) - GB6->width(), top);

@@ -73,6 +73,7 @@ public:
     QFrame* Bevel3;
     TColBtn* ColBtn1;
     QCheckBox* RBox2;
+    QCheckBox* WinnableBox;  // "Только выигрышные раскладки"
     QGroupBox* gb8;
     TOrvPanel* TestPanel3;
     TColBtn* ColBtn2;

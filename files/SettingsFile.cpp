@@ -88,6 +88,7 @@ std::optional<TSettings> SettingsFile::Parse(const QByteArray& bytes) {
     s.Height = ReadInt(ini, "Position", "Height", 450);
     s.State = ReadInt(ini, "Position", "State", 0);
     s.Scale = ValidTableScale(ReadInt(ini, "Settings", "Scale", 100));
+    s.WinnableOnly = ReadInt(ini, "Settings", "WinnableOnly", 0) != 0;
     return s;
 }
 
@@ -105,6 +106,7 @@ QByteArray SettingsFile::Text(const TSettings& s, bool normalState, const QByteA
     WriteInt(ini, "Settings", "Rules", static_cast<uint16_t>(s.Rules));
     ini.SetValue("Settings", "DTDll", s.DTDll.toUtf8().constData());
     WriteInt(ini, "Settings", "Scale", ValidTableScale(s.Scale));
+    WriteInt(ini, "Settings", "WinnableOnly", s.WinnableOnly ? 1 : 0);
     if (normalState) {
         WriteInt(ini, "Position", "Left", s.Left);
         WriteInt(ini, "Position", "Top", s.Top);

@@ -28,6 +28,7 @@ struct TSettings {
     int32_t Height = 450;
     int32_t State = 0;    // 0 normal, 1 minimized, 2 maximized
     int32_t Scale = 100;  // the window's scale in percent, one of kTableScales
+    bool WinnableOnly = false;  // new games only from deals proven winnable
 };
 
 struct SettingsRead {

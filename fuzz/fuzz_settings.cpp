@@ -16,7 +16,8 @@ bool Same(const TSettings& a, const TSettings& b) {
            a.DeskTop == b.DeskTop && a.DTDll == b.DTDll && a.GFin == b.GFin &&
            a.GStart == b.GStart && a.RBright == b.RBright &&
            (a.Rules & 0xFFFF) == (b.Rules & 0xFFFF) && a.Left == b.Left && a.Top == b.Top &&
-           a.Width == b.Width && a.Height == b.Height && a.State == b.State;
+           a.Width == b.Width && a.Height == b.Height && a.State == b.State &&
+           a.WinnableOnly == b.WinnableOnly;
 }
 
 }  // namespace

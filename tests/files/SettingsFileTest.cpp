@@ -41,6 +41,7 @@ TEST(SettingsFile, MissingFileGivesEveryDefault) {
     EXPECT_EQ(s.Height, 450);
     EXPECT_EQ(s.State, 0);
     EXPECT_EQ(s.Scale, 100);
+    EXPECT_FALSE(s.WinnableOnly);  // a file of an older version: deals as before
 }
 
 TEST(SettingsFile, OddValuesAreTruncatedOrTakeTheDefault) {
@@ -66,6 +67,7 @@ TEST(SettingsFile, WritesInOrderAndKeepsUnknownKeys) {
     s.BGround = 2;
     s.DeskColor = 0xFF00000F;
     s.Rules = 1391;
+    s.WinnableOnly = true;
     ASSERT_EQ(SettingsFile(path).Write(s, true).Error, "");
     const QByteArray text = ReadText(path);
     EXPECT_TRUE(text.contains("Mine=keep me"));
@@ -76,6 +78,7 @@ TEST(SettingsFile, WritesInOrderAndKeepsUnknownKeys) {
     const TSettings back = SettingsFile(path).Read();
     EXPECT_EQ(back.DeskColor, 0xFF00000Fu);
     EXPECT_EQ(back.BGround, 2);
+    EXPECT_TRUE(back.WinnableOnly);
 }
 
 TEST(SettingsFile, FreshFileHoldsSectionsAndKeysInWritingOrder) {
@@ -84,7 +87,7 @@ TEST(SettingsFile, FreshFileHoldsSectionsAndKeysInWritingOrder) {
     ASSERT_EQ(SettingsFile(path).Write(TSettings{}, true).Error, "");
     EXPECT_EQ(ReadText(path).toStdString(),
               "[Settings]\nBGround=1\nDeskColor=0\nMyWords=0\nDeskTop=0\nRules=367\n"
-              "DTDll=dtop.dll\nScale=100\n\n\n[Gradient]\nGStart=0\nGFin=0\nRBright=0\n\n\n"
+              "DTDll=dtop.dll\nScale=100\nWinnableOnly=0\n\n\n[Gradient]\nGStart=0\nGFin=0\nRBright=0\n\n\n"
               "[Position]\nLeft=100\nTop=50\nWidth=600\nHeight=450\nState=0\n");
 }
 
