@@ -121,12 +121,13 @@ QImage TableSheet(const NamedPictures& pack, const NamedPictures& tables,
     }
 
     // The toolbar on a light button face, normal and disabled.
-    const QRect bar(kGap, y, 2 * 6 * 36 + 20, 40);
+    constexpr int kButtons = 7;
+    const QRect bar(kGap, y, 2 * kButtons * 36 + 20, 40);
     p.fillRect(bar, QColor(236, 236, 232));
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < kButtons; ++i) {
         p.drawImage(bar.x() + 7 + i * 36, bar.y() + 10,
                     Find(program, QString("toolbar/%1").arg(i)));
-        p.drawImage(bar.x() + 20 + (6 + i) * 36, bar.y() + 10,
+        p.drawImage(bar.x() + 20 + (kButtons + i) * 36, bar.y() + 10,
                     Find(program, QString("toolbar/%1-disabled").arg(i)));
     }
     // "Tool" at its size and enlarged, then the menu thumbnails.

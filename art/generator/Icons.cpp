@@ -1,4 +1,4 @@
-// The toolbar pictures: new game, restart, save, load, undo, redo.
+// The toolbar pictures: new game, restart, save, load, undo, redo, hint.
 
 #include <QPainter>
 #include <QPainterPath>
@@ -164,6 +164,26 @@ QImage UndoRedo(bool redo, double scale) {
     return canvas.image;
 }
 
+// A lit bulb: the hint.
+QImage Hint(double scale) {
+    Canvas canvas(scale);
+    QPainter& p = canvas.p;
+    p.setPen(QPen(QColor(150, 100, 0), 0.9));
+    p.setBrush(QColor(255, 220, 60));
+    p.drawEllipse(QPointF(11, 8), 5.2, 5.2);
+    p.setBrush(QColor(150, 150, 160));
+    p.setPen(QPen(kEdge, 0.8));
+    p.drawRoundedRect(QRectF(8.6, 12.6, 4.8, 4.6), 1, 1);
+    p.drawLine(QPointF(8.8, 14.9), QPointF(13.2, 14.9));
+    p.setPen(QPen(QColor(255, 190, 0), 1.1));
+    p.drawLine(QPointF(3, 3), QPointF(4.6, 4.6));
+    p.drawLine(QPointF(19, 3), QPointF(17.4, 4.6));
+    p.drawLine(QPointF(2, 9), QPointF(4, 9));
+    p.drawLine(QPointF(20, 9), QPointF(18, 9));
+    p.end();
+    return canvas.image;
+}
+
 }  // namespace
 
 QImage Disabled(const QImage& picture, double scale) {
@@ -200,9 +220,10 @@ QList<PictureRecipe> ToolbarPictures() {
                              Save,
                              Load,
                              [](double s) { return UndoRedo(false, s); },
-                             [](double s) { return UndoRedo(true, s); }};
+                             [](double s) { return UndoRedo(true, s); },
+                             Hint};
     QList<PictureRecipe> list;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         const QString name = "toolbar/" + QString::number(i);
         list.append({name, pictures[i]});
         list.append(
