@@ -36,12 +36,14 @@ void TForm1::N3Click() {
     const uint8_t oldBack = BGround;
     RubDlg->RBox2->setChecked(engine_.Rules & tarlen::kAskBeforeRestart);
     RubDlg->RBox10->setChecked(engine_.Rules & tarlen::kNoSettingsBeforeDeal);
+    RubDlg->WinnableBox->setChecked(winnableOnly_);
     if (RubDlg->exec() != QDialog::Accepted) return;
 
     uint16_t rules = engine_.Rules;
     SetBit(rules, tarlen::kAskBeforeRestart, RubDlg->RBox2->isChecked());
     SetBit(rules, tarlen::kNoSettingsBeforeDeal, RubDlg->RBox10->isChecked());
     engine_.SetRules(rules);
+    SetWinnableOnly(RubDlg->WinnableBox->isChecked());
     if (BGround != oldBack) SetBgAll(BGround);
     Panel3->SetGradientStart(RubDlg->ColBtn5->BtnColor());
     Panel3->SetGradientEnd(RubDlg->ColBtn6->BtnColor());

@@ -58,6 +58,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
+    hint_->Cancel();
     if (TableKey(event)) return;
     // U and R name keys, not letters: the Cyrillic letter on the same key
     // undoes and redoes too.
@@ -78,6 +79,7 @@ void TForm1::FormShow() {
     engine_.Open();
     Label2->clear();
     readSettings();
+    LoadStatistics();
     N4aClick(DeskTop < F.size() ? F[DeskTop] : F[0]);  // an unknown look falls back to colour
 
     createCards();
@@ -108,6 +110,8 @@ void TForm1::FormResize() { engine_.RelayOut(); }
 
 void TForm1::FormClose() {
     if (engine_.Closing && cards_[1] == nullptr) return;  // closed once already
+    hint_->Cancel();
+    LeaveCountedGame();
     engine_.Close();
     writeSettings();
 }
@@ -140,6 +144,7 @@ void TForm1::readSettings() {
     Panel3->SetGradientStart(s.GStart);
     Panel3->SetBrightness(s.RBright);
     engine_.SetRules(tarlen::IntToRules(s.Rules));
+    SetWinnableOnly(s.WinnableOnly);
     // A hand-edited or foreign file may hold any bounds; the window opens on
     // the screen and no larger than it, and those are the bounds written back.
     const QPoint centre(
@@ -168,6 +173,7 @@ void TForm1::writeSettings() {
     s.Rules = tarlen::RulesToInt(engine_.Rules);
     s.DTDll = DTDll;
     s.Scale = Scale;
+    s.WinnableOnly = winnableOnly_;
     const bool normal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
     // A window that never reached the screen (closed at start for want of its
     // cards) has no settled size of its own yet: it keeps the one it opened with.
@@ -195,7 +201,10 @@ void TForm1::createCards() {
         card->SetTag(n);
         card->Place((Panel3->width() - tarlen::kCardWidth) / 2, -100);
         card->OnBeginMove = [this](TMCard* c, Qt::MouseButton, Qt::KeyboardModifiers, int x,
-                                   int y) { engine_.MCard1BeginMove(c, x, y); };
+                                   int y) {
+            hint_->Cancel();  // a drag is a command too
+            engine_.MCard1BeginMove(c, x, y);
+        };
         card->OnInMove = [this](TMCard* c, Qt::KeyboardModifiers, int x, int y) {
             engine_.MCard1InMove(c, x, y);
         };

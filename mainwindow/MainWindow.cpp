@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
+#include <random>
 
 #include "AboutBox.h"
 #include "ChampionsDialog.h"
@@ -23,6 +24,8 @@
 #include "SettingsDialog.h"
 #include "TableAccessible.h"
 #include "TableScale.h"
+#include "SolverLink.h"
+#include "StatisticsDialog.h"
 
 using tarlen::Command;
 
@@ -45,13 +48,17 @@ TForm1::TForm1(QWidget* parent)
     createTablePopup();
     createToolBar();
     createStatusBar();
+    hint_ = new THint(engine_, Panel3, Label2, SolverHintSearch());
+    statisticsPath_ = tarlen::DefaultStatisticsPath();
     Form1Create();
+    SetDealJudge(SolverDealJudge(), std::random_device{}());
     // The three dialogs live as long as the window, created after it.
     rubHost_ = MakeRubHost();
     RubDlg = new TRubDlg(*rubHost_, this);
     AboutBox = new TAboutBox(this);
     Form5 = new TForm5(this);
     Form5->SetMessageSink([this](QWidget*, const QString& text) { ShowMessage(text); });
+    StatDlg = new TStatDlg(this);
 }
 
 TForm1::~TForm1() = default;
@@ -104,6 +111,9 @@ void TForm1::createActions() {
         {N10, "N10", "Выход", QKeySequence(Qt::Key_F10), true},
         {Undo1, "Undo1", "Undo", QKeySequence(), false},
         {Redo1, "Redo1", "Redo", QKeySequence(), false},
+        {Hint1, "Hint1", "Подсказка", QKeySequence(Qt::Key_H), true},
+        {ChooseGame1, "ChooseGame1", "Выбрать игру...", QKeySequence(), true},
+        {Statistics1, "Statistics1", "Статистика", QKeySequence(), true},
         {Cardsaver2, "Cardsaver2", "Card saver", QKeySequence(Qt::Key_F12), true},
         {N3, "N3", "Настройки...", QKeySequence(Qt::Key_F5), true},
         {N20, "N20", "Содержание", QKeySequence(Qt::SHIFT | Qt::Key_F1), true},
@@ -116,6 +126,7 @@ void TForm1::createActions() {
         a->setShortcut(e.shortcut);
         a->setEnabled(e.enabled);
         addAction(a);  // shortcuts work while the menus are closed
+        CancelsHint(a);
         e.member = a;
     }
     N8->setData(0);
@@ -134,6 +145,9 @@ void TForm1::createActions() {
     connect(Exit1, &QAction::triggered, this, &QWidget::close);
     connect(Undo1, &QAction::triggered, this, [this] { engine_.UndoMov(); });
     connect(Redo1, &QAction::triggered, this, [this] { engine_.RedoMov(); });
+    connect(Hint1, &QAction::triggered, this, &TForm1::HintClick);
+    connect(ChooseGame1, &QAction::triggered, this, &TForm1::ChooseGameClick);
+    connect(Statistics1, &QAction::triggered, this, &TForm1::StatisticsClick);
     connect(Cardsaver2, &QAction::triggered, this, &TForm1::Cardsaver2Click);
     connect(N3, &QAction::triggered, this, &TForm1::N3Click);
     connect(N20, &QAction::triggered, this, &TForm1::N20Click);
@@ -153,6 +167,7 @@ void TForm1::createActions() {
         a->setObjectName(QString("F%1").arg(tag));
         a->setCheckable(true);
         a->setData(tag);
+        CancelsHint(a);
         connect(a, &QAction::triggered, this, [this, a] { N4aClick(a); });
         F[tag] = a;
     }
@@ -168,13 +183,14 @@ void TForm1::createMenus() {
         return menu;
     };
     QMenu* file = addMenu("N1", "Файл");
-    file->addActions({N8, N18, Sv, Ld, N2});
+    file->addActions({N8, ChooseGame1, N18, Sv, Ld, N2, Statistics1});
     file->addSeparator();
     file->addAction(N10);
 
     QMenu* game = addMenu("GGm", "Игра");
     game->addAction(Undo1);
     game->addAction(Redo1);
+    game->addAction(Hint1);
     game->addSeparator();
     game->addAction(Cardsaver2);
 
@@ -215,12 +231,14 @@ void TForm1::createTablePopup() {
         QAction* a = PopupMenu1->addAction(QString::fromUtf8(e.text));
         a->setObjectName(e.name);
         a->setData(e.tag);
+        CancelsHint(a);
         connect(a, &QAction::triggered, this, [this, a] { N71Click(a); });
         popupByPicture_[e.picture] = a;
     }
     PopupMenu1->addSeparator();
     QAction* settings = PopupMenu1->addAction("Настройки");
     settings->setObjectName("N13");
+    CancelsHint(settings);
     connect(settings, &QAction::triggered, this, &TForm1::N3Click);
     popupByPicture_[10] = settings;
 
@@ -254,7 +272,7 @@ void TForm1::createToolBar() {
         {nullptr, nullptr, nullptr, 0, false}, {&TB5, "TB5", "Save game", 2, false},
         {&TB6, "TB6", "Load game", 3, true},   {nullptr, nullptr, nullptr, 0, false},
         {&TB2, "TB2", "Undo (U)", 4, false},   {&TB3, "TB3", "Redo (R)", 5, false},
-        {nullptr, nullptr, nullptr, 0, false},
+        {&TB7, "TB7", "Hint (H)", 6, true},    {nullptr, nullptr, nullptr, 0, false},
     };
     for (const Button& b : buttons) {
         if (!b.name) {
@@ -269,6 +287,7 @@ void TForm1::createToolBar() {
         a->setObjectName(b.name);
         a->setToolTip(b.hint);
         a->setEnabled(b.enabled);
+        CancelsHint(a);
         TBar1->addAction(a);
         *b.member = a;
         if (auto* button = qobject_cast<QToolButton*>(TBar1->widgetForAction(a))) {
@@ -283,6 +302,7 @@ void TForm1::createToolBar() {
     connect(TB6, &QAction::triggered, this, &TForm1::TB6Click);
     connect(TB2, &QAction::triggered, this, [this] { engine_.UndoMov(); });
     connect(TB3, &QAction::triggered, this, [this] { engine_.RedoMov(); });
+    connect(TB7, &QAction::triggered, this, &TForm1::HintClick);
 
     Label2 = new QLabel(TBar1);
     Label2->setObjectName("Label2");

@@ -7,14 +7,18 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "Engine.h"
+#include "Hint.h"
 #include "LibraryNames.h"
 #include "Options.h"
 #include "SettingsDialog.h"
 #include "SettingsFile.h"
+#include "StatisticsFile.h"
 #include "TableBackgrounds.h"
 #include "TableScale.h"
+#include "WinnableDeals.h"
 
 class QAction;
 class QActionGroup;
@@ -27,6 +31,7 @@ class TOrvPanel;
 class TPictPanel;
 class TAboutBox;
 class TForm5;
+class TStatDlg;
 
 class TForm1 : public QMainWindow, public tarlen::WindowPort {
     Q_OBJECT
@@ -60,6 +65,8 @@ public:
     void ShowWin() override;
     void ShowChampions(int32_t result) override;
     void CursorChanged() override;
+    uint32_t NewDealNumber() override;
+    void GameChanged(tarlen::GameEvent event) override;
 
     // --- commands ---
     void Button2Click(int tag);
@@ -77,6 +84,20 @@ public:
     void TB5Click();
     void TB6Click();
     void SetBgAll(int index);
+    // The hint, a chosen deal number, the statistics.
+    void HintClick();
+    void ChooseGameClick();
+    void StatisticsClick();
+    THint& Hint() { return *hint_; }
+    const tarlen::TStatistics& Statistics() const { return statistics_; }
+    // Where the statistics file lives; tests point it at a temporary folder.
+    void SetStatisticsPath(const QString& path) { statisticsPath_ = path; }
+    // What proves a deal winnable and the seed of the numbers it is given;
+    // tests give their own.
+    void SetDealJudge(DealJudge judge, uint32_t seed);
+    // New games only from deals proven winnable ("Только выигрышные раскладки").
+    bool WinnableOnly() const { return winnableOnly_; }
+    void SetWinnableOnly(bool on);
     // The card saver's paint handler: one more card face on its canvas.
     void OrvPaint2(QPainter& painter);
     // The commentary colour, applied at once (the settings dialog uses it live).
@@ -95,6 +116,9 @@ public:
     // The save and open dialogs go through here too; an empty name is Cancel.
     using FileDialogHook = std::function<QString(bool save)>;
     void SetFileDialogHook(FileDialogHook hook) { fileDialogHook_ = std::move(hook); }
+    // The question for a deal number; nothing is Cancel.
+    using NumberHook = std::function<std::optional<uint32_t>()>;
+    void SetNumberHook(NumberHook hook) { numberHook_ = std::move(hook); }
 
     // The settings values the window holds.
     uint8_t BGround = 1;
@@ -112,6 +136,7 @@ public:
     TRubDlg* RubDlg = nullptr;
     TAboutBox* AboutBox = nullptr;
     TForm5* Form5 = nullptr;
+    TStatDlg* StatDlg = nullptr;
 
     // The commands, built once in createActions() and createToolBar(); their
     // object names are the established component names.
@@ -136,6 +161,13 @@ public:
     QAction* TB3 = nullptr;                // redo
     std::array<QAction*, kLookCount> F{};  // the table looks F0..F9 of "Картинка"
     ScaleEntries ScaleItems{};             // "Масштаб": 100% .. 300%
+
+    // The player's aids: "Подсказка", "Выбрать игру...", "Статистика" and
+    // the toolbar's hint button.
+    QAction* Hint1 = nullptr;
+    QAction* ChooseGame1 = nullptr;
+    QAction* Statistics1 = nullptr;
+    QAction* TB7 = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -169,10 +201,17 @@ private:
     // then the window closes and the program ends.
     void CardLibraryMissing(const QString& message);
     QAction* commandAction(tarlen::Command command) const;
+    // Every command drops a hint in progress before it runs.
+    void CancelsHint(QAction* command);
     // Saved games: the save or open dialog (an empty name is Cancel) and the
     // replay of a loaded game with its progress bar.
     QString AskGameFile(bool save);
     void ReplayLoadedGame();
+    std::optional<uint32_t> AskDealNumber();
+    void LoadStatistics();
+    void SaveStatistics();
+    // A dealt game with a move made and neither won nor left yet.
+    void LeaveCountedGame();
 
     tarlen::TEngine engine_;
     QString settingsPath_;
@@ -189,6 +228,16 @@ private:
     MessageHook messageHook_;
     QuestionHook questionHook_;
     FileDialogHook fileDialogHook_;
+    NumberHook numberHook_;
+    THint* hint_ = nullptr;
+    TWinnableDeals* winnable_ = nullptr;
+    bool winnableOnly_ = false;
+    uint32_t chosenNumber_ = 0;  // the number "Выбрать игру..." deals next
+    QString statisticsPath_;
+    tarlen::TStatistics statistics_;
+    bool statisticsDamaged_ = false;  // kept aside before the next write
+    bool gameCounts_ = false;         // the game on the table was dealt, not loaded
+    bool gameCounted_ = false;        // ... and has counted as played
     bool thumbnailsQueued_ = false;
     bool cardLibraryMissing_ = false;
     QRect openedBounds_;                      // the bounds the settings opened the window with

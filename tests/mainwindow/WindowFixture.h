@@ -29,6 +29,7 @@ struct WindowFixture {
         }
         form = std::make_unique<TForm1>();
         form->SetSettingsPath(IniPath());
+        form->SetStatisticsPath(StatisticsPath());
         form->SetMessageHook([this](const QString& text) { messages << text; });
         form->SetQuestionHook([this](const QString&) {
             ++questions;
@@ -42,5 +43,6 @@ struct WindowFixture {
     }
 
     QString IniPath() const { return dir.filePath("tarlen.ini"); }
+    QString StatisticsPath() const { return dir.filePath("tarlen.stat"); }
     tarlen::TEngine& engine() { return form->Engine(); }
 };

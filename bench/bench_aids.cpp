@@ -1,0 +1,49 @@
+// What the player waits for: a hint on a fresh deal (the fair player's move
+// from the table as seen) and a winnable deal (numbers drawn until the
+// all-seeing solver proves one within the window's budget).
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include "EngineLink.h"
+#include "Shuffle.h"
+#include "SolverLink.h"
+
+namespace {
+
+using namespace tarlen::solver;
+
+void BM_HintOnAFreshDeal(benchmark::State& state) {
+    uint32_t number = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Table table;
+        DealNumbered(table, number++);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(SolverHintSearch()(table.engine)());
+    }
+}
+BENCHMARK(BM_HintOnAFreshDeal)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_WinnableDeal(benchmark::State& state) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<uint32_t> draw(tarlen::kFirstDealNumber, tarlen::kLastDealNumber);
+    const DealJudge judge = SolverDealJudge();
+    int tried = 0, found = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < TWinnableDeals::kTries; ++i) {
+            ++tried;
+            if (judge(draw(random))) {
+                ++found;
+                break;
+            }
+        }
+    }
+    state.counters["numbers_tried_per_deal"] = found ? double(tried) / found : 0.0;
+}
+BENCHMARK(BM_WinnableDeal)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,86 @@
+#pragma once
+// The hint: the fair player's move on the table as the player sees it,
+// searched off the window's thread and shown for about a second as frames on
+// the table and in words on the commentary line. A hint is no move: nothing
+// in the game changes.
+
+#include <QFutureWatcher>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "Engine.h"
+
+class QLabel;
+class QTimer;
+
+struct HintMove {
+    enum class Kind { None, Run, Suit, Deal };
+    Kind kind = Kind::None;
+    int from = 0;   // column 1..10 a run or a suit leaves
+    int to = 0;     // column 1..10 a run goes to
+    int count = 0;  // cards in the run
+    bool operator==(const HintMove&) const = default;
+};
+
+// Runs on the window's thread and takes from the engine all the search needs,
+// as a copy without the hidden cards; the job it gives runs on another thread.
+using HintJob = std::function<HintMove()>;
+using HintSearch = std::function<HintJob(const tarlen::TEngine&)>;
+
+// The frames of a hint, over the cards.
+class THintMarks : public QWidget {
+public:
+    explicit THintMarks(QWidget* table);
+    void Show(std::vector<QRect> frames);
+    const std::vector<QRect>& Frames() const { return frames_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::vector<QRect> frames_;
+};
+
+class THint : public QObject {
+public:
+    THint(tarlen::TEngine& engine, QWidget* table, QLabel* commentary, HintSearch search);
+
+    // Starts a search on the present table; one already running is dropped.
+    void Start();
+    // Drops a search in progress and takes the marks off the table.
+    void Cancel();
+
+    bool Searching() const { return searching_; }
+    bool Shown() const { return marks_->isVisible(); }
+    const HintMove& LastMove() const { return last_; }
+    const std::vector<QRect>& Frames() const { return marks_->Frames(); }
+    void SetSearch(HintSearch search) { search_ = std::move(search); }
+
+    // The commentary for a hint, and while one is searched.
+    static QString Words(const HintMove& move);
+    static const QString& ThinkingWords();
+    static constexpr int kShowMs = 1200;
+
+private:
+    void Finished(unsigned generation, const HintMove& move);
+    // What the player sees of the table, to tell whether it changed meanwhile.
+    std::vector<int> SeenTable() const;
+    std::vector<QRect> FramesOf(const HintMove& move) const;
+    QRect CardsRect(int pile, int from) const;
+    QRect BaseRect(int pile) const;
+
+    tarlen::TEngine& engine_;
+    QLabel* commentary_;
+    HintSearch search_;
+    THintMarks* marks_;
+    QTimer* hide_;
+    unsigned generation_ = 0;
+    bool searching_ = false;
+    std::vector<int> startedOn_;
+    HintMove last_;
+};

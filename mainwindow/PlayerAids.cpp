@@ -1,0 +1,122 @@
+// What helps the player beyond the table: the hint, numbered and winnable
+// deals, and the statistics of games played and won.
+#include <QAction>
+#include <QInputDialog>
+#include <QLabel>
+#include <utility>
+
+#include "MainWindow.h"
+#include "Shuffle.h"
+#include "StatisticsDialog.h"
+
+void TForm1::CancelsHint(QAction* command) {
+    connect(command, &QAction::triggered, this, [this] {
+        if (hint_) hint_->Cancel();
+    });
+}
+
+void TForm1::HintClick() {
+    if (engine_.StopSaver()) return;  // the command only ends the card saver
+    hint_->Start();
+}
+
+std::optional<uint32_t> TForm1::AskDealNumber() {
+    if (numberHook_) return numberHook_();
+    bool ok = false;
+    const int number = QInputDialog::getInt(
+        this, "Выбрать игру",
+        QString("Номер игры (от %1 до %2):")
+            .arg(tarlen::kFirstDealNumber)
+            .arg(tarlen::kLastDealNumber),
+        static_cast<int>(engine_.DealNumber != 0 ? engine_.DealNumber : tarlen::kFirstDealNumber),
+        static_cast<int>(tarlen::kFirstDealNumber), static_cast<int>(tarlen::kLastDealNumber), 1,
+        &ok);
+    if (!ok) return std::nullopt;
+    return static_cast<uint32_t>(number);
+}
+
+void TForm1::ChooseGameClick() {
+    if (engine_.StopSaver()) return;
+    const std::optional<uint32_t> number = AskDealNumber();
+    if (!number || *number < tarlen::kFirstDealNumber || *number > tarlen::kLastDealNumber) return;
+    chosenNumber_ = *number;
+    Button2Click(0);
+    chosenNumber_ = 0;  // also when the question before the deal said No
+}
+
+uint32_t TForm1::NewDealNumber() {
+    if (chosenNumber_ != 0) return std::exchange(chosenNumber_, 0);
+    if (!winnableOnly_ || !winnable_) return 0;
+    if (!winnable_->Ready()) Label2->setText("Ищу выигрышную раскладку...");
+    const uint32_t number = winnable_->Take();
+    if (number == 0)
+        ShowMessage("Не удалось найти раскладку, которая наверняка сходится. Сдаю обычную.");
+    return number;
+}
+
+void TForm1::SetDealJudge(DealJudge judge, uint32_t seed) {
+    delete winnable_;
+    winnable_ = judge ? new TWinnableDeals(std::move(judge), seed, this) : nullptr;
+    SetWinnableOnly(winnableOnly_);
+}
+
+void TForm1::SetWinnableOnly(bool on) {
+    winnableOnly_ = on;
+    if (on && winnable_) winnable_->Prepare();  // ready before the next new game
+}
+
+void TForm1::GameChanged(tarlen::GameEvent event) {
+    hint_->Cancel();
+    switch (event) {
+        case tarlen::GameEvent::Dealt:
+            LeaveCountedGame();
+            gameCounts_ = engine_.DealMode != 2;  // a loaded game was counted when dealt
+            break;
+        case tarlen::GameEvent::Moved:
+            if (gameCounts_ && !gameCounted_) {
+                gameCounted_ = true;
+                statistics_.GameStarted();
+                SaveStatistics();
+            }
+            break;
+        case tarlen::GameEvent::Won:
+            if (gameCounted_) {
+                gameCounted_ = false;
+                statistics_.GameWon();
+                SaveStatistics();
+            }
+            break;
+    }
+}
+
+void TForm1::LeaveCountedGame() {
+    if (!gameCounted_) return;
+    gameCounted_ = false;
+    statistics_.GameLost();
+    SaveStatistics();
+}
+
+void TForm1::LoadStatistics() {
+    const tarlen::StatisticsLoad load = tarlen::LoadStatistics(statisticsPath_);
+    statistics_ = load.Statistics;
+    statisticsDamaged_ = load.Damaged;
+    if (load.Damaged)
+        ShowMessage(QString("Файл статистики %1 испорчен и не прочитан. Счёт начнётся заново, "
+                            "а старый файл будет отложен рядом.")
+                        .arg(statisticsPath_));
+}
+
+void TForm1::SaveStatistics() {
+    const QString error =
+        tarlen::SaveStatistics(statisticsPath_, statistics_, statisticsDamaged_, nullptr);
+    if (!error.isEmpty()) {
+        ShowMessage("Error Writing File " + statisticsPath_ + ": " + error);
+        return;
+    }
+    statisticsDamaged_ = false;
+}
+
+void TForm1::StatisticsClick() {
+    StatDlg->SetStatistics(statistics_);
+    StatDlg->exec();
+}

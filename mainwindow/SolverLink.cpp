@@ -1,0 +1,41 @@
+#include "SolverLink.h"
+
+#include "EngineLink.h"
+
+using namespace tarlen::solver;
+
+HintMove ToHintMove(const std::optional<Move> &move) {
+    if (!move) return {};
+    switch (move->kind) {
+        case MoveKind::Run:
+            return {HintMove::Kind::Run, move->from + 1, move->to + 1, move->count};
+        case MoveKind::Suit:
+            return {HintMove::Kind::Suit, move->from + 1, 0, move->count};
+        case MoveKind::Deal:
+            return {HintMove::Kind::Deal, 0, 0, 0};
+    }
+    return {};
+}
+
+HintSearch SolverHintSearch() {
+    return [](const tarlen::TEngine &engine) -> HintJob {
+        // Taken here, on the window's thread: a view holds no hidden card.
+        TableView view = ViewOf(engine);
+        return [view = std::move(view)] { return ToHintMove(FairPlayer(kHintSeed).Choose(view)); };
+    };
+}
+
+Budget WinnableBudget(uint64_t nodes) {
+    Budget budget;
+    budget.nodes = nodes;
+    budget.seconds = 120;  // only a guard: the positions run out long before
+    return budget;
+}
+
+DealJudge SolverDealJudge(uint64_t nodes) {
+    return [nodes](uint32_t number) {
+        Table table;  // a table of its own on the judging thread
+        DealNumbered(table, number);
+        return Solve(PositionOf(table.engine), WinnableBudget(nodes)).verdict == Verdict::Winnable;
+    };
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The window's way to the solver: the hint asks the fair player, which sees
+// only what the player sees, and winnable deals ask the all-seeing solver.
+
+#include <optional>
+
+#include "FairPlayer.h"
+#include "Hint.h"
+#include "Solver.h"
+#include "WinnableDeals.h"
+
+// The fair player's draws of the unseen cards start from this, so the same
+// table always gets the same hint.
+constexpr uint32_t kHintSeed = 1;
+// How far the all-seeing solver may search one deal before it is passed
+// over: counted in positions, not seconds, so a number proven on one machine
+// is proven on every other (about five seconds on a busy two-core machine).
+constexpr uint64_t kWinnableNodes = 1'500'000;
+
+HintMove ToHintMove(const std::optional<tarlen::solver::Move> &move);
+HintSearch SolverHintSearch();
+// The budget's positions for one deal, `nodes` of them.
+tarlen::solver::Budget WinnableBudget(uint64_t nodes = kWinnableNodes);
+DealJudge SolverDealJudge(uint64_t nodes = kWinnableNodes);

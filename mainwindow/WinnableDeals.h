@@ -1,0 +1,43 @@
+#pragma once
+// Deal numbers proven winnable, looked for on another thread one deal ahead,
+// so a new game seldom waits for one.
+
+#include <QFuture>
+#include <QObject>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+
+// True when deal `number` is proven winnable. Runs on another thread: it
+// must share nothing with the window.
+using DealJudge = std::function<bool(uint32_t number)>;
+
+class TWinnableDeals : public QObject {
+public:
+    TWinnableDeals(DealJudge judge, uint32_t seed, QObject* parent = nullptr);
+    ~TWinnableDeals() override;
+
+    // Starts looking for the next number unless one is found or being looked for.
+    void Prepare();
+    // The number found, waiting for it while the window repaints; 0 when
+    // none of kTries numbers could be proven. Starts looking for the next.
+    uint32_t Take();
+    bool Ready() const { return next_.isValid() && next_.isFinished(); }
+    // Numbers tried for the last number taken.
+    int LastTries() const { return lastTries_; }
+
+    static constexpr int kTries = 40;
+
+private:
+    struct Found {
+        uint32_t number = 0;
+        int tries = 0;
+    };
+    DealJudge judge_;
+    std::mt19937 random_;
+    std::shared_ptr<std::atomic<bool>> stop_;
+    QFuture<Found> next_;
+    int lastTries_ = 0;
+};

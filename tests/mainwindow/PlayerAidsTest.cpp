@@ -1,0 +1,281 @@
+// The hint, numbered and winnable deals, and the statistics on the real window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QTest>
+#include <QThread>
+#include <QWindow>
+#include <atomic>
+
+#include "Card.h"
+#include "EngineLink.h"
+#include "Solver.h"
+#include "SolverLink.h"
+#include "StatisticsDialog.h"
+#include "TableText.h"
+#include "WindowFixture.h"
+
+using tarlen::test::PrepareTable;
+
+namespace {
+
+struct Aids : WindowFixture {
+    Aids() : WindowFixture("[Settings]\nRules=1387\n") {}  // no question, no dialog
+
+    tarlen::TEngine& e() { return engine(); }
+    QString Comment() { return form->Label2->text(); }
+    QString Panel2() { return form->findChild<QLabel*>("StatusPanel2")->text(); }
+    TMCard* At(int pile, int index) {
+        return form->findChild<TMCard*>(QString("Card%1").arg(e().Piles[pile][index].Number));
+    }
+    // Grabs the top card of `column` and lets it go where it lay.
+    void Wiggle(int column) {
+        TMCard* card = At(column, static_cast<int>(e().Piles[column].size()) - 1);
+        const QPoint at = form->Panel3->mapTo(form.get(), card->pos() + QPoint(10, 10));
+        QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, at);
+        QTest::mouseMove(form->windowHandle(), at + QPoint(5, 5));
+        QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, at + QPoint(5, 5));
+    }
+    void Choose(uint32_t number) {
+        form->SetNumberHook([number] { return std::optional<uint32_t>(number); });
+        form->ChooseGame1->trigger();
+    }
+    void FinishHint() {
+        (void)QTest::qWaitFor([this] { return !form->Hint().Searching(); }, 5000);
+        QApplication::processEvents();
+    }
+};
+
+// A search that answers `move` once let go.
+struct HeldSearch {
+    std::shared_ptr<std::atomic<bool>> go = std::make_shared<std::atomic<bool>>(false);
+    HintSearch Of(HintMove move) {
+        return [go = go, move](const tarlen::TEngine&) -> HintJob {
+            return [go, move] {
+                while (!go->load()) QThread::msleep(2);
+                return move;
+            };
+        };
+    }
+};
+
+const HintMove kRun{HintMove::Kind::Run, 1, 2, 2};
+
+}  // namespace
+
+TEST(Hint, ShowsTheMoveOnTheTableAndInWordsAndChangesNothing) {
+    Aids t;
+    PrepareTable(t.e(), {"[3C] 9H 8H", "[5D] TS"});
+    const auto piles = t.e().Piles;
+    const auto counts = std::make_pair(t.e().MoveCount, t.e().UndoCount);
+    HeldSearch search;
+    t.form->Hint().SetSearch(search.Of(kRun));
+    search.go->store(true);
+    QTest::keyClick(t.form.get(), Qt::Key_H);
+    t.FinishHint();
+
+    ASSERT_TRUE(t.form->Hint().Shown());
+    EXPECT_EQ(t.Comment(), "Совет: переложи 2 карты из 1-й стопки в 2-ю");
+    const auto& frames = t.form->Hint().Frames();
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0],
+              QRect(t.At(1, 1)->pos(), QSize(59, 80)) | QRect(t.At(1, 2)->pos(), QSize(59, 80)));
+    EXPECT_EQ(frames[1], QRect(t.At(2, 1)->pos(), QSize(59, 80)));
+    EXPECT_EQ(t.e().Piles, piles);
+    EXPECT_EQ(std::make_pair(t.e().MoveCount, t.e().UndoCount), counts);
+    EXPECT_TRUE(t.e().History.empty());
+    // Gone after about a second.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !t.form->Hint().Shown(); }, THint::kShowMs + 1000));
+}
+
+TEST(Hint, NamesTheFairPlayersMoveOnFixedTables) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> columns;
+        int stock;
+        HintMove::Kind kind;
+    };
+    const Case cases[] = {
+        {"a run", {"[3C] 9H 8H", "[5D] TS", "[4D] 2C", "[KS] 5H"}, 0, HintMove::Kind::Run},
+        {"a suit",
+         {"[3C] KH QH JH TH 9H 8H 7H 6H 5H 4H 3H 2H AH", "[5D] TS"},
+         0,
+         HintMove::Kind::Suit},
+        {"a row",
+         {"[3C] 2H", "[5D] 2S", "[4D] 2D", "[7C] 2C", "5S", "5S", "8H", "8H", "JC", "JC"},
+         10,
+         HintMove::Kind::Deal},
+        {"nothing",
+         {"[3C] 2H", "[5D] 2S", "[4D] 2D", "[7C] 2C", "5S", "5S", "8H", "8H", "JC", "JC"},
+         0,
+         HintMove::Kind::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Aids t;
+        PrepareTable(t.e(), c.columns, c.stock);
+        const auto piles = t.e().Piles;
+        const HintMove expected =
+            ToHintMove(tarlen::solver::FairPlayer(kHintSeed).Choose(tarlen::solver::ViewOf(t.e())));
+        EXPECT_EQ(expected.kind, c.kind);
+        t.form->HintClick();
+        t.FinishHint();
+        EXPECT_EQ(t.form->Hint().LastMove(), expected);
+        EXPECT_EQ(t.Comment(), THint::Words(expected));
+        EXPECT_EQ(t.form->Hint().Shown(), c.kind != HintMove::Kind::None);
+        EXPECT_EQ(t.e().Piles, piles);
+        EXPECT_EQ(t.e().MoveCount, 0);
+    }
+}
+
+TEST(Hint, WordsForEveryKindOfMove) {
+    EXPECT_EQ(THint::Words({HintMove::Kind::Run, 3, 10, 1}),
+              "Совет: переложи 1 карту из 3-й стопки в 10-ю");
+    EXPECT_EQ(THint::Words({HintMove::Kind::Run, 3, 4, 12}),
+              "Совет: переложи 12 карт из 3-й стопки в 4-ю");
+    EXPECT_EQ(THint::Words({HintMove::Kind::Suit, 7, 0, 13}),
+              "Совет: убери собранную масть из 7-й стопки");
+    EXPECT_EQ(THint::Words({HintMove::Kind::Deal}), "Совет: пора сдавать новый ряд");
+    EXPECT_EQ(THint::Words({}), "Полезных ходов больше не осталось");
+}
+
+TEST(Hint, ADragOrANewGameCancelsAHintInProgress) {
+    for (bool drag : {true, false}) {
+        SCOPED_TRACE(drag ? "drag" : "new game");
+        Aids t;
+        PrepareTable(t.e(), {"[3C] 9H 8H", "[5D] TS", "4D"});
+        HeldSearch search;
+        t.form->Hint().SetSearch(search.Of(kRun));
+        t.form->Hint1->trigger();
+        ASSERT_TRUE(t.form->Hint().Searching());
+        EXPECT_EQ(t.Comment(), THint::ThinkingWords());
+        if (drag)
+            t.Wiggle(3);
+        else
+            t.form->N8->trigger();
+        EXPECT_FALSE(t.form->Hint().Searching());
+        search.go->store(true);
+        QTest::qWait(100);
+        EXPECT_FALSE(t.form->Hint().Shown());
+        EXPECT_NE(t.Comment(), THint::Words(kRun));
+        EXPECT_NE(t.Comment(), THint::ThinkingWords());
+    }
+}
+
+TEST(NumberedDeals, AChosenNumberDealsTheSameCardsAndRestartKeepsIt) {
+    Aids t;
+    t.Choose(12345);
+    const auto first = t.e().DealOrder;
+    EXPECT_EQ(t.e().DealNumber, 12345u);
+    EXPECT_EQ(t.Panel2(), "Игра № 12345");
+    t.form->N8->trigger();
+    EXPECT_NE(t.e().DealOrder, first);
+    EXPECT_NE(t.Panel2(), "Игра № 12345");
+    EXPECT_TRUE(t.Panel2().startsWith("Игра № "));
+    t.Choose(12345);
+    EXPECT_EQ(t.e().DealOrder, first);
+    t.form->N18->trigger();
+    EXPECT_EQ(t.e().DealOrder, first);
+    EXPECT_EQ(t.Panel2(), "Игра № 12345");
+
+    t.form->SetNumberHook([] { return std::nullopt; });  // Cancel deals nothing
+    t.form->ChooseGame1->trigger();
+    EXPECT_EQ(t.e().DealOrder, first);
+}
+
+TEST(NumberedDeals, WinnableOnlyDealsOnlyNumbersTheJudgeProves) {
+    Aids t;
+    std::atomic<int> judged = 0;
+    t.form->SetDealJudge(
+        [&judged](uint32_t n) {
+            ++judged;
+            return n % 3 == 0;
+        },
+        7);
+    t.form->SetWinnableOnly(true);
+    for (int game = 0; game < 4; ++game) {
+        t.form->N8->trigger();
+        EXPECT_EQ(t.e().DealNumber % 3, 0u) << t.e().DealNumber;
+    }
+    EXPECT_GE(judged.load(), 4);
+    t.form->close();
+    QFile ini(t.IniPath());
+    ini.open(QIODevice::ReadOnly);
+    EXPECT_TRUE(ini.readAll().contains("WinnableOnly=1"));
+}
+
+TEST(NumberedDeals, ASeededWinnableRunDealsOnlyDealsTheSolverProves) {
+    Aids t;
+    t.form->SetDealJudge(SolverDealJudge(), 2024);
+    t.form->SetWinnableOnly(true);
+    t.form->N8->trigger();
+    tarlen::solver::Table table;
+    tarlen::solver::DealNumbered(table, t.e().DealNumber);
+    EXPECT_EQ(table.engine.DealOrder, t.e().DealOrder);
+    const tarlen::solver::Answer answer =
+        tarlen::solver::Solve(tarlen::solver::PositionOf(t.e()), WinnableBudget());
+    ASSERT_EQ(answer.verdict, tarlen::solver::Verdict::Winnable) << t.e().DealNumber;
+    for (const tarlen::solver::Move& move : answer.line)
+        ASSERT_TRUE(tarlen::solver::PlayMove(table.engine, move));
+    EXPECT_TRUE(table.engine.CheckGame());
+}
+
+TEST(Statistics, CountsSurviveARestartOfTheGame) {
+    QByteArray kept;
+    {
+        Aids t;
+        t.form->N8->trigger();
+        t.form->N8->trigger();  // dealt but never played: not counted
+        t.form->N8->trigger();
+        t.Wiggle(1);  // no move
+        EXPECT_EQ(t.form->Statistics().Played, 0u);
+        t.e().Card1Click();
+        EXPECT_EQ(t.form->Statistics().Played, 1u);
+        t.form->close();
+        QFile file(t.StatisticsPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        kept = file.readAll();
+    }
+    Aids again;
+    QFile file(again.StatisticsPath());
+    file.open(QIODevice::WriteOnly);
+    file.write(kept);
+    file.close();
+    TForm1 second;
+    second.SetSettingsPath(again.IniPath());
+    second.SetStatisticsPath(again.StatisticsPath());
+    second.show();
+    QApplication::processEvents();
+    EXPECT_EQ(second.Statistics().Played, 1u);
+    EXPECT_EQ(second.Statistics().Won, 0u);
+    second.StatDlg->SetStatistics(second.Statistics());
+    EXPECT_EQ(second.StatDlg->Values(), (QStringList{"1", "0", "0%", "0", "0"}));
+}
+
+TEST(Statistics, ADamagedFileIsRefusedWithAMessageAndKeptAside) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tarlen.stat");
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("Tarlen statistics 1\nPlayed=3\nWon=9\nStreak=0\nBestStreak=0\n");
+    file.close();
+    QStringList messages;
+    TForm1 form;
+    form.SetSettingsPath(dir.filePath("tarlen.ini"));
+    form.SetStatisticsPath(path);
+    form.SetMessageHook([&](const QString& text) { messages << text; });
+    form.show();
+    QApplication::processEvents();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("испорчен"));
+    EXPECT_EQ(form.Statistics(), tarlen::TStatistics{});
+    form.Engine().Rules = 1387;
+    form.N8->trigger();
+    form.Engine().Card1Click();
+    QFile aside(path + ".damaged");
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(aside.readAll().contains("Won=9"));
+    EXPECT_EQ(tarlen::LoadStatistics(path).Statistics.Played, 1u);
+}
