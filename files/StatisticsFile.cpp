@@ -4,9 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
+
+#include "WholeFile.h"
 
 namespace tarlen {
 namespace {
@@ -90,42 +91,28 @@ QString DefaultStatisticsPath() {
 
 StatisticsLoad LoadStatistics(const QString& path) {
     StatisticsLoad load;
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink()) return load;
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        load.Damaged = true;
-        load.Error = info.isFile() ? file.errorString() : QString();
-        return load;
-    }
-    const auto decoded = DecodeStatistics(file.read(kMaxFileBytes + 1));
+    const FileRead file = ReadWholeFile(path, kMaxFileBytes);
+    if (file.Status == FileRead::Missing) return load;
+    const auto decoded =
+        file.Status == FileRead::Read ? DecodeStatistics(file.Bytes) : std::nullopt;
     if (decoded)
         load.Statistics = *decoded;
     else
         load.Damaged = true;
+    if (file.Status == FileRead::Unreadable) load.Error = file.Error;
     return load;
 }
 
 QString SaveStatistics(const QString& path, const TStatistics& statistics, bool keepAside,
                        QString* keptAs) {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (keepAside && QFileInfo::exists(path)) {
-        QString aside = path + ".damaged";
-        for (int n = 1; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
-            aside = path + ".damaged." + QString::number(n);
-        QFile damaged(path);
-        if (!damaged.rename(aside)) return damaged.errorString();
+    if (keepAside && (QFileInfo::exists(path) || QFileInfo(path).isSymLink())) {
+        QString error;
+        const QString aside = KeepAside(path, &error);
+        if (aside.isEmpty()) return error;
         if (keptAs) *keptAs = aside;
     }
-    const QByteArray bytes = EncodeStatistics(statistics);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return file.errorString();
-    }
-    if (!file.commit()) return file.errorString();
-    return {};
+    return WriteWholeFile(path, EncodeStatistics(statistics));
 }
 
 }  // namespace tarlen

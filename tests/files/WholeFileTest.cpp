@@ -16,6 +16,7 @@
 #include "FileSizeLimit.h"
 #include "PictureLibrary.h"
 #include "SettingsFile.h"
+#include "StatisticsFile.h"
 #include "WholeFile.h"
 
 using tarlen::TChampion;
@@ -101,6 +102,7 @@ TEST(WholeFile, APipeAtAnyReadersPathReturnsAtOnce) {
     const tarlen::ChampionsLoad champions = tarlen::LoadChampions(pipe("tarlen.re"));
     EXPECT_TRUE(champions.Damaged);
     EXPECT_NE(champions.Error, "");
+    EXPECT_TRUE(tarlen::LoadStatistics(pipe("tarlen.stat")).Damaged);
 
     PictureLibrary::SetSearchFoldersForTesting({dir.path()});
     pipe("c52.dll");
