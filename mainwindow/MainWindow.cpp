@@ -272,7 +272,7 @@ void TForm1::createToolBar() {
         {nullptr, nullptr, nullptr, 0, false}, {&TB5, "TB5", "Save game", 2, false},
         {&TB6, "TB6", "Load game", 3, true},   {nullptr, nullptr, nullptr, 0, false},
         {&TB2, "TB2", "Undo (U)", 4, false},   {&TB3, "TB3", "Redo (R)", 5, false},
-        {&TB7, "TB7", "Hint (H)", 6, true},    {nullptr, nullptr, nullptr, 0, false},
+        {&TB7, "TB7", "Подсказка (H)", 6, true},    {nullptr, nullptr, nullptr, 0, false},
     };
     for (const Button& b : buttons) {
         if (!b.name) {

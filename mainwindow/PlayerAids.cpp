@@ -8,6 +8,12 @@
 #include "MainWindow.h"
 #include "Shuffle.h"
 #include "StatisticsDialog.h"
+#include "WholeFile.h"
+
+namespace {
+// How the player's messages name tarlen.stat.
+const QString kStatisticsFileWords = QStringLiteral("Файл статистики");
+}  // namespace
 
 void TForm1::CancelsHint(QAction* command) {
     connect(command, &QAction::triggered, this, [this] {
@@ -99,18 +105,23 @@ void TForm1::LeaveCountedGame() {
 void TForm1::LoadStatistics() {
     const tarlen::StatisticsLoad load = tarlen::LoadStatistics(statisticsPath_);
     statistics_ = load.Statistics;
-    statisticsDamaged_ = load.Damaged;
-    if (load.Damaged)
-        ShowMessage(QString("Файл статистики %1 испорчен и не прочитан. Счёт начнётся заново, "
-                            "а старый файл будет отложен рядом.")
-                        .arg(statisticsPath_));
+    statisticsDamaged_ = false;
+    if (!load.Damaged) return;
+    // Kept aside now, as the other damaged files are, so the count written
+    // later cannot cost the player what is left in it; should that fail, the
+    // next write tries again.
+    const QString kept = tarlen::KeepAside(statisticsPath_, nullptr);
+    statisticsDamaged_ = kept.isEmpty();
+    if (!kept.isEmpty()) ShowMessage(tarlen::KeptAsideText(kStatisticsFileWords, kept));
 }
 
 void TForm1::SaveStatistics() {
+    QString kept;
     const QString error =
-        tarlen::SaveStatistics(statisticsPath_, statistics_, statisticsDamaged_, nullptr);
+        tarlen::SaveStatistics(statisticsPath_, statistics_, statisticsDamaged_, &kept);
+    if (!kept.isEmpty()) ShowMessage(tarlen::KeptAsideText(kStatisticsFileWords, kept));
     if (!error.isEmpty()) {
-        ShowMessage("Error Writing File " + statisticsPath_ + ": " + error);
+        ShowMessage(tarlen::WriteFailedText(statisticsPath_, error));
         return;
     }
     statisticsDamaged_ = false;

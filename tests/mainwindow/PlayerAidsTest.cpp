@@ -12,6 +12,7 @@
 #include "Card.h"
 #include "EngineLink.h"
 #include "Solver.h"
+#include "WholeFile.h"
 #include "SolverLink.h"
 #include "StatisticsDialog.h"
 #include "TableText.h"
@@ -269,7 +270,7 @@ TEST(Statistics, ADamagedFileIsRefusedWithAMessageAndKeptAside) {
     form.show();
     QApplication::processEvents();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains("испорчен"));
+    EXPECT_EQ(messages[0], tarlen::KeptAsideText("Файл статистики", path + ".damaged"));
     EXPECT_EQ(form.Statistics(), tarlen::TStatistics{});
     form.Engine().Rules = 1387;
     form.N8->trigger();
