@@ -26,8 +26,8 @@ struct TSettings {
     int32_t Top = 50;
     int32_t Width = 600;
     int32_t Height = 450;
-    int32_t State = 0;    // 0 normal, 1 minimized, 2 maximized
-    int32_t Scale = 100;  // the window's scale in percent, one of kTableScales
+    int32_t State = 0;          // 0 normal, 1 minimized, 2 maximized
+    int32_t Scale = 100;        // the window's scale in percent, one of kTableScales
     bool WinnableOnly = false;  // new games only from deals proven winnable
 };
 

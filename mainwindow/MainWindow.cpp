@@ -22,10 +22,10 @@
 #include "PicturePanel.h"
 #include "ProgramPictures.h"
 #include "SettingsDialog.h"
-#include "TableAccessible.h"
-#include "TableScale.h"
 #include "SolverLink.h"
 #include "StatisticsDialog.h"
+#include "TableAccessible.h"
+#include "TableScale.h"
 
 using tarlen::Command;
 
@@ -268,11 +268,11 @@ void TForm1::createToolBar() {
         bool enabled;
     };
     const Button buttons[] = {
-        {&TB0, "TB0", "New game", 0, true},    {&TB1, "TB1", "Restart game", 1, false},
-        {nullptr, nullptr, nullptr, 0, false}, {&TB5, "TB5", "Save game", 2, false},
-        {&TB6, "TB6", "Load game", 3, true},   {nullptr, nullptr, nullptr, 0, false},
-        {&TB2, "TB2", "Undo (U)", 4, false},   {&TB3, "TB3", "Redo (R)", 5, false},
-        {&TB7, "TB7", "Подсказка (H)", 6, true},    {nullptr, nullptr, nullptr, 0, false},
+        {&TB0, "TB0", "New game", 0, true},      {&TB1, "TB1", "Restart game", 1, false},
+        {nullptr, nullptr, nullptr, 0, false},   {&TB5, "TB5", "Save game", 2, false},
+        {&TB6, "TB6", "Load game", 3, true},     {nullptr, nullptr, nullptr, 0, false},
+        {&TB2, "TB2", "Undo (U)", 4, false},     {&TB3, "TB3", "Redo (R)", 5, false},
+        {&TB7, "TB7", "Подсказка (H)", 6, true}, {nullptr, nullptr, nullptr, 0, false},
     };
     for (const Button& b : buttons) {
         if (!b.name) {

@@ -11,11 +11,12 @@
 
 #include "Card.h"
 #include "EngineLink.h"
+#include "PictureLibrary.h"
 #include "Solver.h"
-#include "WholeFile.h"
 #include "SolverLink.h"
 #include "StatisticsDialog.h"
 #include "TableText.h"
+#include "WholeFile.h"
 #include "WindowFixture.h"
 
 using tarlen::test::PrepareTable;
@@ -263,13 +264,14 @@ TEST(Statistics, ADamagedFileIsRefusedWithAMessageAndKeptAside) {
     file.write("Tarlen statistics 1\nPlayed=3\nWon=9\nStreak=0\nBestStreak=0\n");
     file.close();
     QStringList messages;
+    PictureLibrary::SetSearchFoldersForTesting({TARLEN_BUILD_DIR});  // the cards
     TForm1 form;
     form.SetSettingsPath(dir.filePath("tarlen.ini"));
     form.SetStatisticsPath(path);
     form.SetMessageHook([&](const QString& text) { messages << text; });
     form.show();
     QApplication::processEvents();
-    ASSERT_EQ(messages.size(), 1);
+    ASSERT_EQ(messages.size(), 1) << messages.join(" | ").toStdString();
     EXPECT_EQ(messages[0], tarlen::KeptAsideText("Файл статистики", path + ".damaged"));
     EXPECT_EQ(form.Statistics(), tarlen::TStatistics{});
     form.Engine().Rules = 1387;
