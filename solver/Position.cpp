@@ -185,15 +185,19 @@ void Unmake(Position& position, const Played& played) {
     }
 }
 
-uint64_t Hash(const Position& position, bool seenOnly) {
+uint64_t ColumnHash(const Column& column, bool seenOnly) {
     const Keys& keys = TheKeys();
-    uint64_t total = keys.stock[position.stockSize];
-    for (const Column& column : position.columns) {
-        uint64_t h = keys.down[column.down];
-        for (int i = seenOnly ? column.down : 0; i < column.size; ++i)
-            h ^= keys.card[i][column.cards[i]];
-        total += Mix(h);
-    }
+    uint64_t h = keys.down[column.down];
+    for (int i = seenOnly ? column.down : 0; i < column.size; ++i)
+        h ^= keys.card[i][column.cards[i]];
+    return Mix(h);
+}
+
+uint64_t StockHash(int stockSize) { return TheKeys().stock[static_cast<size_t>(stockSize)]; }
+
+uint64_t Hash(const Position& position, bool seenOnly) {
+    uint64_t total = StockHash(position.stockSize);
+    for (const Column& column : position.columns) total += ColumnHash(column, seenOnly);
     return total;
 }
 

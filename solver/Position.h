@@ -86,5 +86,9 @@ void Unmake(Position& position, const Played& played);
 // or in which pack a card comes from. With `seenOnly` the face-down cards and
 // the stock count by number alone, as a player sees them.
 uint64_t Hash(const Position& position, bool seenOnly = false);
+// The parts of that hash, which a search keeps column by column: Hash is
+// StockHash plus the sum of the columns' hashes.
+uint64_t ColumnHash(const Column& column, bool seenOnly = false);
+uint64_t StockHash(int stockSize);
 
 }  // namespace tarlen::solver

@@ -1,10 +1,9 @@
 #include "Solver.h"
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
+#include <cstdio>
 #include <queue>
-#include <utility>
 
 namespace tarlen::solver {
 
@@ -15,8 +14,16 @@ class SeenSet {
 public:
     explicit SeenSet(int bits) : keys_(size_t{1} << bits, 0), mask_((size_t{1} << bits) - 1) {}
 
-    // False when the position was seen before. When the set is too full to
-    // take more, the position counts as new and `Overflowed` turns true.
+    // Forgets what it holds at a cost of what it holds, not of its size.
+    void Clear() {
+        for (size_t at : used_) keys_[at] = 0;
+        used_.clear();
+        overflowed_ = false;
+    }
+    // False when the position was seen before, and also when the set is too
+    // full to take it: a search then leaves it out (and `Overflowed` turns
+    // true), because a position it cannot remember could bring it back
+    // round a circle for ever.
     bool Insert(uint64_t key) {
         if (key == 0) key = 1;
         size_t at = key & mask_;
@@ -24,12 +31,12 @@ public:
             if (keys_[at] == key) return false;
             at = (at + 1) & mask_;
         }
-        if (count_ * 4 >= keys_.size() * 3) {
+        if (used_.size() * 4 >= keys_.size() * 3) {
             overflowed_ = true;
-            return true;
+            return false;
         }
         keys_[at] = key;
-        ++count_;
+        used_.push_back(at);
         return true;
     }
     bool Overflowed() const { return overflowed_; }
@@ -37,180 +44,408 @@ public:
 private:
     std::vector<uint64_t> keys_;
     size_t mask_;
-    size_t count_ = 0;
+    std::vector<size_t> used_;
     bool overflowed_ = false;
-};
-
-// A position reached in the search, known by the move that led to it from
-// its parent; positions are rebuilt by replaying the moves from the start.
-struct Node {
-    uint32_t parent;
-    Move move;
-};
-
-struct Open {
-    int score;
-    uint32_t node;
-    bool operator<(const Open& other) const {
-        // The best score first; among equals the newest, which keeps a line going.
-        return score != other.score ? score < other.score : node < other.node;
-    }
 };
 
 // Weights of Evaluate.
 constexpr int kSuitOutValue = 1000;
 constexpr int kEmptyColumnValue = 60;
 constexpr int kFaceDownCost = 40;
-constexpr int kInSuitValue = 12;
-constexpr int kNaturalValue = 4;  // a card on one rank higher of another suit
+constexpr int kInSuitValue = 25;
+constexpr int kNaturalValue = 2;  // a card on one rank higher of another suit
+constexpr int kBreakCost = 2;     // a face-up card on any other card
 
-// The staged search: positions kept at the end of each stage, and the
-// positions met in a stage's search (four times as many in the last).
-constexpr int kKeptPerStage = 3;
-constexpr uint64_t kStageNodes = 150'000;
-constexpr int kStageTableBits = 20;
+// The short proving search, then passes of the beam: the first keeps this
+// many positions per stage and searches each stage this long from each; each
+// next pass keeps twice as many and searches half as long again.
+constexpr uint64_t kProofNodes = 20'000;
+constexpr size_t kFirstBeamWidth = 32;
+constexpr uint64_t kFirstStageNodes = 5'000;
+// How far a pass's random share can lift a move above a better one.
+constexpr int kShuffleSpread = 24;
 
-constexpr uint32_t kNoParent = UINT32_MAX;
-constexpr size_t kMaxNodes = size_t{1} << 26;
+// Positions one stage's search may hold.
+constexpr size_t kMaxStageNodes = size_t{1} << 22;
 
 using Clock = std::chrono::steady_clock;
 
-// Keeps `candidate` among the best `keep` of `top` (worst first). Positions
-// of equal score are mostly the same play in another order, so one of each
-// score is kept: the others would only repeat its search.
-void KeepBest(std::vector<Open>& top, int keep, const Open& candidate) {
-    const int size = static_cast<int>(top.size());
-    if (keep == 0 || (size == keep && candidate.score <= top.front().score)) return;
-    for (const Open& kept : top)
-        if (kept.score == candidate.score) return;
-    if (size == keep) top.erase(top.begin());
-    const auto at =
-        std::upper_bound(top.begin(), top.end(), candidate,
-                         [](const Open& a, const Open& b) { return a.score < b.score; });
-    top.insert(at, candidate);
+int ColumnValue(const Column& column) {
+    if (column.Empty()) return kEmptyColumnValue;
+    int value = -kFaceDownCost * column.down;
+    for (int i = column.down + 1; i < column.size; ++i) {
+        const CardFace below = column.Face(i - 1);
+        const CardFace above = column.Face(i);
+        if (above.Rank != below.Rank - 1)
+            value -= kBreakCost;
+        else
+            value += above.Suit == below.Suit ? kInSuitValue : kNaturalValue;
+    }
+    return value;
 }
 
-// One best-first search from one position.
-struct Found {
-    bool won = false;
-    bool exhausted = false;               // every position reachable was met
-    std::vector<Move> line;               // to the win
-    std::vector<std::vector<Move>> best;  // to the best positions met, best first
+uint64_t Scramble(uint64_t x) {
+    x ^= x >> 33;
+    x *= 0xFF51AFD7ED558CCDull;
+    x ^= x >> 33;
+    return x;
+}
+
+enum class Outcome { Won, Exhausted, Stopped };
+
+// The best positions met in one stage of the search, each with its line
+// from the solver's start; one of each position, best first.
+class Keeper {
+public:
+    explicit Keeper(size_t size) : size_(size) {}
+
+    struct Kept {
+        int score;
+        uint64_t hash;
+        Position position;
+        std::vector<Move> line;
+    };
+
+    void Offer(int score, uint64_t hash, const Position& position, const std::vector<Move>& prefix,
+               const std::vector<Move>& line) {
+        // Positions of equal value are mostly the same play in another
+        // order; one of each value keeps the beam wide.
+        for (const Kept& kept : kept_)
+            if (kept.hash == hash || kept.score == score) return;
+        if (kept_.size() == size_) {
+            if (score <= kept_.back().score) return;
+            kept_.pop_back();
+        }
+        const auto at = std::upper_bound(kept_.begin(), kept_.end(), score,
+                                         [](int s, const Kept& k) { return s > k.score; });
+        Kept& kept = *kept_.insert(at, {score, hash, position, prefix});
+        kept.line.insert(kept.line.end(), line.begin(), line.end());
+    }
+    std::vector<Kept>& All() { return kept_; }
+    size_t Size() const { return size_; }
+
+private:
+    size_t size_;
+    std::vector<Kept> kept_;
 };
 
+// A depth-first search that keeps the position, its hash and its value up to
+// date move by move, and tries the moves of each position best first, a row
+// deal only when nothing else is left.
 class Search {
 public:
-    Search(const Budget& budget)
+    explicit Search(const Budget& budget)
         : budget_(budget),
+          seen_(budget.tableBits),
           deadline_(Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                        std::chrono::duration<double>(budget.seconds))) {}
 
-    bool OutOfTime() const { return outOfTime_; }
+    // A depth-first search from `start` over every move until a win, the end
+    // of what can be reached, or `cap` positions.
+    Outcome Explore(const Position& start, uint64_t cap);
+
+    // A best-first search of one stage (no row deal) from `start`, over the
+    // useful moves, cut off after `cap` positions; the best positions met go
+    // to `keeper`.
+    Outcome Stage(const Position& start, uint64_t cap, uint32_t seed, Keeper& keeper,
+                  const std::vector<Move>& prefix);
+
+    // The line from the start to the win.
+    const std::vector<Move>& Line() const { return line_; }
     uint64_t Nodes() const { return nodes_; }
     int Best() const { return best_; }
-
-    Found Run(const Position& start, bool withDeals, bool usefulOnly, uint64_t cap, int keep,
-              int tableBits);
-    bool Staged(const Position& start, std::vector<Move>& line);
+    bool OutOfBudget() const { return outOfBudget_; }
+    bool Overflowed() const { return seen_.Overflowed(); }
 
 private:
-    bool Spent() {
-        if (nodes_ >= budget_.nodes)
-            outOfTime_ = true;
-        else if ((++checks_ & 15) == 0 && Clock::now() >= deadline_)
-            outOfTime_ = true;
-        return outOfTime_;
+    struct Child {
+        Move move;
+        int score;
+    };
+    struct Undo {
+        Played played;
+        uint64_t hashFrom, hashTo;
+        int valueFrom, valueTo;
+    };
+    struct Frame {
+        std::vector<Child> children;
+        size_t next = 0;
+        Undo undo{};  // of the move that led here
+    };
+    // A position of a stage: the suits put out and the columns packed card
+    // by card (the stock does not change within a stage).
+    using Packed = std::array<uint8_t, 1 + 2 * kColumns + 2 * kFaces>;
+    struct StageNode {
+        uint32_t parent;
+        Move move;
+    };
+    Packed Pack() const;
+    void Unpack(const Packed& packed);
+    void PathTo(uint32_t node, std::vector<Move>& path) const;
+
+    void Refresh(int c) {
+        hash_[c] = ColumnHash(position_.columns[c]);
+        value_[c] = ColumnValue(position_.columns[c]);
     }
-    Budget budget_;
+    uint64_t HashNow() const {
+        uint64_t total = StockHash(position_.stockSize);
+        for (uint64_t h : hash_) total += h;
+        return total;
+    }
+    int ValueNow() const {
+        int total = position_.suitsOut * kSuitOutValue;
+        for (int v : value_) total += v;
+        return total;
+    }
+    Undo Apply(const Move& move);
+    void Revert(const Undo& undo);
+    bool Spent(uint64_t stop);
+    // Fills `frame` with the new positions one move away, best first; true
+    // when one of the moves wins (it is then played and on the line).
+    bool Expand(Frame& frame);
+
+    const Budget budget_;
+    SeenSet seen_;
     Clock::time_point deadline_;
+    Position position_;
+    std::array<uint64_t, kColumns> hash_{};
+    std::array<int, kColumns> value_{};
+    std::vector<Frame> frames_;
+    std::vector<StageNode> stageNodes_;
+    std::vector<Packed> packed_;
+    std::vector<Move> moves_;
+    std::vector<Move> line_;
     uint64_t nodes_ = 0;
     uint64_t checks_ = 0;
-    int best_ = INT32_MIN;
-    bool outOfTime_ = false;
+    int best_ = INT_MIN;
+    bool outOfBudget_ = false;
 };
 
-Found Search::Run(const Position& start, bool withDeals, bool usefulOnly, uint64_t cap, int keep,
-                  int tableBits) {
-    Found found;
-    SeenSet seen(tableBits);
-    seen.Insert(Hash(start));
-    std::vector<Node> nodes{{kNoParent, {}}};
-    std::priority_queue<Open> open;
-    const int startScore = Evaluate(start);
-    best_ = std::max(best_, startScore);
-    open.push({startScore, 0});
-    std::vector<Open> top;  // the best `keep`, worst first
-    KeepBest(top, keep, {startScore, 0});
-    std::vector<Move> moves;
-    std::vector<Move> path;
-    Position position;
-    const uint64_t stop = cap > UINT64_MAX - nodes_ ? UINT64_MAX : nodes_ + cap;
-
-    auto pathTo = [&nodes](uint32_t at) {
-        std::vector<Move> line;
-        for (uint32_t n = at; n != 0; n = nodes[n].parent) line.push_back(nodes[n].move);
-        std::reverse(line.begin(), line.end());
-        return line;
-    };
-    while (!open.empty() && nodes_ < stop && !Spent()) {
-        const uint32_t at = open.top().node;
-        open.pop();
-        path = pathTo(at);
-        position = start;
-        for (const Move& move : path) Make(position, move);
-
-        moves.clear();
-        LegalMoves(position, moves, usefulOnly);
-        for (const Move& move : moves) {
-            if (!withDeals && move.kind == MoveKind::Deal) continue;
-            const Played played = Make(position, move);
-            ++nodes_;
-            if (position.Won()) {
-                found.won = true;
-                found.line = path;
-                found.line.push_back(move);
-                best_ = kWinValue;
-                return found;
-            }
-            if (seen.Insert(Hash(position)) && nodes.size() < kMaxNodes) {
-                const int score = Evaluate(position);
-                best_ = std::max(best_, score);
-                nodes.push_back({at, move});
-                const auto id = static_cast<uint32_t>(nodes.size() - 1);
-                open.push({score, id});
-                KeepBest(top, keep, {score, id});
-            }
-            Unmake(position, played);
-        }
+Search::Undo Search::Apply(const Move& move) {
+    Undo undo{{}, hash_[move.from], hash_[move.to], value_[move.from], value_[move.to]};
+    undo.played = Make(position_, move);
+    if (move.kind == MoveKind::Deal) {
+        for (int c = 0; c < kColumns; ++c) Refresh(c);
+    } else {
+        Refresh(move.from);
+        if (move.kind == MoveKind::Run) Refresh(move.to);
     }
-    found.exhausted = open.empty() && !seen.Overflowed() && nodes.size() < kMaxNodes;
-    for (auto it = top.rbegin(); it != top.rend(); ++it) found.best.push_back(pathTo(it->node));
-    return found;
+    return undo;
 }
 
-// Searches one stage (no row dealt) for a win or the best positions, then
-// deals from each of those, best first, and goes on with the next stage.
-bool Search::Staged(const Position& start, std::vector<Move>& line) {
-    const bool last = start.stockSize < kRowDealCards;
-    const Found found = Run(start, false, true, last ? 4 * kStageNodes : kStageNodes, kKeptPerStage,
-                            std::min(kStageTableBits, budget_.tableBits));
-    if (found.won) {
-        line = found.line;
-        return true;
+void Search::Revert(const Undo& undo) {
+    const Move& move = undo.played.move;
+    Unmake(position_, undo.played);
+    if (move.kind == MoveKind::Deal) {
+        for (int c = 0; c < kColumns; ++c) Refresh(c);
+        return;
     }
-    if (last) return false;
-    const Move deal{MoveKind::Deal, 0, 0, 0};
-    for (const std::vector<Move>& path : found.best) {
-        if (outOfTime_) return false;
-        Position next = start;
-        for (const Move& move : path) Make(next, move);
-        Make(next, deal);
-        std::vector<Move> rest;
-        if (Staged(next, rest)) {
-            line = path;
-            line.push_back(deal);
-            line.insert(line.end(), rest.begin(), rest.end());
+    hash_[move.from] = undo.hashFrom;
+    value_[move.from] = undo.valueFrom;
+    hash_[move.to] = undo.hashTo;
+    value_[move.to] = undo.valueTo;
+}
+
+bool Search::Spent(uint64_t stop) {
+    if (nodes_ >= stop) return true;
+    if (nodes_ >= budget_.nodes || ((++checks_ & 255) == 0 && Clock::now() >= deadline_))
+        outOfBudget_ = true;
+    return outOfBudget_;
+}
+
+bool Search::Expand(Frame& frame) {
+    frame.children.clear();
+    frame.next = 0;
+    moves_.clear();
+    LegalMoves(position_, moves_);
+    for (const Move& move : moves_) {
+        ++nodes_;
+        const Undo undo = Apply(move);
+        line_.push_back(move);
+        if (position_.Won()) {
+            best_ = kWinValue;
             return true;
+        }
+        const uint64_t key = HashNow();
+        if (seen_.Insert(key)) {
+            int score = ValueNow();
+            best_ = std::max(best_, score);
+            // The row deal last: it is the one move that cannot be taken back.
+            if (move.kind == MoveKind::Deal) score = INT_MIN;
+            frame.children.push_back({move, score});
+        }
+        line_.pop_back();
+        Revert(undo);
+    }
+    std::stable_sort(frame.children.begin(), frame.children.end(),
+                     [](const Child& a, const Child& b) { return a.score > b.score; });
+    return false;
+}
+
+Outcome Search::Explore(const Position& start, uint64_t cap) {
+    position_ = start;
+    for (int c = 0; c < kColumns; ++c) Refresh(c);
+    seen_.Clear();
+    seen_.Insert(HashNow());
+    line_.clear();
+    const uint64_t stop = cap > UINT64_MAX - nodes_ ? UINT64_MAX : nodes_ + cap;
+    size_t depth = 0;
+    if (frames_.empty()) frames_.emplace_back();
+    if (Expand(frames_[0])) return Outcome::Won;
+    while (true) {
+        Frame& frame = frames_[depth];
+        if (frame.next == frame.children.size()) {
+            if (depth == 0) return Outcome::Exhausted;
+            Revert(frame.undo);
+            line_.pop_back();
+            --depth;
+            continue;
+        }
+        if (Spent(stop)) return Outcome::Stopped;
+        const Move move = frame.children[frame.next++].move;
+        if (++depth == frames_.size()) frames_.emplace_back();
+        Frame& next = frames_[depth];
+        next.undo = Apply(move);
+        line_.push_back(move);
+        if (Expand(next)) return Outcome::Won;
+    }
+}
+
+Search::Packed Search::Pack() const {
+    Packed packed{};
+    size_t at = 0;
+    packed[at++] = position_.suitsOut;
+    for (const Column& column : position_.columns) {
+        packed[at++] = column.size;
+        packed[at++] = column.down;
+        for (int i = 0; i < column.size; ++i) packed[at++] = column.cards[static_cast<size_t>(i)];
+    }
+    return packed;
+}
+
+void Search::Unpack(const Packed& packed) {
+    size_t at = 0;
+    position_.suitsOut = packed[at++];
+    for (int c = 0; c < kColumns; ++c) {
+        Column& column = position_.columns[c];
+        column.size = packed[at++];
+        column.down = packed[at++];
+        for (int i = 0; i < column.size; ++i) column.cards[static_cast<size_t>(i)] = packed[at++];
+        Refresh(c);
+    }
+}
+
+void Search::PathTo(uint32_t node, std::vector<Move>& path) const {
+    const size_t end = path.size();
+    for (uint32_t n = node; n != 0; n = stageNodes_[n].parent) path.push_back(stageNodes_[n].move);
+    std::reverse(path.begin() + static_cast<std::ptrdiff_t>(end), path.end());
+}
+
+Outcome Search::Stage(const Position& start, uint64_t cap, uint32_t seed, Keeper& keeper,
+                      const std::vector<Move>& prefix) {
+    struct Open {
+        int score;
+        uint32_t node;
+        bool operator<(const Open& other) const {
+            // Among equals the newest first, which keeps a line going.
+            return score != other.score ? score < other.score : node < other.node;
+        }
+    };
+    position_ = start;
+    for (int c = 0; c < kColumns; ++c) Refresh(c);
+    seen_.Clear();
+    seen_.Insert(HashNow());
+    stageNodes_.assign(1, {0, {}});
+    packed_.assign(1, Pack());
+    std::priority_queue<Open> open;
+    open.push({ValueNow(), 0});
+    // The best met, one of each value, worst first, as nodes.
+    std::vector<Open> best{{ValueNow(), 0}};
+    auto keep = [&best, &keeper](const Open& candidate) {
+        for (const Open& kept : best)
+            if (kept.score == candidate.score) return;
+        if (best.size() == keeper.Size()) {
+            if (candidate.score <= best.front().score) return;
+            best.erase(best.begin());
+        }
+        best.insert(
+            std::upper_bound(best.begin(), best.end(), candidate,
+                             [](const Open& a, const Open& b) { return a.score < b.score; }),
+            candidate);
+    };
+    const uint64_t stop = cap > UINT64_MAX - nodes_ ? UINT64_MAX : nodes_ + cap;
+    Outcome outcome = Outcome::Exhausted;
+    line_.clear();
+    while (!open.empty()) {
+        if (Spent(stop)) {
+            outcome = Outcome::Stopped;
+            break;
+        }
+        const uint32_t at = open.top().node;
+        open.pop();
+        Unpack(packed_[at]);
+        moves_.clear();
+        LegalMoves(position_, moves_, true);
+        for (const Move& move : moves_) {
+            if (move.kind == MoveKind::Deal) continue;
+            ++nodes_;
+            const Undo undo = Apply(move);
+            if (position_.Won()) {
+                line_ = prefix;
+                PathTo(at, line_);
+                line_.push_back(move);
+                best_ = kWinValue;
+                return Outcome::Won;
+            }
+            const uint64_t key = HashNow();
+            if (seen_.Insert(key) && stageNodes_.size() < kMaxStageNodes) {
+                int score = ValueNow();
+                best_ = std::max(best_, score);
+                if (seed != 0) score += static_cast<int>(Scramble(key ^ seed) % kShuffleSpread);
+                stageNodes_.push_back({at, move});
+                packed_.push_back(Pack());
+                const auto id = static_cast<uint32_t>(stageNodes_.size() - 1);
+                open.push({score, id});
+                keep({score, id});
+            }
+            Revert(undo);
+        }
+    }
+    std::vector<Move> path;
+    for (const Open& kept : best) {
+        Unpack(packed_[kept.node]);
+        path.clear();
+        PathTo(kept.node, path);
+        keeper.Offer(kept.score, HashNow(), position_, prefix, path);
+    }
+    return outcome;
+}
+
+// One pass of a beam over the stages between row deals: from each kept
+// position the play of its stage is searched, and the best positions met
+// across all of them go on, each after a row deal, to the next stage. True
+// with the whole line in `line` on a win.
+bool BeamPass(Search& search, const Position& start, size_t width, uint64_t stageNodes,
+              uint32_t seed, std::vector<Move>& line) {
+    const Move deal{MoveKind::Deal, 0, 0, 0};
+    std::vector<Keeper::Kept> beam;
+    beam.push_back({0, 0, start, {}});
+    while (!beam.empty()) {
+        Keeper keeper(width);
+        for (const Keeper::Kept& from : beam) {
+            // Each stage gets the same search, shared among its positions.
+            const uint64_t share = stageNodes * width / beam.size();
+            if (search.Stage(from.position, share, seed, keeper, from.line) == Outcome::Won) {
+                line = search.Line();
+                return true;
+            }
+            if (search.OutOfBudget()) return false;
+        }
+        beam = std::move(keeper.All());
+        if (beam.empty() || beam.front().position.stockSize < kRowDealCards) return false;
+        for (Keeper::Kept& kept : beam) {
+            Make(kept.position, deal);
+            kept.line.push_back(deal);
         }
     }
     return false;
@@ -220,40 +455,37 @@ bool Search::Staged(const Position& start, std::vector<Move>& line) {
 
 int Evaluate(const Position& position) {
     int score = position.suitsOut * kSuitOutValue;
-    for (const Column& column : position.columns) {
-        if (column.Empty()) {
-            score += kEmptyColumnValue;
-            continue;
-        }
-        score -= kFaceDownCost * column.down;
-        for (int i = column.down + 1; i < column.size; ++i) {
-            const CardFace below = column.Face(i - 1);
-            const CardFace above = column.Face(i);
-            if (above.Rank != below.Rank - 1) continue;
-            score += above.Suit == below.Suit ? kInSuitValue : kNaturalValue;
-        }
-    }
+    for (const Column& column : position.columns) score += ColumnValue(column);
     return score;
 }
 
 Answer Solve(const Position& start, const Budget& budget) {
     Answer answer;
-    Search search(budget);
     if (start.Won()) {
         answer.verdict = Verdict::Winnable;
         answer.best = kWinValue;
         return answer;
     }
-    if (search.Staged(start, answer.line)) {
+    Search search(budget);
+    // A short search over every move first: it settles small tables either
+    // way, and only such a search, never cut off nor short of room, proves
+    // a deal lost.
+    const Outcome outcome = search.Explore(start, kProofNodes);
+    if (outcome == Outcome::Won) {
         answer.verdict = Verdict::Winnable;
-    } else if (!search.OutOfTime()) {
-        // Every move, row deals included: only running out of positions proves a deal lost.
-        Found found = search.Run(start, true, false, UINT64_MAX, 0, budget.tableBits);
-        if (found.won) {
-            answer.verdict = Verdict::Winnable;
-            answer.line = found.line;
-        } else if (found.exhausted) {
-            answer.verdict = Verdict::Unwinnable;
+        answer.line = search.Line();
+    } else if (outcome == Outcome::Exhausted && !search.Overflowed()) {
+        answer.verdict = Verdict::Unwinnable;
+    } else {
+        size_t width = kFirstBeamWidth;
+        uint64_t stageNodes = kFirstStageNodes;
+        for (uint32_t pass = 0; !search.OutOfBudget(); ++pass) {
+            if (BeamPass(search, start, width, stageNodes, pass, answer.line)) {
+                answer.verdict = Verdict::Winnable;
+                break;
+            }
+            width *= 2;
+            stageNodes += stageNodes / 2;
         }
     }
     answer.nodes = search.Nodes();

@@ -1,11 +1,12 @@
 #pragma once
 // The all-seeing solver, which knows the face-down cards and the stock order.
-// It searches stage by stage, a stage being the play between two row deals:
-// a best-first search over the useful moves of a stage finds its most
-// promising end positions, and the search deals from each in turn. When that
-// finds no win, a best-first search over every move, row deals included,
-// runs on; only its running out of positions proves a deal lost. No search
-// enters a position (up to column order and twin cards) twice.
+// A short depth-first search over every move comes first: it settles small
+// tables, and only it, never cut off and never short of room, proves a deal
+// lost. Then a beam goes through the stages between row deals: from each
+// position it keeps, a best-first search plays the stage on the useful
+// moves, and the best positions met across all of them go on, after a row
+// deal, to the next stage. A pass that finds no win is followed by a wider
+// and longer one, with nearly equal moves in another order.
 
 #include <chrono>
 #include <cstdint>
@@ -22,7 +23,7 @@ struct Budget {
     uint64_t nodes = UINT64_MAX;
     // Positions remembered by the proving search (2^tableBits); one that
     // outgrows them can still win but no longer proves a deal lost.
-    int tableBits = 22;
+    int tableBits = 24;
 };
 
 struct Answer {
