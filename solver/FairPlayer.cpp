@@ -62,33 +62,43 @@ std::optional<Move> FairPlayer::Choose(const TableView& view) {
     Position table = Sample(view);
     seen_.insert(Hash(table, true));
     std::vector<Move> moves;
-    LegalMoves(table, moves);
+    LegalMoves(table, moves, true);
     // A move back to a table already met would let the game go round in a
-    // circle; moves that turn a card or deal always lead somewhere new.
+    // circle; moves that turn a card always lead somewhere new.
+    std::optional<Move> deal;
     std::vector<Move> candidates;
     for (const Move& move : moves) {
+        if (move.kind == MoveKind::Deal) {
+            deal = move;
+            continue;
+        }
         const Played played = Make(table, move);
         if (!seen_.contains(Hash(table, true))) candidates.push_back(move);
         Unmake(table, played);
     }
-    if (candidates.size() <= 1) {
-        if (candidates.empty()) return std::nullopt;
-        return candidates.front();
-    }
+    if (candidates.empty()) return deal;
+    if (candidates.size() == 1 && !deal) return candidates.front();
 
-    std::vector<int64_t> total(candidates.size(), 0);
-    const Budget probe{1e9, settings_.probeNodes, 12};
+    // Each move is judged by the best table a short search reaches after it
+    // on every sample, and among equals by the table it makes at once.
+    std::vector<int64_t> outlook(candidates.size(), 0);
+    std::vector<int64_t> now(candidates.size(), 0);
     for (int s = 0; s < settings_.samples; ++s) {
         Position sample = s == 0 ? table : Sample(view);
         for (size_t m = 0; m < candidates.size(); ++m) {
             const Played played = Make(sample, candidates[m]);
-            total[m] += Solve(sample, probe).best;
+            outlook[m] += Outlook(sample, settings_.probeNodes);
+            now[m] += Evaluate(sample);
             Unmake(sample, played);
         }
     }
     size_t best = 0;
     for (size_t m = 1; m < candidates.size(); ++m)
-        if (total[m] > total[best]) best = m;
+        if (outlook[m] > outlook[best] || (outlook[m] == outlook[best] && now[m] > now[best]))
+            best = m;
+    // A row is dealt once no move promises a better table than this one.
+    const int64_t here = static_cast<int64_t>(Evaluate(table)) * settings_.samples;
+    if (deal && outlook[best] <= here) return deal;
     return candidates[best];
 }
 

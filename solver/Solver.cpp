@@ -65,6 +65,9 @@ constexpr uint64_t kFirstStageNodes = 5'000;
 // How far a pass's random share can lift a move above a better one.
 constexpr int kShuffleSpread = 24;
 
+// Positions an outlook remembers (2^kOutlookTableBits): more than it meets.
+constexpr int kOutlookTableBits = 14;
+
 // Positions one stage's search may hold.
 constexpr size_t kMaxStageNodes = size_t{1} << 22;
 
@@ -491,6 +494,14 @@ Answer Solve(const Position& start, const Budget& budget) {
     answer.nodes = search.Nodes();
     answer.best = answer.verdict == Verdict::Winnable ? kWinValue : search.Best();
     return answer;
+}
+
+int Outlook(const Position& start, uint64_t nodes) {
+    if (start.Won()) return kWinValue;
+    Search search({1e9, nodes, kOutlookTableBits});
+    Keeper keeper(1);
+    if (search.Stage(start, nodes, 0, keeper, {}) == Outcome::Won) return kWinValue;
+    return search.Best() == INT_MIN ? Evaluate(start) : std::max(search.Best(), Evaluate(start));
 }
 
 }  // namespace tarlen::solver
