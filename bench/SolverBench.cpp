@@ -1,7 +1,8 @@
 // The all-seeing solver over a fixed set of numbered deals (share decided,
 // time per deal) and the fair player's time per game. The deal range and the
 // budget come from the environment, so that a long measurement can be run
-// by hand: TARLEN_BENCH_DEALS=1-100 TARLEN_BENCH_SECONDS=10.
+// by hand: TARLEN_BENCH_DEALS=1-100 TARLEN_BENCH_SECONDS=10, with
+// TARLEN_BENCH_NODES=20000000 for a bound that is the same on any machine.
 
 #include <benchmark/benchmark.h>
 
@@ -40,9 +41,15 @@ double SecondsFromEnvironment(double fallback) {
     return text == nullptr ? fallback : std::stod(text);
 }
 
+uint64_t NodesFromEnvironment() {
+    const char* text = std::getenv("TARLEN_BENCH_NODES");
+    return text == nullptr ? UINT64_MAX : std::stoull(text);
+}
+
 void BM_JudgeDeals(benchmark::State& state) {
     const Range deals = DealsFromEnvironment({1, 10});
     const double seconds = SecondsFromEnvironment(2.0);
+    const uint64_t nodes = NodesFromEnvironment();
     int decided = 0;
     int winnable = 0;
     int total = 0;
@@ -51,7 +58,7 @@ void BM_JudgeDeals(benchmark::State& state) {
         for (uint32_t number = deals.first; number <= deals.last; ++number) {
             Table table;
             DealNumbered(table, number);
-            const Answer answer = Solve(PositionOf(table.engine), {seconds});
+            const Answer answer = Solve(PositionOf(table.engine), {seconds, nodes});
             bool won = answer.verdict == Verdict::Winnable;
             for (const Move& move : answer.line) won = won && PlayMove(table.engine, move);
             won = won && table.engine.CheckGame();

@@ -26,11 +26,12 @@ constexpr double kDefaultSeconds = 10.0;
 constexpr double kLongestSeconds = 86400.0;
 
 const char* const kUsage =
-    "usage: tarlen-solve GAME.SOL [--out WON.SOL] [--seconds S]\n"
-    "       tarlen-solve --deal N [--out WON.SOL] [--seconds S]\n"
-    "       tarlen-solve --judge FIRST-LAST [--seconds S]\n"
+    "usage: tarlen-solve GAME.SOL [--out WON.SOL] [--seconds S] [--nodes K]\n"
+    "       tarlen-solve --deal N [--out WON.SOL] [--seconds S] [--nodes K]\n"
+    "       tarlen-solve --judge FIRST-LAST [--seconds S] [--nodes K]\n"
     "       tarlen-solve --play FIRST-LAST [--out-dir D]\n"
-    "Deal numbers run from 1 to 999999999.\n";
+    "Deal numbers run from 1 to 999999999. --nodes bounds the search by positions\n"
+    "as well, so that its answer is the same on any machine.\n";
 
 enum class Mode { None, Game, Deal, Judge, Play };
 
@@ -42,6 +43,7 @@ struct Options {
     std::string out;
     std::string outDir;
     double seconds = kDefaultSeconds;
+    uint64_t nodes = UINT64_MAX;
 };
 
 std::optional<uint32_t> DealNumber(const std::string& text) {
@@ -63,7 +65,8 @@ Options Parse(const std::vector<std::string>& args, std::string& problem) {
     for (size_t i = 0; i < args.size() && problem.empty(); ++i) {
         const std::string& arg = args[i];
         const bool takesValue = arg == "--deal" || arg == "--judge" || arg == "--play" ||
-                                arg == "--out" || arg == "--out-dir" || arg == "--seconds";
+                                arg == "--out" || arg == "--out-dir" || arg == "--seconds" ||
+                                arg == "--nodes";
         if (takesValue && i + 1 >= args.size()) {
             problem = arg + " needs a value";
             break;
@@ -96,6 +99,14 @@ Options Parse(const std::vector<std::string>& args, std::string& problem) {
             if (error != std::errc() || at != end || !(seconds > 0) || seconds > kLongestSeconds)
                 problem = "bad number of seconds: " + text;
             options.seconds = seconds;
+        } else if (arg == "--nodes") {
+            const std::string& text = args[++i];
+            uint64_t nodes = 0;
+            const char* end = text.data() + text.size();
+            const auto [at, error] = std::from_chars(text.data(), end, nodes);
+            if (error != std::errc() || at != end || nodes == 0)
+                problem = "bad number of nodes: " + text;
+            options.nodes = nodes;
         } else if (arg.starts_with("-")) {
             problem = "unknown option: " + arg;
         } else {
@@ -109,6 +120,8 @@ Options Parse(const std::vector<std::string>& args, std::string& problem) {
     if (!options.out.empty() && !single) problem = "--out goes with one game or deal";
     if (!options.outDir.empty() && options.mode != Mode::Play)
         problem = "--out-dir goes with --play";
+    if (options.nodes != UINT64_MAX && options.mode == Mode::Play)
+        problem = "--nodes goes with a game, a deal or --judge";
     return options;
 }
 
@@ -161,9 +174,10 @@ struct Judgement {
 
 // Solves the table's position and, for a win, plays the line on the table,
 // so that only a line the game accepted to the end counts as a win.
-Judgement Judge(Table& table, double seconds, std::ostream& err) {
+Judgement Judge(Table& table, const Options& options, std::ostream& err) {
     const auto start = std::chrono::steady_clock::now();
-    const solver::Answer answer = solver::Solve(solver::PositionOf(table.engine), {seconds});
+    const solver::Answer answer =
+        solver::Solve(solver::PositionOf(table.engine), {options.seconds, options.nodes});
     Judgement judgement{answer.verdict, answer.line.size(), 0};
     if (answer.verdict == solver::Verdict::Winnable) {
         bool played = true;
@@ -199,7 +213,7 @@ int JudgeOne(const Options& options, std::ostream& out, std::ostream& err) {
     } else {
         solver::DealNumbered(table, options.first);
     }
-    const Judgement judgement = Judge(table, options.seconds, err);
+    const Judgement judgement = Judge(table, options, err);
     out << Verdict(judgement) << std::endl;
     if (options.out.empty()) return kWorkRan;
     if (judgement.verdict != solver::Verdict::Winnable) {
@@ -216,7 +230,7 @@ int JudgeRange(const Options& options, std::ostream& out, std::ostream& err) {
     for (uint32_t number = options.first; number <= options.last; ++number) {
         Table table;
         solver::DealNumbered(table, number);
-        const Judgement judgement = Judge(table, options.seconds, err);
+        const Judgement judgement = Judge(table, options, err);
         char time[32];
         std::snprintf(time, sizeof time, "%.2f", judgement.seconds);
         out << "deal " << number << ": " << Verdict(judgement) << " (" << time << " s)"

@@ -64,6 +64,8 @@ TEST_F(SolveToolTest, BadInputIsRefusedWithAMessageAndStatusTwo) {
         {{"--play", "1-"}, "bad range"},
         {{"--deal", "1", "--seconds", "-1"}, "bad number of seconds"},
         {{"--deal", "1", "--seconds", "nan"}, "bad number of seconds"},
+        {{"--deal", "1", "--nodes", "0"}, "bad number of nodes: 0"},
+        {{"--play", "1-2", "--nodes", "5"}, "--nodes goes with"},
         {{"--deal"}, "--deal needs a value"},
         {{"--frobnicate"}, "unknown option: --frobnicate"},
         {{"--deal", "1", "--judge", "1-2"}, "one game, deal or range only"},
@@ -115,7 +117,7 @@ TEST_F(SolveToolTest, ASavedGameIsJudgedAndItsWinWrittenAsAGameThatReplaysToTheW
 }
 
 TEST_F(SolveToolTest, ARangeIsJudgedDealByDealWithASummary) {
-    const ToolRun run = Tool({"--judge", "1-2", "--seconds", "0.01"});
+    const ToolRun run = Tool({"--judge", "1-2", "--nodes", "1000"});
     EXPECT_EQ(run.status, kWorkRan);
     EXPECT_NE(run.out.find("deal 1: "), std::string::npos);
     EXPECT_NE(run.out.find("deal 2: "), std::string::npos);
