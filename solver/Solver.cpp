@@ -50,9 +50,12 @@ private:
 
 // Weights of Evaluate.
 constexpr int kSuitOutValue = 1000;
-constexpr int kEmptyColumnValue = 60;
+constexpr int kEmptyColumnValue = 120;
 constexpr int kFaceDownCost = 40;
 constexpr int kInSuitValue = 25;
+// Each card of a run of one suit adds this much more than the one below it:
+// long runs are near to a complete suit.
+constexpr int kRunStepValue = 10;
 constexpr int kNaturalValue = 2;  // a card on one rank higher of another suit
 constexpr int kBreakCost = 2;     // a face-up card on any other card
 
@@ -76,13 +79,16 @@ using Clock = std::chrono::steady_clock;
 int ColumnValue(const Column& column) {
     if (column.Empty()) return kEmptyColumnValue;
     int value = -kFaceDownCost * column.down;
+    int run = 0;  // cards of one suit below this one, down to a break
     for (int i = column.down + 1; i < column.size; ++i) {
         const CardFace below = column.Face(i - 1);
         const CardFace above = column.Face(i);
-        if (above.Rank != below.Rank - 1)
+        const bool follows = above.Rank == below.Rank - 1;
+        run = follows && above.Suit == below.Suit ? run + 1 : 0;
+        if (!follows)
             value -= kBreakCost;
         else
-            value += above.Suit == below.Suit ? kInSuitValue : kNaturalValue;
+            value += run > 0 ? kInSuitValue + kRunStepValue * run : kNaturalValue;
     }
     return value;
 }
