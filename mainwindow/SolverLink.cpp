@@ -29,6 +29,9 @@ Budget WinnableBudget(uint64_t nodes) {
     Budget budget;
     budget.nodes = nodes;
     budget.seconds = 120;  // only a guard: the positions run out long before
+    // Room for every position the budget allows, and no more: the search
+    // runs beside the game, which should not grow by the solver's default.
+    budget.tableBits = nodes <= (uint64_t{3} << 20) ? 22 : budget.tableBits;
     return budget;
 }
 
