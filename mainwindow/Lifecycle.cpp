@@ -60,11 +60,17 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::keyPressEvent(QKeyEvent* event) {
     hint_->Cancel();
     if (TableKey(event)) return;
-    // U and R name keys, not letters: the Cyrillic letter on the same key
-    // undoes and redoes too.
+    // U, R and H name keys, not letters: the Cyrillic letter on the same key
+    // undoes, redoes and asks for a hint too.
     const int key = LayoutFreeKey(*event);
     const bool chord =
         event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!chord && key == Qt::Key_H) {
+        // The hint's shortcut takes the Latin h itself; the same key under
+        // another layout, or with Shift, reaches here and asks as well.
+        Hint1->trigger();
+        return;
+    }
     const QString text = event->text();
     if (!chord && (key == Qt::Key_U || key == Qt::Key_R))
         engine_.FormKeyPress(static_cast<char32_t>(key));

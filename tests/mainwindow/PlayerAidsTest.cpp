@@ -92,6 +92,33 @@ TEST(Hint, ShowsTheMoveOnTheTableAndInWordsAndChangesNothing) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !t.form->Hint().Shown(); }, THint::kShowMs + 1000));
 }
 
+// The H key asks for a hint whatever the layout and in either case: under a
+// Russian layout X reports it (code 43) as the Cyrillic er.
+TEST(Hint, TheHKeyAsksUnderAnyLayoutInEitherCase) {
+    const struct {
+        int key;
+        const char* text;
+        quint32 code;
+    } presses[] = {
+        {0x0420, "р", 43}, {0x0420, "Р", 43}, {Qt::Key_H, "H", 43}, {Qt::Key_H, "h", 43}};
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.text);
+        Aids t;
+        PrepareTable(t.e(), {"[3C] 9H 8H", "[5D] TS"});
+        HeldSearch search;
+        t.form->Hint().SetSearch(search.Of(kRun));
+        search.go->store(true);
+        const QString text = QString::fromUtf8(p.text);
+        const Qt::KeyboardModifiers shift =
+            text.at(0).isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+        QKeyEvent down(QEvent::KeyPress, p.key, shift, p.code, 0, 0, text);
+        QApplication::sendEvent(t.form.get(), &down);
+        t.FinishHint();
+        EXPECT_TRUE(t.form->Hint().Shown());
+        EXPECT_EQ(t.e().MoveCount, 0);
+    }
+}
+
 TEST(Hint, NamesTheFairPlayersMoveOnFixedTables) {
     struct Case {
         const char* name;
