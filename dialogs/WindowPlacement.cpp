@@ -1,8 +1,11 @@
 #include "WindowPlacement.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 void CentreOnScreen(QWidget* window) {
     const QScreen* screen = window->screen();
@@ -31,4 +34,17 @@ QRect FitOnScreen(int left, int top, int width, int height, const QMargins& fram
     const auto [y, h] =
         fit(top, height, frame.top(), frame.bottom(), available.y(), available.height());
     return QRect(x, y, w, h);
+}
+
+void PlaceOnScreen(QWidget* window, int left, int top, int width, int height) {
+    const QPoint centre(
+        static_cast<int>(std::clamp<int64_t>(int64_t(left) + width / 2, INT_MIN, INT_MAX)),
+        static_cast<int>(std::clamp<int64_t>(int64_t(top) + height / 2, INT_MIN, INT_MAX)));
+    const QScreen* screen = QGuiApplication::screenAt(centre);
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    const QRect inner = window->geometry(), outer = window->frameGeometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    window->setGeometry(FitOnScreen(left, top, width, height, frame,
+                                    screen ? screen->availableGeometry() : QRect()));
 }

@@ -15,4 +15,8 @@ void CentreOnScreen(QWidget* window);
 QRect FitOnScreen(int left, int top, int width, int height, const QMargins& frame,
                   const QRect& available);
 
+// Gives a top-level window inner bounds read from a file, fitted to the
+// screen their middle lies on (else the primary screen).
+void PlaceOnScreen(QWidget* window, int left, int top, int width, int height);
+
 #include "Fonts.h"  // FontOf, shared with the main window

@@ -7,12 +7,9 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
-#include <algorithm>
-#include <climits>
 
 #include "AboutBox.h"
 #include "Card.h"
@@ -153,16 +150,7 @@ void TForm1::readSettings() {
     SetWinnableOnly(s.WinnableOnly);
     // A hand-edited or foreign file may hold any bounds; the window opens on
     // the screen and no larger than it, and those are the bounds written back.
-    const QPoint centre(
-        static_cast<int>(std::clamp<int64_t>(int64_t(s.Left) + s.Width / 2, INT_MIN, INT_MAX)),
-        static_cast<int>(std::clamp<int64_t>(int64_t(s.Top) + s.Height / 2, INT_MIN, INT_MAX)));
-    const QScreen* screen = QGuiApplication::screenAt(centre);
-    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-    const QRect inner = geometry(), outer = frameGeometry();
-    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
-                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    setGeometry(FitOnScreen(s.Left, s.Top, s.Width, s.Height, frame,
-                            screen ? screen->availableGeometry() : QRect()));
+    PlaceOnScreen(this, s.Left, s.Top, s.Width, s.Height);
     openedBounds_ = geometry();
     if ((s.State & 0xFF) == 2) setWindowState(Qt::WindowMaximized);
 }
