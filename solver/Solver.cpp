@@ -14,11 +14,18 @@ class SeenSet {
 public:
     explicit SeenSet(int bits) : keys_(size_t{1} << bits, 0), mask_((size_t{1} << bits) - 1) {}
 
-    // Forgets what it holds at a cost of what it holds, not of its size.
-    void Clear() {
+    // Forgets what it holds at a cost of what it holds, not of its size, and
+    // uses no more of its room than a search of at most `most` positions
+    // needs: a small table stays in the cache, and that makes a short search
+    // much faster.
+    void Clear(uint64_t most) {
         for (size_t at : used_) keys_[at] = 0;
         used_.clear();
         overflowed_ = false;
+        // Room for twice as many, which stays well below the fill limit.
+        size_t size = 1024;
+        while (size < keys_.size() && size / 2 < most) size *= 2;
+        mask_ = size - 1;
     }
     // False when the position was seen before, and also when the set is too
     // full to take it: a search then leaves it out (and `Overflowed` turns
@@ -31,7 +38,7 @@ public:
             if (keys_[at] == key) return false;
             at = (at + 1) & mask_;
         }
-        if (used_.size() * 4 >= keys_.size() * 3) {
+        if (used_.size() * 4 >= (mask_ + 1) * 3) {
             overflowed_ = true;
             return false;
         }
@@ -67,9 +74,18 @@ constexpr size_t kFirstBeamWidth = 32;
 constexpr uint64_t kFirstStageNodes = 5'000;
 // How far a pass's random share can lift a move above a better one.
 constexpr int kShuffleSpread = 24;
+// When the last stage of a pass finds no win, a depth-first search over
+// every move tries again from this many of its best positions, each this
+// long: the best-first search spends itself among positions of equal value
+// where one plain line of play would clear the table.
+constexpr size_t kLastTries = 16;
+constexpr uint64_t kLastTryNodes = 50'000;
 
 // Positions an outlook remembers (2^kOutlookTableBits): more than it meets.
 constexpr int kOutlookTableBits = 14;
+
+// More than the moves of any one position.
+constexpr uint64_t kMaxMoves = 1024;
 
 // Positions one stage's search may hold.
 constexpr size_t kMaxStageNodes = size_t{1} << 22;
@@ -154,10 +170,10 @@ public:
     Outcome Explore(const Position& start, uint64_t cap);
 
     // A best-first search of one stage (no row deal) from `start`, over the
-    // useful moves, cut off after `cap` positions; the best positions met go
-    // to `keeper`.
+    // useful moves (every move with `allMoves`), cut off after `cap`
+    // positions; the best positions met go to `keeper`.
     Outcome Stage(const Position& start, uint64_t cap, uint32_t seed, Keeper& keeper,
-                  const std::vector<Move>& prefix);
+                  const std::vector<Move>& prefix, bool allMoves = false);
 
     // The line from the start to the win.
     const std::vector<Move>& Line() const { return line_; }
@@ -181,15 +197,16 @@ private:
         size_t next = 0;
         Undo undo{};  // of the move that led here
     };
-    // A position of a stage: the suits put out and the columns packed card
-    // by card (the stock does not change within a stage).
-    using Packed = std::array<uint8_t, 1 + 2 * kColumns + 2 * kFaces>;
+    // A position of a stage is kept packed in `packed_` from `at` on: the
+    // suits put out and the columns card by card (the stock does not change
+    // within a stage).
     struct StageNode {
         uint32_t parent;
         Move move;
+        uint32_t at;
     };
-    Packed Pack() const;
-    void Unpack(const Packed& packed);
+    uint32_t Pack();
+    void Unpack(uint32_t at);
     void PathTo(uint32_t node, std::vector<Move>& path) const;
 
     void Refresh(int c) {
@@ -221,7 +238,7 @@ private:
     std::array<int, kColumns> value_{};
     std::vector<Frame> frames_;
     std::vector<StageNode> stageNodes_;
-    std::vector<Packed> packed_;
+    std::vector<uint8_t> packed_;
     std::vector<Move> moves_;
     std::vector<Move> line_;
     uint64_t nodes_ = 0;
@@ -294,7 +311,8 @@ bool Search::Expand(Frame& frame) {
 Outcome Search::Explore(const Position& start, uint64_t cap) {
     position_ = start;
     for (int c = 0; c < kColumns; ++c) Refresh(c);
-    seen_.Clear();
+    // A search meets at most its cap and one position's moves past it.
+    seen_.Clear(cap > UINT64_MAX - kMaxMoves ? UINT64_MAX : cap + kMaxMoves);
     seen_.Insert(HashNow());
     line_.clear();
     const uint64_t stop = cap > UINT64_MAX - nodes_ ? UINT64_MAX : nodes_ + cap;
@@ -320,19 +338,19 @@ Outcome Search::Explore(const Position& start, uint64_t cap) {
     }
 }
 
-Search::Packed Search::Pack() const {
-    Packed packed{};
-    size_t at = 0;
-    packed[at++] = position_.suitsOut;
+uint32_t Search::Pack() {
+    const auto start = static_cast<uint32_t>(packed_.size());
+    packed_.push_back(position_.suitsOut);
     for (const Column& column : position_.columns) {
-        packed[at++] = column.size;
-        packed[at++] = column.down;
-        for (int i = 0; i < column.size; ++i) packed[at++] = column.cards[static_cast<size_t>(i)];
+        packed_.push_back(column.size);
+        packed_.push_back(column.down);
+        packed_.insert(packed_.end(), column.cards.begin(), column.cards.begin() + column.size);
     }
-    return packed;
+    return start;
 }
 
-void Search::Unpack(const Packed& packed) {
+void Search::Unpack(uint32_t start) {
+    const uint8_t* packed = packed_.data() + start;
     size_t at = 0;
     position_.suitsOut = packed[at++];
     for (int c = 0; c < kColumns; ++c) {
@@ -351,7 +369,7 @@ void Search::PathTo(uint32_t node, std::vector<Move>& path) const {
 }
 
 Outcome Search::Stage(const Position& start, uint64_t cap, uint32_t seed, Keeper& keeper,
-                      const std::vector<Move>& prefix) {
+                      const std::vector<Move>& prefix, bool allMoves) {
     struct Open {
         int score;
         uint32_t node;
@@ -362,10 +380,11 @@ Outcome Search::Stage(const Position& start, uint64_t cap, uint32_t seed, Keeper
     };
     position_ = start;
     for (int c = 0; c < kColumns; ++c) Refresh(c);
-    seen_.Clear();
+    // A search meets at most its cap and one position's moves past it.
+    seen_.Clear(cap > UINT64_MAX - kMaxMoves ? UINT64_MAX : cap + kMaxMoves);
     seen_.Insert(HashNow());
-    stageNodes_.assign(1, {0, {}});
-    packed_.assign(1, Pack());
+    packed_.clear();
+    stageNodes_.assign(1, {0, {}, Pack()});
     std::priority_queue<Open> open;
     open.push({ValueNow(), 0});
     // The best met, one of each value, worst first, as nodes.
@@ -392,9 +411,9 @@ Outcome Search::Stage(const Position& start, uint64_t cap, uint32_t seed, Keeper
         }
         const uint32_t at = open.top().node;
         open.pop();
-        Unpack(packed_[at]);
+        Unpack(stageNodes_[at].at);
         moves_.clear();
-        LegalMoves(position_, moves_, true);
+        LegalMoves(position_, moves_, !allMoves);
         for (const Move& move : moves_) {
             if (move.kind == MoveKind::Deal) continue;
             ++nodes_;
@@ -411,8 +430,7 @@ Outcome Search::Stage(const Position& start, uint64_t cap, uint32_t seed, Keeper
                 int score = ValueNow();
                 best_ = std::max(best_, score);
                 if (seed != 0) score += static_cast<int>(Scramble(key ^ seed) % kShuffleSpread);
-                stageNodes_.push_back({at, move});
-                packed_.push_back(Pack());
+                stageNodes_.push_back({at, move, Pack()});
                 const auto id = static_cast<uint32_t>(stageNodes_.size() - 1);
                 open.push({score, id});
                 keep({score, id});
@@ -422,12 +440,26 @@ Outcome Search::Stage(const Position& start, uint64_t cap, uint32_t seed, Keeper
     }
     std::vector<Move> path;
     for (const Open& kept : best) {
-        Unpack(packed_[kept.node]);
+        Unpack(stageNodes_[kept.node].at);
         path.clear();
         PathTo(kept.node, path);
         keeper.Offer(kept.score, HashNow(), position_, prefix, path);
     }
     return outcome;
+}
+
+// Depth-first searches over every move from the best positions the last
+// stage of a pass reached.
+bool FinishLast(Search& search, const std::vector<Keeper::Kept>& beam, std::vector<Move>& line) {
+    for (size_t i = 0; i < beam.size() && i < kLastTries; ++i) {
+        if (search.Explore(beam[i].position, kLastTryNodes) == Outcome::Won) {
+            line = beam[i].line;
+            line.insert(line.end(), search.Line().begin(), search.Line().end());
+            return true;
+        }
+        if (search.OutOfBudget()) return false;
+    }
+    return false;
 }
 
 // One pass of a beam over the stages between row deals: from each kept
@@ -441,17 +473,20 @@ bool BeamPass(Search& search, const Position& start, size_t width, uint64_t stag
     beam.push_back({0, 0, start, {}});
     while (!beam.empty()) {
         Keeper keeper(width);
+        // With nothing left to deal, the table must be cleared by play alone,
+        // and the moves the useful ones leave out may be the ones it needs.
+        const bool last = beam.front().position.stockSize < kRowDealCards;
         for (const Keeper::Kept& from : beam) {
             // Each stage gets the same search, shared among its positions.
             const uint64_t share = stageNodes * width / beam.size();
-            if (search.Stage(from.position, share, seed, keeper, from.line) == Outcome::Won) {
+            if (search.Stage(from.position, share, seed, keeper, from.line, last) == Outcome::Won) {
                 line = search.Line();
                 return true;
             }
             if (search.OutOfBudget()) return false;
         }
         beam = std::move(keeper.All());
-        if (beam.empty() || beam.front().position.stockSize < kRowDealCards) return false;
+        if (last) return FinishLast(search, beam, line);
         for (Keeper::Kept& kept : beam) {
             Make(kept.position, deal);
             kept.line.push_back(deal);

@@ -5,8 +5,10 @@
 // lost. Then a beam goes through the stages between row deals: from each
 // position it keeps, a best-first search plays the stage on the useful
 // moves, and the best positions met across all of them go on, after a row
-// deal, to the next stage. A pass that finds no win is followed by a wider
-// and longer one, with nearly equal moves in another order.
+// deal, to the next stage. The last stage, with nothing left to deal, is
+// searched over every move, and then depth first from its best positions. A
+// pass that finds no win is followed by a wider and longer one, with nearly
+// equal moves in another order.
 
 #include <chrono>
 #include <cstdint>

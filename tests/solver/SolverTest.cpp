@@ -100,6 +100,16 @@ TEST(SolverTest, ANumberedDealIsSolvedAndItsLineWinsInTheGame) {
     EXPECT_TRUE(ReplaysToWin(table, answer.line));
 }
 
+TEST(SolverTest, ADealWhoseLastStageNeedsEveryMoveIsWonOnTheWindowsBudget) {
+    // Its last row leaves a table that only moves the useful ones leave out,
+    // such as part of a run to an empty column, can clear.
+    Table table;
+    DealNumbered(table, 37);
+    const Answer answer = Solve(PositionOf(table.engine), {1e9, 1'500'000, 22});
+    ASSERT_EQ(answer.verdict, Verdict::Winnable);
+    EXPECT_TRUE(ReplaysToWin(table, answer.line));
+}
+
 TEST(SolverTest, MovesAreUndoneExactlyAndHashIgnoresColumnOrderAndPacks) {
     Table table;
     DealNumbered(table, 7);
