@@ -1,5 +1,8 @@
 #include "Position.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 namespace tarlen::solver {
 
 namespace {
@@ -63,6 +66,27 @@ bool FreesUsefully(const Position& position, int from, int s) {
         if (top.Rank == head.Rank + 1 && (top.Suit == head.Suit || r == source.down)) return true;
     }
     return false;
+}
+
+// Equal only for the very same table, columns in the same order: a line's
+// later moves name columns by place.
+bool SameTable(const Position& a, const Position& b) {
+    if (a.stockSize != b.stockSize || a.suitsOut != b.suitsOut) return false;
+    for (int c = 0; c < kColumns; ++c) {
+        const Column& x = a.columns[c];
+        const Column& y = b.columns[c];
+        if (x.size != y.size || x.down != y.down ||
+            !std::equal(x.cards.begin(), x.cards.begin() + x.size, y.cards.begin()))
+            return false;
+    }
+    return true;
+}
+
+uint64_t PlaceHash(const Position& position) {
+    uint64_t total = StockHash(position.stockSize) + position.suitsOut;
+    for (int c = 0; c < kColumns; ++c)
+        total += ColumnHash(position.columns[c]) * static_cast<uint64_t>(2 * c + 1);
+    return total;
 }
 
 }  // namespace
@@ -183,6 +207,60 @@ void Unmake(Position& position, const Played& played) {
         for (int rank = kSuitLength; rank >= 1; --rank) Push(source, CodeOf(played.suit, rank));
         --position.suitsOut;
     }
+}
+
+std::vector<Move> ShortenLine(const Position& start, const std::vector<Move>& line) {
+    std::vector<Position> along{start};
+    along.reserve(line.size() + 1);
+    // Where along the line each table is met, by its hash.
+    std::unordered_map<uint64_t, std::vector<size_t>> at;
+    at[PlaceHash(start)].push_back(0);
+    for (const Move& move : line) {
+        along.push_back(along.back());
+        Make(along.back(), move);
+        at[PlaceHash(along.back())].push_back(along.size() - 1);
+    }
+    // The furthest place along the line that `position` is, past `beyond`.
+    const auto furthest = [&](const Position& position, size_t beyond) {
+        const auto found = at.find(PlaceHash(position));
+        if (found == at.end()) return beyond;
+        for (size_t j : found->second)
+            if (j > beyond && SameTable(along[j], position)) beyond = j;
+        return beyond;
+    };
+    std::vector<Move> shorter;
+    std::vector<Move> firsts, seconds;
+    for (size_t i = 0; i < line.size();) {
+        Position position = along[i];
+        // The line's own move, unless one or two others get further, for
+        // what they cost, along the line.
+        std::vector<Move> best{line[i]};
+        size_t gain = i;  // the place reached less the moves it took
+        const auto offer = [&](std::vector<Move> moves) {
+            const size_t j = furthest(position, gain + moves.size());
+            if (j > gain + moves.size()) {
+                gain = j - moves.size();
+                best = std::move(moves);
+            }
+        };
+        firsts.clear();
+        LegalMoves(position, firsts);
+        for (const Move& first : firsts) {
+            const Played played = Make(position, first);
+            offer({first});
+            seconds.clear();
+            LegalMoves(position, seconds);
+            for (const Move& second : seconds) {
+                const Played next = Make(position, second);
+                offer({first, second});
+                Unmake(position, next);
+            }
+            Unmake(position, played);
+        }
+        shorter.insert(shorter.end(), best.begin(), best.end());
+        i = gain + best.size();
+    }
+    return shorter;
 }
 
 uint64_t ColumnHash(const Column& column, bool seenOnly) {

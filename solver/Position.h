@@ -82,6 +82,11 @@ void LegalMoves(const Position& position, std::vector<Move>& moves, bool usefulO
 Played Make(Position& position, const Move& move);
 void Unmake(Position& position, const Played& played);
 
+// The same play to the same end in fewer moves where one move reaches a
+// position that `line` only reaches later: long searches wander, and a line
+// meant to be replayed should not. Every move stays one LegalMoves offers.
+std::vector<Move> ShortenLine(const Position& start, const std::vector<Move>& line);
+
 // A hash equal for positions that differ only in the order of their columns
 // or in which pack a card comes from. With `seenOnly` the face-down cards and
 // the stock count by number alone, as a player sees them.

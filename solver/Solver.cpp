@@ -532,6 +532,11 @@ Answer Solve(const Position& start, const Budget& budget) {
             stageNodes += stageNodes / 2;
         }
     }
+    // Each round of shortening can open the way for the next.
+    for (size_t was = SIZE_MAX; answer.line.size() < was;) {
+        was = answer.line.size();
+        answer.line = ShortenLine(start, answer.line);
+    }
     answer.nodes = search.Nodes();
     answer.best = answer.verdict == Verdict::Winnable ? kWinValue : search.Best();
     return answer;

@@ -110,6 +110,22 @@ TEST(SolverTest, ADealWhoseLastStageNeedsEveryMoveIsWonOnTheWindowsBudget) {
     EXPECT_TRUE(ReplaysToWin(table, answer.line));
 }
 
+TEST(SolverTest, ADetourIsCutFromALineThatStillWins) {
+    Table table;
+    Lay(table,
+        {"KS QS JS TS 9S 8S 7S 6S 5S", "[KH] 4S 3S 2S AS", "QH JH TH 9H 8H 7H 6H 5H 4H 3H 2H AH"},
+        "SHDDCC");
+    const Position start = PositionOf(table.engine);
+    const Answer answer = Solve(start, kSmallBudget);
+    ASSERT_EQ(answer.verdict, Verdict::Winnable);
+    // Two Hearts to an empty column and back, then the winning line.
+    std::vector<Move> wandering{{MoveKind::Run, 2, 3, 2}, {MoveKind::Run, 3, 2, 2}};
+    wandering.insert(wandering.end(), answer.line.begin(), answer.line.end());
+    const std::vector<Move> shorter = ShortenLine(start, wandering);
+    EXPECT_LE(shorter.size(), answer.line.size());
+    EXPECT_TRUE(ReplaysToWin(table, shorter));
+}
+
 TEST(SolverTest, MovesAreUndoneExactlyAndHashIgnoresColumnOrderAndPacks) {
     Table table;
     DealNumbered(table, 7);
