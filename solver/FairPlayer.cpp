@@ -1,9 +1,31 @@
 #include "FairPlayer.h"
 
+#include <algorithm>
+
+#include "FairSearch.h"
 #include "Shuffle.h"
-#include "Solver.h"
 
 namespace tarlen::solver {
+
+namespace {
+
+// The table as a player sees it, every face-down and stock card the same
+// stand-in, which neither the look-ahead nor the value ever reads.
+Position Seen(const TableView& view) {
+    Position position;
+    for (int c = 0; c < kColumns; ++c) {
+        const SeenColumn& seen = view.columns[static_cast<size_t>(c)];
+        Column& column = position.columns[static_cast<size_t>(c)];
+        column.down = static_cast<uint8_t>(seen.down);
+        column.size = static_cast<uint8_t>(seen.down);
+        for (Code code : seen.up) column.cards[column.size++] = code;
+    }
+    position.stockSize = static_cast<uint8_t>(view.stockCards);
+    position.suitsOut = static_cast<uint8_t>(view.suitsOut.size());
+    return position;
+}
+
+}  // namespace
 
 TableView ViewOf(const TEngine& engine) {
     TableView view;
@@ -42,64 +64,60 @@ Position FairPlayer::Sample(const TableView& view) {
     for (size_t i = unseen.size(); i > 1; --i)
         std::swap(unseen[i - 1], unseen[DrawBelow(random_, static_cast<uint32_t>(i))]);
 
-    Position position;
+    Position position = Seen(view);
     size_t next = 0;
     auto draw = [&] { return next < unseen.size() ? unseen[next++] : Code{0}; };
-    for (int c = 0; c < kColumns; ++c) {
-        const SeenColumn& seen = view.columns[static_cast<size_t>(c)];
-        Column& column = position.columns[static_cast<size_t>(c)];
-        column.down = static_cast<uint8_t>(seen.down);
-        for (int i = 0; i < seen.down; ++i) column.cards[column.size++] = draw();
-        for (Code code : seen.up) column.cards[column.size++] = code;
-    }
-    position.stockSize = static_cast<uint8_t>(view.stockCards);
-    for (int i = 0; i < view.stockCards; ++i) position.stock[static_cast<size_t>(i)] = draw();
-    position.suitsOut = static_cast<uint8_t>(view.suitsOut.size());
+    for (Column& column : position.columns)
+        for (int i = 0; i < column.down; ++i) column.cards[static_cast<size_t>(i)] = draw();
+    for (int i = 0; i < position.stockSize; ++i) position.stock[static_cast<size_t>(i)] = draw();
     return position;
 }
 
-std::optional<Move> FairPlayer::Choose(const TableView& view) {
-    Position table = Sample(view);
-    seen_.insert(Hash(table, true));
-    std::vector<Move> moves;
-    LegalMoves(table, moves, true);
-    // A move back to a table already met would let the game go round in a
-    // circle; moves that turn a card always lead somewhere new.
-    std::optional<Move> deal;
-    std::vector<Move> candidates;
-    for (const Move& move : moves) {
-        if (move.kind == MoveKind::Deal) {
-            deal = move;
-            continue;
-        }
-        const Played played = Make(table, move);
-        if (!seen_.contains(Hash(table, true))) candidates.push_back(move);
-        Unmake(table, played);
-    }
-    if (candidates.empty()) return deal;
-    if (candidates.size() == 1 && !deal) return candidates.front();
-
-    // Each move is judged by the best table a short search reaches after it
-    // on every sample, and among equals by the table it makes at once.
-    std::vector<int64_t> outlook(candidates.size(), 0);
-    std::vector<int64_t> now(candidates.size(), 0);
+size_t FairPlayer::Judge(const TableView& view, const std::vector<std::vector<Move>>& choices) {
+    // A choice is worth the best line a player could see after it. When it
+    // turns a card over, that line depends on what comes up, so it is
+    // averaged over cards drawn from the unseen ones; the same draw serves
+    // every choice, so only the choice makes the difference.
+    std::vector<int64_t> score(choices.size(), 0);
+    std::vector<int> once(choices.size(), 0);
+    std::vector<bool> turns(choices.size(), false);
     for (int s = 0; s < settings_.samples; ++s) {
-        Position sample = s == 0 ? table : Sample(view);
-        for (size_t m = 0; m < candidates.size(); ++m) {
-            const Played played = Make(sample, candidates[m]);
-            outlook[m] += Outlook(sample, settings_.probeNodes);
-            now[m] += Evaluate(sample);
-            Unmake(sample, played);
+        const Position world = Sample(view);
+        for (size_t c = 0; c < choices.size(); ++c) {
+            if (s > 0 && !turns[c]) {
+                score[c] += once[c];
+                continue;
+            }
+            Position after = world;
+            for (const Move& move : choices[c]) turns[c] = Make(after, move).turned;
+            const std::vector<Plan> plans = BestPlans(after, settings_.sampleNodes, 1);
+            once[c] = plans.empty() ? FairValue(after) : plans.front().value;
+            score[c] += once[c];
         }
     }
-    size_t best = 0;
-    for (size_t m = 1; m < candidates.size(); ++m)
-        if (outlook[m] > outlook[best] || (outlook[m] == outlook[best] && now[m] > now[best]))
-            best = m;
-    // A row is dealt once no move promises a better table than this one.
-    const int64_t here = static_cast<int64_t>(Evaluate(table)) * settings_.samples;
-    if (deal && outlook[best] <= here) return deal;
-    return candidates[best];
+    return static_cast<size_t>(std::max_element(score.begin(), score.end()) - score.begin());
+}
+
+std::optional<Move> FairPlayer::Choose(const TableView& view) {
+    Position table = Seen(view);
+    const uint64_t here = Hash(table, true);
+    if (next_ < plan_.size() && plan_[next_].second == here) return plan_[next_++].first;
+
+    plan_.clear();
+    next_ = 0;
+    std::vector<std::vector<Move>> choices;
+    for (const Plan& plan : BestPlans(table, settings_.planNodes, settings_.candidates))
+        choices.push_back(KnownPart(table, plan));
+    // A row is dealt only when no line improves the table.
+    if (choices.empty() && table.stockSize >= kRowDealCards)
+        choices.push_back({Move{MoveKind::Deal, 0, 0, 0}});
+    if (choices.empty()) return std::nullopt;
+    const size_t pick = choices.size() > 1 && settings_.samples > 0 ? Judge(view, choices) : 0;
+    for (const Move& move : choices[pick]) {
+        plan_.emplace_back(move, Hash(table, true));
+        Make(table, move);
+    }
+    return plan_[next_++].first;
 }
 
 FairGame PlayFair(Table& table, FairPlayer& player, int maxMoves) {
@@ -114,6 +132,7 @@ FairGame PlayFair(Table& table, FairPlayer& player, int maxMoves) {
             break;
         }
     }
+    game.suitsOut = static_cast<int>(ViewOf(engine).suitsOut.size());
     return game;
 }
 

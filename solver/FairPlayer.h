@@ -1,14 +1,16 @@
 #pragma once
-// The fair player: it sees the table as a player does and never undoes. Each
-// turn it deals the unseen cards at random many times, in agreement with all
-// it has seen, tries every move on each such table with a short all-seeing
-// search, and plays the move that did best across them.
+// The fair player: it sees the table as a player does and never undoes. It
+// looks ahead over the moves whose outcome it can know for the best lines,
+// each with another first move. It judges each by the best line it could
+// see after playing it up to the first card it turns over, on cards drawn
+// at random from the unseen ones for that card, and plays the line that
+// promises most. It looks again whenever a card turns over, and deals a
+// row only when no line improves the table.
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <random>
-#include <unordered_set>
 #include <vector>
 
 #include "EngineLink.h"
@@ -32,30 +34,38 @@ struct TableView {
 TableView ViewOf(const TEngine& engine);
 
 struct FairSettings {
-    int samples = 8;            // tables dealt from the unseen cards per turn
-    uint64_t probeNodes = 200;  // search per move and table
+    uint64_t planNodes = 20'000;   // positions looked at for the lines to judge
+    size_t candidates = 6;         // lines, each with another first move, to judge
+    int samples = 8;               // tables dealt from the unseen cards per judgement
+    uint64_t sampleNodes = 3'000;  // look-ahead on each such table after each line
 };
 
 class FairPlayer {
 public:
-    FairPlayer(uint32_t seed, FairSettings settings = {});
+    explicit FairPlayer(uint32_t seed, FairSettings settings = {});
 
-    // The move to play, or nothing when there is none that does not bring
-    // back a table already seen in this game.
+    // The move to play, or nothing when no move improves the table and the
+    // stock is empty.
     std::optional<Move> Choose(const TableView& view);
 
 private:
     // A table agreeing with `view`, its unseen cards in a random order.
     Position Sample(const TableView& view);
+    // Which of `choices` promises most.
+    size_t Judge(const TableView& view, const std::vector<std::vector<Move>>& choices);
 
     std::mt19937 random_;
     FairSettings settings_;
-    std::unordered_set<uint64_t> seen_;  // tables met in this game, as seen
+    // The rest of the line being played, each move with the seen table it
+    // is meant for: a table that differs from it means a fresh look.
+    std::vector<std::pair<Move, uint64_t>> plan_;
+    size_t next_ = 0;
 };
 
 struct FairGame {
     bool won = false;
     int moves = 0;
+    int suitsOut = 0;
 };
 
 // A game this long goes round in circles: it is given up as lost.

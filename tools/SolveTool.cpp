@@ -261,7 +261,7 @@ int PlayRange(const Options& options, std::ostream& out, std::ostream& err) {
         char time[32];
         std::snprintf(time, sizeof time, "%.2f", seconds);
         out << "deal " << number << ": " << (game.won ? "won in " : "lost after ") << game.moves
-            << " moves (" << time << " s)" << std::endl;
+            << " moves, " << game.suitsOut << " suits out (" << time << " s)" << std::endl;
         won += game.won;
         ++played;
         if (!options.outDir.empty()) {

@@ -7,6 +7,7 @@
 
 #include "EngineLink.h"
 #include "FairPlayer.h"
+#include "FairSearch.h"
 
 namespace tarlen::solver {
 namespace {
@@ -40,10 +41,40 @@ TEST(FairPlayerTest, TheViewHoldsNoFaceDownOrStockCard) {
     EXPECT_EQ(first.Choose(before), second.Choose(after));
 }
 
+TEST(FairPlayerTest, TheLookAheadNeverReadsAHiddenCard) {
+    // A game some way in, so that lines turn cards over and go on past them.
+    Table table;
+    DealNumbered(table, 7);
+    FairPlayer player(7, {2000, 3, 2, 300});
+    for (int i = 0; i < 30; ++i) {
+        const std::optional<Move> move = player.Choose(ViewOf(table.engine));
+        ASSERT_TRUE(move.has_value());
+        ASSERT_TRUE(PlayMove(table.engine, *move));
+    }
+    const Position known = PositionOf(table.engine);
+    ASSERT_GT(known.FaceDown(), 0);
+    // The same table with every face-down card and the stock changed.
+    Position other = known;
+    for (Column& column : other.columns)
+        for (int i = 0; i < column.down; ++i) column.cards[static_cast<size_t>(i)] ^= 1;
+    for (int i = 0; i < other.stockSize; ++i) other.stock[static_cast<size_t>(i)] ^= 1;
+
+    const std::vector<Plan> plans = BestPlans(known, 5000, 6);
+    const std::vector<Plan> others = BestPlans(other, 5000, 6);
+    ASSERT_EQ(plans.size(), others.size());
+    bool pastATurn = false;
+    for (size_t p = 0; p < plans.size(); ++p) {
+        EXPECT_EQ(plans[p].moves, others[p].moves);
+        EXPECT_EQ(plans[p].value, others[p].value);
+        pastATurn = pastATurn || KnownPart(known, plans[p]).size() < plans[p].moves.size();
+    }
+    EXPECT_TRUE(pastATurn) << "no line went on past a turned card";
+}
+
 TEST(FairPlayerTest, PlaysAWholeGameThatTheEngineAcceptsMoveByMove) {
     Table table;
     DealNumbered(table, 2);
-    FairPlayer player(2, {2, 50});
+    FairPlayer player(2, {2000, 3, 2, 300});
     const FairGame game = PlayFair(table, player);
     EXPECT_GT(game.moves, 10);
     EXPECT_EQ(table.engine.History.size(), static_cast<size_t>(game.moves));

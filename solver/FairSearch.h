@@ -1,0 +1,34 @@
+#pragma once
+// The fair player's look-ahead. It searches the moves whose outcome a player
+// can know: runs moved between face-up cards. What a move turns over is
+// unknown until it is played, so later in the same line nothing goes onto
+// that card nor leaves its column.
+
+#include <cstdint>
+#include <vector>
+
+#include "Position.h"
+
+namespace tarlen::solver {
+
+// How good a table is to play on, judged only by what a player sees:
+// suits out, face-down cards (worse in a column that is nearly clear), long
+// runs of one suit and empty columns.
+int FairValue(const Position& position);
+
+struct Plan {
+    std::vector<Move> moves;
+    int value = 0;  // FairValue where the moves lead
+};
+
+// The best lines from `table` within `nodes` positions that end on a better
+// table than it, at most `count` of them, each with another first move,
+// best first. The face-down cards and the stock of `table` are never read,
+// nor is a card a line turns over, so any cards there give the same lines.
+std::vector<Plan> BestPlans(const Position& table, uint64_t nodes, size_t count);
+
+// The moves of `plan` up to and including the first that turns a card over:
+// as far as a player can follow it before looking again.
+std::vector<Move> KnownPart(const Position& table, const Plan& plan);
+
+}  // namespace tarlen::solver
