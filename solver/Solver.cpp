@@ -12,19 +12,21 @@ namespace {
 // Open addressing on 64-bit hashes; 0 marks a free place.
 class SeenSet {
 public:
-    explicit SeenSet(int bits) : keys_(size_t{1} << bits, 0), mask_((size_t{1} << bits) - 1) {}
+    // Room for 2^bits positions at most, taken as searches need it.
+    explicit SeenSet(int bits) : room_(size_t{1} << bits) { Clear(0); }
 
     // Forgets what it holds at a cost of what it holds, not of its size, and
-    // uses no more of its room than a search of at most `most` positions
-    // needs: a small table stays in the cache, and that makes a short search
-    // much faster.
+    // uses no more room than a search of at most `most` positions needs: a
+    // small table stays in the cache, and that makes a short search much
+    // faster.
     void Clear(uint64_t most) {
         for (size_t at : used_) keys_[at] = 0;
         used_.clear();
         overflowed_ = false;
         // Room for twice as many, which stays well below the fill limit.
-        size_t size = 1024;
-        while (size < keys_.size() && size / 2 < most) size *= 2;
+        size_t size = std::min<size_t>(1024, room_);
+        while (size < room_ && size / 2 < most) size *= 2;
+        if (keys_.size() < size) keys_.resize(size, 0);
         mask_ = size - 1;
     }
     // False when the position was seen before, and also when the set is too
@@ -49,8 +51,9 @@ public:
     bool Overflowed() const { return overflowed_; }
 
 private:
+    size_t room_;
     std::vector<uint64_t> keys_;
-    size_t mask_;
+    size_t mask_ = 0;
     std::vector<size_t> used_;
     bool overflowed_ = false;
 };
