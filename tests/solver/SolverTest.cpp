@@ -42,6 +42,14 @@ bool ReplaysToWin(Table& table, const std::vector<Move>& line) {
     return table.engine.CheckGame();
 }
 
+// Six suits out; the King of hearts comes up once the spades are joined and
+// put out, and then the hearts go on it.
+void LayJoinableRuns(Table& table) {
+    Lay(table,
+        {"KS QS JS TS 9S 8S 7S 6S 5S", "[KH] 4S 3S 2S AS", "QH JH TH 9H 8H 7H 6H 5H 4H 3H 2H AH"},
+        "SHDDCC");
+}
+
 TEST(SolverTest, OneMoveFromTheWinIsFoundAndPlaysToTheWin) {
     Table table;
     Lay(table, {"KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S AS"}, "SHHDDCC");
@@ -54,11 +62,8 @@ TEST(SolverTest, OneMoveFromTheWinIsFoundAndPlaysToTheWin) {
 }
 
 TEST(SolverTest, RunsJoinedAndPutOutTurnACardAndWin) {
-    // The King of hearts comes up once the spades are joined and put out.
     Table full;
-    Lay(full,
-        {"KS QS JS TS 9S 8S 7S 6S 5S", "[KH] 4S 3S 2S AS", "QH JH TH 9H 8H 7H 6H 5H 4H 3H 2H AH"},
-        "SHDDCC");
+    LayJoinableRuns(full);
     const Answer won = Solve(PositionOf(full.engine), kSmallBudget);
     ASSERT_EQ(won.verdict, Verdict::Winnable);
     EXPECT_TRUE(ReplaysToWin(full, won.line));
@@ -112,9 +117,7 @@ TEST(SolverTest, ADealWhoseLastStageNeedsEveryMoveIsWonOnTheWindowsBudget) {
 
 TEST(SolverTest, ADetourIsCutFromALineThatStillWins) {
     Table table;
-    Lay(table,
-        {"KS QS JS TS 9S 8S 7S 6S 5S", "[KH] 4S 3S 2S AS", "QH JH TH 9H 8H 7H 6H 5H 4H 3H 2H AH"},
-        "SHDDCC");
+    LayJoinableRuns(table);
     const Position start = PositionOf(table.engine);
     const Answer answer = Solve(start, kSmallBudget);
     ASSERT_EQ(answer.verdict, Verdict::Winnable);
