@@ -75,8 +75,10 @@ constexpr int kBreakCost = 2;     // a face-up card on any other card
 constexpr uint64_t kProofNodes = 20'000;
 constexpr size_t kFirstBeamWidth = 32;
 constexpr uint64_t kFirstStageNodes = 5'000;
-// How far a pass's random share can lift a move above a better one.
-constexpr int kShuffleSpread = 24;
+// How far a pass's random share can lift a move above a better one: as much
+// as two or three face-down cards, so that a later pass keeps other
+// positions than the first one did, not the same ones in another order.
+constexpr int kShuffleSpread = 100;
 // When the last stage of a pass finds no win, a depth-first search over
 // every move tries again from this many of its best positions, each this
 // long: the best-first search spends itself among positions of equal value
