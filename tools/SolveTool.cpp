@@ -30,8 +30,9 @@ const char* const kUsage =
     "       tarlen-solve --deal N [--out WON.SOL] [--seconds S] [--nodes K]\n"
     "       tarlen-solve --judge FIRST-LAST [--seconds S] [--nodes K]\n"
     "       tarlen-solve --play FIRST-LAST [--out-dir D]\n"
-    "Deal numbers run from 1 to 999999999. --nodes bounds the search by positions\n"
-    "as well, so that its answer is the same on any machine.\n";
+    "Deal numbers run from 1 to 999999999. The search stops after S seconds (10 by\n"
+    "default); --nodes alone bounds it by positions only, so that its answer is the\n"
+    "same on any machine, and with --seconds by whichever comes first.\n";
 
 enum class Mode { None, Game, Deal, Judge, Play };
 
@@ -42,7 +43,7 @@ struct Options {
     uint32_t last = 0;
     std::string out;
     std::string outDir;
-    double seconds = kDefaultSeconds;
+    std::optional<double> seconds;  // unset: the default, or no limit under --nodes
     uint64_t nodes = UINT64_MAX;
 };
 
@@ -122,6 +123,9 @@ Options Parse(const std::vector<std::string>& args, std::string& problem) {
         problem = "--out-dir goes with --play";
     if (options.nodes != UINT64_MAX && options.mode == Mode::Play)
         problem = "--nodes goes with a game, a deal or --judge";
+    // A bound on positions alone gives the same answer however busy the machine.
+    if (!options.seconds)
+        options.seconds = options.nodes != UINT64_MAX ? kLongestSeconds : kDefaultSeconds;
     return options;
 }
 
@@ -177,7 +181,7 @@ struct Judgement {
 Judgement Judge(Table& table, const Options& options, std::ostream& err) {
     const auto start = std::chrono::steady_clock::now();
     const solver::Answer answer =
-        solver::Solve(solver::PositionOf(table.engine), {options.seconds, options.nodes});
+        solver::Solve(solver::PositionOf(table.engine), {*options.seconds, options.nodes});
     Judgement judgement{answer.verdict, answer.line.size(), 0};
     if (answer.verdict == solver::Verdict::Winnable) {
         bool played = true;
