@@ -14,26 +14,12 @@ constexpr int kFaceDownCost = 130;
 // A column with few face-down cards left is near to becoming empty: the
 // fewer there are, the more they cost.
 constexpr int kNearlyClearCost = 30;
-constexpr int kInSuitValue = 40;
-constexpr int kRunStepValue = 20;
-constexpr int kNaturalValue = 2;
-constexpr int kBreakCost = 4;
+constexpr RunWeights kRunWeights{.inSuit = 40, .step = 20, .natural = 2, .breakCost = 4};
 
 int ColumnWorth(const Column& column) {
     if (column.Empty()) return kEmptyColumnValue;
-    int value = -kFaceDownCost * column.down;
+    int value = FaceUpWorth(column, kRunWeights) - kFaceDownCost * column.down;
     if (column.down > 0 && column.down < 6) value -= kNearlyClearCost * (6 - column.down);
-    int run = 0;
-    for (int i = column.down + 1; i < column.size; ++i) {
-        const CardFace below = column.Face(i - 1);
-        const CardFace above = column.Face(i);
-        const bool follows = above.Rank == below.Rank - 1;
-        run = follows && above.Suit == below.Suit ? run + 1 : 0;
-        if (!follows)
-            value -= kBreakCost;
-        else
-            value += run > 0 ? kInSuitValue + kRunStepValue * run : kNaturalValue;
-    }
     return value;
 }
 
@@ -94,8 +80,8 @@ std::vector<Plan> BestPlans(const Position& table, uint64_t nodes, size_t count)
             if (!seen.insert(Hash(next, true) ^ turned).second) continue;
             const int value = FairValue(next);
             const auto mark = static_cast<uint16_t>(played.turned ? 1u << move.from : 0u);
-            tree.push_back({next, at, move, value, tree[at].depth + 1,
-                            static_cast<uint16_t>(turned | mark)});
+            tree.push_back(
+                {next, at, move, value, tree[at].depth + 1, static_cast<uint16_t>(turned | mark)});
             const auto id = static_cast<uint32_t>(tree.size() - 1);
             const uint32_t first = at == 0 ? id : firstOf[at];
             firstOf.push_back(first);

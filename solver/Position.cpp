@@ -263,6 +263,22 @@ std::vector<Move> ShortenLine(const Position& start, const std::vector<Move>& li
     return shorter;
 }
 
+int FaceUpWorth(const Column& column, const RunWeights& weights) {
+    int value = 0;
+    int run = 0;  // cards of one suit below this one, down to a break
+    for (int i = column.down + 1; i < column.size; ++i) {
+        const CardFace below = column.Face(i - 1);
+        const CardFace above = column.Face(i);
+        const bool follows = above.Rank == below.Rank - 1;
+        run = follows && above.Suit == below.Suit ? run + 1 : 0;
+        if (!follows)
+            value -= weights.breakCost;
+        else
+            value += run > 0 ? weights.inSuit + weights.step * run : weights.natural;
+    }
+    return value;
+}
+
 uint64_t ColumnHash(const Column& column, bool seenOnly) {
     const Keys& keys = TheKeys();
     uint64_t h = keys.down[column.down];

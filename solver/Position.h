@@ -87,6 +87,18 @@ void Unmake(Position& position, const Played& played);
 // meant to be replayed should not. Every move stays one LegalMoves offers.
 std::vector<Move> ShortenLine(const Position& start, const std::vector<Move>& line);
 
+// How much a column's face-up cards are worth: `natural` for a card on one
+// rank higher of another suit, `inSuit` plus `step` for each card of the run
+// below it for a card of one suit, `breakCost` off for a card on any other.
+// The long runs weigh most, being nearest to a complete suit.
+struct RunWeights {
+    int inSuit = 0;
+    int step = 0;
+    int natural = 0;
+    int breakCost = 0;
+};
+int FaceUpWorth(const Column& column, const RunWeights& weights);
+
 // A hash equal for positions that differ only in the order of their columns
 // or in which pack a card comes from. With `seenOnly` the face-down cards and
 // the stock count by number alone, as a player sees them.

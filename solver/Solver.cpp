@@ -62,12 +62,7 @@ private:
 constexpr int kSuitOutValue = 1000;
 constexpr int kEmptyColumnValue = 120;
 constexpr int kFaceDownCost = 40;
-constexpr int kInSuitValue = 25;
-// Each card of a run of one suit adds this much more than the one below it:
-// long runs are near to a complete suit.
-constexpr int kRunStepValue = 10;
-constexpr int kNaturalValue = 2;  // a card on one rank higher of another suit
-constexpr int kBreakCost = 2;     // a face-up card on any other card
+constexpr RunWeights kRunWeights{.inSuit = 25, .step = 10, .natural = 2, .breakCost = 2};
 
 // The short proving search, then passes of the beam: the first keeps this
 // many positions per stage and searches each stage this long from each; each
@@ -99,19 +94,7 @@ using Clock = std::chrono::steady_clock;
 
 int ColumnValue(const Column& column) {
     if (column.Empty()) return kEmptyColumnValue;
-    int value = -kFaceDownCost * column.down;
-    int run = 0;  // cards of one suit below this one, down to a break
-    for (int i = column.down + 1; i < column.size; ++i) {
-        const CardFace below = column.Face(i - 1);
-        const CardFace above = column.Face(i);
-        const bool follows = above.Rank == below.Rank - 1;
-        run = follows && above.Suit == below.Suit ? run + 1 : 0;
-        if (!follows)
-            value -= kBreakCost;
-        else
-            value += run > 0 ? kInSuitValue + kRunStepValue * run : kNaturalValue;
-    }
-    return value;
+    return FaceUpWorth(column, kRunWeights) - kFaceDownCost * column.down;
 }
 
 uint64_t Scramble(uint64_t x) {
