@@ -1,8 +1,11 @@
 #include "FairSearch.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <queue>
-#include <unordered_set>
+
+#include "SeenSet.h"
 
 namespace tarlen::solver {
 
@@ -23,9 +26,12 @@ int ColumnWorth(const Column& column) {
     return value;
 }
 
+// A node of the look-ahead keeps no table, only the move that led to it:
+// its table is replayed from the start when it is expanded, which costs less
+// than copying tables and lets the look-ahead see many more positions.
 struct Node {
-    Position position;
     uint32_t parent;
+    uint32_t first;  // the node of the line's first move
     Move move;
     int value;
     int depth;
@@ -33,6 +39,14 @@ struct Node {
     // unknown, so nothing goes onto it nor leaves it later in the line.
     uint16_t turned;
 };
+
+// The moves from the start to `node`, in order.
+std::vector<Move> LineTo(const std::vector<Node>& tree, uint32_t node) {
+    std::vector<Move> line;
+    for (uint32_t n = node; n != 0; n = tree[n].parent) line.push_back(tree[n].move);
+    std::reverse(line.begin(), line.end());
+    return line;
+}
 
 }  // namespace
 
@@ -51,13 +65,15 @@ std::vector<Plan> BestPlans(const Position& table, uint64_t nodes, size_t count)
         }
     };
     std::vector<Node> tree;
-    tree.push_back({table, 0, {}, FairValue(table), 0, 0});
-    std::unordered_set<uint64_t> seen{Hash(table, true)};
+    tree.push_back({0, 0, {}, FairValue(table), 0, 0});
+    // Room for every position the budget allows, so none is ever left out.
+    SeenSet seen(static_cast<int>(std::min<uint64_t>(std::bit_width(nodes), 26)) + 1);
+    seen.Clear(nodes);
+    seen.Insert(Hash(table, true));
     std::priority_queue<Open> open;
     open.push({tree[0].value, 0});
     // The best line found for each first move, by the first move's node.
     std::vector<std::pair<uint32_t, uint32_t>> best;  // first node, best node
-    std::vector<uint32_t> firstOf{0};
     std::vector<Move> moves;
     auto better = [&tree](uint32_t a, uint32_t b) {
         return tree[a].value != tree[b].value ? tree[a].value > tree[b].value
@@ -67,24 +83,46 @@ std::vector<Plan> BestPlans(const Position& table, uint64_t nodes, size_t count)
     while (!open.empty() && spent < nodes) {
         const uint32_t at = open.top().node;
         open.pop();
+        Position position = table;
+        for (const Move& move : LineTo(tree, at)) Make(position, move);
         moves.clear();
-        LegalMoves(tree[at].position, moves);
+        LegalMoves(position, moves);
+        // A move changes one or two columns: the hash and the value of the
+        // others are kept.
+        std::array<uint64_t, kColumns> hashOf{};
+        std::array<int, kColumns> worthOf{};
+        uint64_t hashHere = StockHash(position.stockSize);
+        int valueHere = position.suitsOut * kSuitOutValue;
+        for (size_t c = 0; c < kColumns; ++c) {
+            hashOf[c] = ColumnHash(position.columns[c], true);
+            worthOf[c] = ColumnWorth(position.columns[c]);
+            hashHere += hashOf[c];
+            valueHere += worthOf[c];
+        }
         const uint16_t turned = tree[at].turned;
         for (const Move& move : moves) {
             if (move.kind == MoveKind::Deal) continue;
             if (((turned >> move.from) & 1) != 0) continue;
             if (move.kind == MoveKind::Run && ((turned >> move.to) & 1) != 0) continue;
             ++spent;
-            Position next = tree[at].position;
-            const Played played = Make(next, move);
-            if (!seen.insert(Hash(next, true) ^ turned).second) continue;
-            const int value = FairValue(next);
+            const Played played = Make(position, move);
+            uint64_t hash = hashHere;
+            int value = valueHere + (move.kind == MoveKind::Suit ? kSuitOutValue : 0);
+            const std::array<size_t, 2> touched{move.from, move.to};
+            const size_t changed = move.kind == MoveKind::Suit ? 1 : 2;
+            for (size_t t = 0; t < changed; ++t) {
+                const size_t c = touched[t];
+                hash += ColumnHash(position.columns[c], true) - hashOf[c];
+                value += ColumnWorth(position.columns[c]) - worthOf[c];
+            }
+            hash ^= turned;
+            Unmake(position, played);
+            if (!seen.Insert(hash)) continue;
+            const auto id = static_cast<uint32_t>(tree.size());
+            const uint32_t first = at == 0 ? id : tree[at].first;
             const auto mark = static_cast<uint16_t>(played.turned ? 1u << move.from : 0u);
             tree.push_back(
-                {next, at, move, value, tree[at].depth + 1, static_cast<uint16_t>(turned | mark)});
-            const auto id = static_cast<uint32_t>(tree.size() - 1);
-            const uint32_t first = at == 0 ? id : firstOf[at];
-            firstOf.push_back(first);
+                {at, first, move, value, tree[at].depth + 1, static_cast<uint16_t>(turned | mark)});
             if (at == 0)
                 best.emplace_back(id, id);
             else
@@ -100,12 +138,7 @@ std::vector<Plan> BestPlans(const Position& table, uint64_t nodes, size_t count)
     std::sort(ends.begin(), ends.end(), better);
     if (ends.size() > count) ends.resize(count);
     std::vector<Plan> plans;
-    for (uint32_t end : ends) {
-        Plan& plan = plans.emplace_back();
-        plan.value = tree[end].value;
-        for (uint32_t n = end; n != 0; n = tree[n].parent) plan.moves.push_back(tree[n].move);
-        std::reverse(plan.moves.begin(), plan.moves.end());
-    }
+    for (uint32_t end : ends) plans.push_back({LineTo(tree, end), tree[end].value});
     return plans;
 }
 

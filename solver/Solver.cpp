@@ -5,58 +5,11 @@
 #include <cstdio>
 #include <queue>
 
+#include "SeenSet.h"
+
 namespace tarlen::solver {
 
 namespace {
-
-// Open addressing on 64-bit hashes; 0 marks a free place.
-class SeenSet {
-public:
-    // Room for 2^bits positions at most, taken as searches need it.
-    explicit SeenSet(int bits) : room_(size_t{1} << bits) { Clear(0); }
-
-    // Forgets what it holds at a cost of what it holds, not of its size, and
-    // uses no more room than a search of at most `most` positions needs: a
-    // small table stays in the cache, and that makes a short search much
-    // faster.
-    void Clear(uint64_t most) {
-        for (size_t at : used_) keys_[at] = 0;
-        used_.clear();
-        overflowed_ = false;
-        // Room for twice as many, which stays well below the fill limit.
-        size_t size = std::min<size_t>(1024, room_);
-        while (size < room_ && size / 2 < most) size *= 2;
-        if (keys_.size() < size) keys_.resize(size, 0);
-        mask_ = size - 1;
-    }
-    // False when the position was seen before, and also when the set is too
-    // full to take it: a search then leaves it out (and `Overflowed` turns
-    // true), because a position it cannot remember could bring it back
-    // round a circle for ever.
-    bool Insert(uint64_t key) {
-        if (key == 0) key = 1;
-        size_t at = key & mask_;
-        while (keys_[at] != 0) {
-            if (keys_[at] == key) return false;
-            at = (at + 1) & mask_;
-        }
-        if (used_.size() * 4 >= (mask_ + 1) * 3) {
-            overflowed_ = true;
-            return false;
-        }
-        keys_[at] = key;
-        used_.push_back(at);
-        return true;
-    }
-    bool Overflowed() const { return overflowed_; }
-
-private:
-    size_t room_;
-    std::vector<uint64_t> keys_;
-    size_t mask_ = 0;
-    std::vector<size_t> used_;
-    bool overflowed_ = false;
-};
 
 // Weights of Evaluate.
 constexpr int kSuitOutValue = 1000;
