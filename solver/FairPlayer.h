@@ -33,11 +33,13 @@ struct TableView {
 
 TableView ViewOf(const TEngine& engine);
 
+// The player gets stronger the further it looks, at a few seconds a game
+// here: looking at 20 000 positions it won about one deal in twelve.
 struct FairSettings {
-    uint64_t planNodes = 20'000;   // positions looked at for the lines to judge
-    size_t candidates = 6;         // lines, each with another first move, to judge
-    int samples = 8;               // tables dealt from the unseen cards per judgement
-    uint64_t sampleNodes = 3'000;  // look-ahead on each such table after each line
+    uint64_t planNodes = 500'000;   // positions looked at for the lines to judge
+    size_t candidates = 6;          // lines, each with another first move, to judge
+    int samples = 8;                // tables dealt from the unseen cards per judgement
+    uint64_t sampleNodes = 10'000;  // look-ahead on each such table after each line
 };
 
 class FairPlayer {
