@@ -34,9 +34,6 @@ constexpr int kShuffleSpread = 100;
 constexpr size_t kLastTries = 16;
 constexpr uint64_t kLastTryNodes = 50'000;
 
-// Positions an outlook remembers (2^kOutlookTableBits): more than it meets.
-constexpr int kOutlookTableBits = 14;
-
 // More than the moves of any one position.
 constexpr uint64_t kMaxMoves = 1024;
 
@@ -481,14 +478,6 @@ Answer Solve(const Position& start, const Budget& budget) {
     answer.nodes = search.Nodes();
     answer.best = answer.verdict == Verdict::Winnable ? kWinValue : search.Best();
     return answer;
-}
-
-int Outlook(const Position& start, uint64_t nodes) {
-    if (start.Won()) return kWinValue;
-    Search search({1e9, nodes, kOutlookTableBits});
-    Keeper keeper(1);
-    if (search.Stage(start, nodes, 0, keeper, {}) == Outcome::Won) return kWinValue;
-    return search.Best() == INT_MIN ? Evaluate(start) : std::max(search.Best(), Evaluate(start));
 }
 
 }  // namespace tarlen::solver

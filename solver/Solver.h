@@ -44,9 +44,4 @@ int Evaluate(const Position& position);
 
 Answer Solve(const Position& start, const Budget& budget);
 
-// The best Evaluate() that a short all-seeing search of the play before the
-// next row deal reaches from `start` in `nodes` positions (kWinValue for a
-// win): how good a table is to play on.
-int Outlook(const Position& start, uint64_t nodes);
-
 }  // namespace tarlen::solver

@@ -57,7 +57,6 @@ TEST(SolverTest, OneMoveFromTheWinIsFoundAndPlaysToTheWin) {
     ASSERT_EQ(answer.verdict, Verdict::Winnable);
     ASSERT_EQ(answer.line.size(), 1u);
     EXPECT_EQ(answer.line[0].kind, MoveKind::Suit);
-    EXPECT_EQ(Outlook(PositionOf(table.engine), 10), kWinValue);
     EXPECT_TRUE(ReplaysToWin(table, answer.line));
 }
 
