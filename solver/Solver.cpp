@@ -147,6 +147,15 @@ private:
     void Unpack(uint32_t at);
     void PathTo(uint32_t node, std::vector<Move>& path) const;
 
+    // Sets out from `start` with nothing seen but it, for a search of at
+    // most `cap` positions.
+    void Begin(const Position& start, uint64_t cap) {
+        position_ = start;
+        for (int c = 0; c < kColumns; ++c) Refresh(c);
+        // A search meets at most its cap and one position's moves past it.
+        seen_.Clear(cap > UINT64_MAX - kMaxMoves ? UINT64_MAX : cap + kMaxMoves);
+        seen_.Insert(HashNow());
+    }
     void Refresh(int c) {
         hash_[c] = ColumnHash(position_.columns[c]);
         value_[c] = ColumnValue(position_.columns[c]);
@@ -247,11 +256,7 @@ bool Search::Expand(Frame& frame) {
 }
 
 Outcome Search::Explore(const Position& start, uint64_t cap) {
-    position_ = start;
-    for (int c = 0; c < kColumns; ++c) Refresh(c);
-    // A search meets at most its cap and one position's moves past it.
-    seen_.Clear(cap > UINT64_MAX - kMaxMoves ? UINT64_MAX : cap + kMaxMoves);
-    seen_.Insert(HashNow());
+    Begin(start, cap);
     line_.clear();
     const uint64_t stop = cap > UINT64_MAX - nodes_ ? UINT64_MAX : nodes_ + cap;
     size_t depth = 0;
@@ -316,11 +321,7 @@ Outcome Search::Stage(const Position& start, uint64_t cap, uint32_t seed, Keeper
             return score != other.score ? score < other.score : node < other.node;
         }
     };
-    position_ = start;
-    for (int c = 0; c < kColumns; ++c) Refresh(c);
-    // A search meets at most its cap and one position's moves past it.
-    seen_.Clear(cap > UINT64_MAX - kMaxMoves ? UINT64_MAX : cap + kMaxMoves);
-    seen_.Insert(HashNow());
+    Begin(start, cap);
     packed_.clear();
     stageNodes_.assign(1, {0, {}, Pack()});
     std::priority_queue<Open> open;
