@@ -47,6 +47,9 @@ int ColumnValue(const Column& column) {
     return FaceUpWorth(column, kRunWeights) - kFaceDownCost * column.down;
 }
 
+// a + b, or UINT64_MAX, which stands for no bound, where that overflows.
+uint64_t SaturatingAdd(uint64_t a, uint64_t b) { return a > UINT64_MAX - b ? UINT64_MAX : a + b; }
+
 uint64_t Scramble(uint64_t x) {
     x ^= x >> 33;
     x *= 0xFF51AFD7ED558CCDull;
@@ -148,13 +151,14 @@ private:
     void PathTo(uint32_t node, std::vector<Move>& path) const;
 
     // Sets out from `start` with nothing seen but it, for a search of at
-    // most `cap` positions.
-    void Begin(const Position& start, uint64_t cap) {
+    // most `cap` positions; gives the count of positions at which it stops.
+    uint64_t Begin(const Position& start, uint64_t cap) {
         position_ = start;
         for (int c = 0; c < kColumns; ++c) Refresh(c);
         // A search meets at most its cap and one position's moves past it.
-        seen_.Clear(cap > UINT64_MAX - kMaxMoves ? UINT64_MAX : cap + kMaxMoves);
+        seen_.Clear(SaturatingAdd(cap, kMaxMoves));
         seen_.Insert(HashNow());
+        return SaturatingAdd(nodes_, cap);
     }
     void Refresh(int c) {
         hash_[c] = ColumnHash(position_.columns[c]);
@@ -256,9 +260,8 @@ bool Search::Expand(Frame& frame) {
 }
 
 Outcome Search::Explore(const Position& start, uint64_t cap) {
-    Begin(start, cap);
+    const uint64_t stop = Begin(start, cap);
     line_.clear();
-    const uint64_t stop = cap > UINT64_MAX - nodes_ ? UINT64_MAX : nodes_ + cap;
     size_t depth = 0;
     if (frames_.empty()) frames_.emplace_back();
     if (Expand(frames_[0])) return Outcome::Won;
@@ -321,7 +324,7 @@ Outcome Search::Stage(const Position& start, uint64_t cap, uint32_t seed, Keeper
             return score != other.score ? score < other.score : node < other.node;
         }
     };
-    Begin(start, cap);
+    const uint64_t stop = Begin(start, cap);
     packed_.clear();
     stageNodes_.assign(1, {0, {}, Pack()});
     std::priority_queue<Open> open;
@@ -340,7 +343,6 @@ Outcome Search::Stage(const Position& start, uint64_t cap, uint32_t seed, Keeper
                              [](const Open& a, const Open& b) { return a.score < b.score; }),
             candidate);
     };
-    const uint64_t stop = cap > UINT64_MAX - nodes_ ? UINT64_MAX : nodes_ + cap;
     Outcome outcome = Outcome::Exhausted;
     line_.clear();
     while (!open.empty()) {
