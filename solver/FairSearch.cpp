@@ -40,12 +40,12 @@ struct Node {
     uint16_t turned;
 };
 
-// The moves from the start to `node`, in order.
-std::vector<Move> LineTo(const std::vector<Node>& tree, uint32_t node) {
-    std::vector<Move> line;
+// The moves from the start to `node`, in order, into `line`, whose room is
+// reused from node to node.
+void LineTo(const std::vector<Node>& tree, uint32_t node, std::vector<Move>& line) {
+    line.clear();
     for (uint32_t n = node; n != 0; n = tree[n].parent) line.push_back(tree[n].move);
     std::reverse(line.begin(), line.end());
-    return line;
 }
 
 }  // namespace
@@ -75,6 +75,7 @@ std::vector<Plan> BestPlans(const Position& table, uint64_t nodes, size_t count)
     // The best line found for each first move, by the first move's node.
     std::vector<std::pair<uint32_t, uint32_t>> best;  // first node, best node
     std::vector<Move> moves;
+    std::vector<Move> line;
     auto better = [&tree](uint32_t a, uint32_t b) {
         return tree[a].value != tree[b].value ? tree[a].value > tree[b].value
                                               : tree[a].depth < tree[b].depth;
@@ -84,7 +85,8 @@ std::vector<Plan> BestPlans(const Position& table, uint64_t nodes, size_t count)
         const uint32_t at = open.top().node;
         open.pop();
         Position position = table;
-        for (const Move& move : LineTo(tree, at)) Make(position, move);
+        LineTo(tree, at, line);
+        for (const Move& move : line) Make(position, move);
         moves.clear();
         LegalMoves(position, moves);
         // A move changes one or two columns: the hash and the value of the
@@ -138,7 +140,11 @@ std::vector<Plan> BestPlans(const Position& table, uint64_t nodes, size_t count)
     std::sort(ends.begin(), ends.end(), better);
     if (ends.size() > count) ends.resize(count);
     std::vector<Plan> plans;
-    for (uint32_t end : ends) plans.push_back({LineTo(tree, end), tree[end].value});
+    for (uint32_t end : ends) {
+        Plan& plan = plans.emplace_back();
+        LineTo(tree, end, plan.moves);
+        plan.value = tree[end].value;
+    }
     return plans;
 }
 
