@@ -167,7 +167,7 @@ void TRubDlg::CreateControls() {
     Button1->setAutoDefault(false);
     Button1->resize(kDialogButton);
 
-    SuitsBox = MakeGroup(this, "SuitsBox", tr("Масти новой игры"), QSize(0, kSuitsBoxHeight));
+    SuitsBox = MakeGroup(this, "SuitsBox", tr("Масти"), QSize(0, kSuitsBoxHeight));
     const char* const suitTexts[] = {QT_TR_NOOP("Одна масть"), QT_TR_NOOP("Две масти"),
                                      QT_TR_NOOP("Четыре масти")};
     const char* const suitNames[] = {"Suits1", "Suits2", "Suits4"};

@@ -26,9 +26,9 @@ TStatDlg::TStatDlg(QWidget* parent) : QDialog(parent) {
     for (int row = 0; row < kRows; ++row)
         grid->addWidget(new QLabel(tr(names[row]), this), row + 1, 0);
     for (int column = 0; column < kColumns; ++column) {
-        headings_[column] = new QLabel(headings[column], this);
-        headings_[column]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(headings_[column], 0, column + 1);
+        auto* heading = new QLabel(headings[column], this);
+        heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(heading, 0, column + 1);
         for (int row = 0; row < kRows; ++row) {
             QLabel* value = new QLabel(this);
             value->setObjectName(QString("StatValue%1_%2").arg(kColumnSuits[column]).arg(row));
@@ -44,29 +44,18 @@ TStatDlg::TStatDlg(QWidget* parent) : QDialog(parent) {
     grid->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TStatDlg::SetStatistics(const tarlen::TSuitsStatistics& all, int currentSuits) {
-    bool shown[kColumns] = {};
-    for (int column = 0; column < kColumns; ++column)
-        shown[column] = all.For(kColumnSuits[column]).Played > 0;
-    shown[ColumnOf(currentSuits)] = true;
-    const bool fourOnly = !shown[0] && !shown[1];
+void TStatDlg::SetStatistics(const tarlen::TSuitsStatistics& all) {
     for (int column = 0; column < kColumns; ++column) {
         const tarlen::TStatistics& s = all.For(kColumnSuits[column]);
         const QString texts[] = {QString::number(s.Played), QString::number(s.Won),
                                  QString("%1%").arg(s.WinPercent()), QString::number(s.Streak),
                                  QString::number(s.BestStreak)};
-        headings_[column]->setVisible(shown[column] && !fourOnly);
-        for (int row = 0; row < kRows; ++row) {
-            values_[column][row]->setText(texts[row]);
-            values_[column][row]->setVisible(shown[column]);
-        }
+        for (int row = 0; row < kRows; ++row) values_[column][row]->setText(texts[row]);
     }
 }
 
 QStringList TStatDlg::Values(int suits) const {
     QStringList list;
-    const int column = ColumnOf(suits);
-    if (values_[column][0]->isHidden()) return list;
-    for (const QLabel* label : values_[column]) list << label->text();
+    for (const QLabel* label : values_[ColumnOf(suits)]) list << label->text();
     return list;
 }

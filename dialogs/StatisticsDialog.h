@@ -14,17 +14,13 @@ class TStatDlg : public QDialog {
 
 public:
     explicit TStatDlg(QWidget* parent = nullptr);
-    // A column for each number of suits with games counted, and for
-    // `currentSuits`, the suits being played; a four-suit player alone sees
-    // one column without a heading, as ever.
-    void SetStatistics(const tarlen::TSuitsStatistics& statistics, int currentSuits = 4);
-    // The value column of `suits`, top to bottom, for tests; empty when the
-    // column is not shown.
+    // A column for each number of suits: one, two and four.
+    void SetStatistics(const tarlen::TSuitsStatistics& statistics);
+    // The value column of `suits`, top to bottom, for tests.
     QStringList Values(int suits = 4) const;
 
 private:
     static constexpr int kRows = 5;
     static constexpr int kColumns = 3;  // one, two and four suits
-    QLabel* headings_[kColumns] = {};
     QLabel* values_[kColumns][kRows] = {};
 };

@@ -798,10 +798,6 @@ only</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Масти новой игры</source>
-        <translation>Suits of the next game</translation>
-    </message>
-    <message>
         <source>Одна масть</source>
         <translation>One suit</translation>
     </message>
@@ -812,6 +808,10 @@ only</translation>
     <message>
         <source>Четыре масти</source>
         <translation>Four suits</translation>
+    </message>
+    <message>
+        <source>Масти</source>
+        <translation>Suits</translation>
     </message>
 </context>
 <context>

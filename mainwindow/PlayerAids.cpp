@@ -133,7 +133,6 @@ void TForm1::SetNextSuits(int suits) {
 }
 
 void TForm1::StatisticsClick() {
-    StatDlg->SetStatistics(statistics_.Counts(),
-                           engine_.NoGame() ? engine_.NextSuits() : engine_.Suits());
+    StatDlg->SetStatistics(statistics_.Counts());
     StatDlg->exec();
 }

@@ -170,7 +170,7 @@ TEST_F(RubDlgTest, ControlsCarryTheirTextsAndSettings) {
         {"BitBtn1", "OK"},
         {"BitBtn2", "Уйди"},
         {"RBox10", "Не показывать это окно перед новой игрой"},
-        {"SuitsBox", "Масти новой игры"},
+        {"SuitsBox", "Масти"},
         {"Suits1", "Одна масть"},
         {"Suits2", "Две масти"},
         {"Suits4", "Четыре масти"}};

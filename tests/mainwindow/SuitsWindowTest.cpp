@@ -100,8 +100,7 @@ TEST(SuitsWindow, AOneSuitWinCountsAndRanksApartFromFourSuits) {
     EXPECT_EQ(f.form->Statistics(1), (TStatistics{1, 1, 1, 1}));
     EXPECT_EQ(f.form->Statistics(4), TStatistics{});
 
-    // The statistics show the one-suit column alone.
-    f.form->StatDlg->SetStatistics(f.form->AllStatistics(), 1);
+    f.form->StatDlg->SetStatistics(f.form->AllStatistics());
     EXPECT_EQ(f.form->StatDlg->Values(1), (QStringList{"1", "1", "100%", "1", "1"}));
-    EXPECT_TRUE(f.form->StatDlg->Values(4).isEmpty());
+    EXPECT_EQ(f.form->StatDlg->Values(4), (QStringList{"0", "0", "0%", "0", "0"}));
 }
