@@ -25,25 +25,66 @@ Position Seen(const TableView& view) {
     return position;
 }
 
-}  // namespace
-
-TableView ViewOf(const TEngine& engine) {
+TableView ViewOfPiles(const TPiles& piles) {
     TableView view;
     for (int c = 0; c < kColumns; ++c) {
         SeenColumn& seen = view.columns[static_cast<size_t>(c)];
-        for (const TKart& kart : engine.Piles()[static_cast<size_t>(kFirstColumn + c)]) {
+        for (const TKart& kart : piles[static_cast<size_t>(kFirstColumn + c)]) {
             if (!kart.FaceUp())
                 ++seen.down;
             else
                 seen.up.push_back(CodeOf(kart.Suit, kart.Rank));
         }
     }
-    view.stockCards = static_cast<int>(engine.Piles()[kStock].size());
+    view.stockCards = static_cast<int>(piles[kStock].size());
     for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
-        const TKarts& pile = engine.Piles()[static_cast<size_t>(slot)];
+        const TKarts& pile = piles[static_cast<size_t>(slot)];
         if (!pile.empty()) view.suitsOut.push_back(pile.front().Suit);
     }
     return view;
+}
+
+// Takes `move` back on `piles` as the engine's undo does; false, and
+// nothing changed, for a record that does not fit them.
+bool TakeBack(TPiles& piles, const TMoveItem& move) {
+    if (move.MoveType == kRowDeal) {
+        for (int c = kFirstColumn; c <= kLastColumn; ++c)
+            if (piles[static_cast<size_t>(c)].empty()) return false;
+        for (int c = kLastColumn; c >= kFirstColumn; --c) {
+            TKarts& column = piles[static_cast<size_t>(c)];
+            column.back().Side = kBackShown;
+            piles[kStock].push_back(column.back());
+            column.pop_back();
+        }
+        return true;
+    }
+    if (move.FromPile >= kPileCount || move.ToPile >= kPileCount || !IsColumn(move.FromPile))
+        return false;
+    TKarts& source = piles[move.FromPile];
+    TKarts& target = piles[move.ToPile];
+    if (move.Count == 0 || move.Count > target.size()) return false;
+    // Turn back the card this move turned up.
+    if (move.WasFaceUp == kBackShown && !source.empty()) source.back().Side = kBackShown;
+    source.insert(source.end(), target.end() - move.Count, target.end());
+    target.resize(target.size() - move.Count);
+    return true;
+}
+
+}  // namespace
+
+TableView ViewOf(const TEngine& engine) { return ViewOfPiles(engine.Piles()); }
+
+uint64_t SeenHash(const TableView& view) { return Hash(Seen(view), true); }
+
+SeenTables TablesOfGame(const TEngine& engine) {
+    TPiles piles = engine.Piles();
+    SeenTables met{SeenHash(ViewOfPiles(piles))};
+    const std::vector<TMoveItem>& history = engine.History();
+    for (auto move = history.rbegin(); move != history.rend(); ++move) {
+        if (!TakeBack(piles, *move)) break;
+        met.insert(SeenHash(ViewOfPiles(piles)));
+    }
+    return met;
 }
 
 FairPlayer::FairPlayer(uint32_t seed, FairSettings settings) : random_(seed), settings_(settings) {}
@@ -72,7 +113,8 @@ Position FairPlayer::Sample(const TableView& view) {
     return position;
 }
 
-size_t FairPlayer::Judge(const TableView& view, const std::vector<std::vector<Move>>& choices) {
+size_t FairPlayer::Judge(const TableView& view, const SeenTables& met,
+                         const std::vector<std::vector<Move>>& choices) {
     // A choice is worth the best line a player could see after it. When it
     // turns a card over, that line depends on what comes up, so it is
     // averaged over cards drawn from the unseen ones; the same draw serves
@@ -89,7 +131,7 @@ size_t FairPlayer::Judge(const TableView& view, const std::vector<std::vector<Mo
             }
             Position after = world;
             for (const Move& move : choices[c]) turns[c] = Make(after, move).turned;
-            const std::vector<Plan> plans = BestPlans(after, settings_.sampleNodes, 1);
+            const std::vector<Plan> plans = BestPlans(after, settings_.sampleNodes, 1, met);
             once[c] = plans.empty() ? FairValue(after) : plans.front().value;
             score[c] += once[c];
         }
@@ -97,21 +139,27 @@ size_t FairPlayer::Judge(const TableView& view, const std::vector<std::vector<Mo
     return static_cast<size_t>(std::max_element(score.begin(), score.end()) - score.begin());
 }
 
-std::optional<Move> FairPlayer::Choose(const TableView& view) {
+std::optional<Move> FairPlayer::Choose(const TableView& view, const SeenTables& met) {
     Position table = Seen(view);
     const uint64_t here = Hash(table, true);
-    if (next_ < plan_.size() && plan_[next_].second == here) return plan_[next_++].first;
+    if (next_ < plan_.size() && plan_[next_].second == here) {
+        // The line was planned away from the tables met then; check its
+        // next step against those met since.
+        Position after = table;
+        Make(after, plan_[next_].first);
+        if (!met.contains(Hash(after, true))) return plan_[next_++].first;
+    }
 
     plan_.clear();
     next_ = 0;
     std::vector<std::vector<Move>> choices;
-    for (const Plan& plan : BestPlans(table, settings_.planNodes, settings_.candidates))
+    for (const Plan& plan : BestPlans(table, settings_.planNodes, settings_.candidates, met))
         choices.push_back(KnownPart(table, plan));
     // A row is dealt only when no line improves the table.
     if (choices.empty() && table.stockSize >= kRowDealCards)
         choices.push_back({Move{MoveKind::Deal, 0, 0, 0}});
     if (choices.empty()) return std::nullopt;
-    const size_t pick = choices.size() > 1 && settings_.samples > 0 ? Judge(view, choices) : 0;
+    const size_t pick = choices.size() > 1 && settings_.samples > 0 ? Judge(view, met, choices) : 0;
     for (const Move& move : choices[pick]) {
         plan_.emplace_back(move, Hash(table, true));
         Make(table, move);
@@ -122,8 +170,11 @@ std::optional<Move> FairPlayer::Choose(const TableView& view) {
 FairGame PlayFair(Table& table, FairPlayer& player, int maxMoves) {
     FairGame game;
     TEngine& engine = table.engine;
+    SeenTables met = TablesOfGame(engine);
     while (game.moves < maxMoves) {
-        const std::optional<Move> move = player.Choose(ViewOf(engine));
+        const TableView view = ViewOf(engine);
+        met.insert(SeenHash(view));
+        const std::optional<Move> move = player.Choose(view, met);
         if (!move || !PlayMove(engine, *move)) break;
         ++game.moves;
         if (engine.CheckGame()) {

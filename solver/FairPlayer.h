@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "EngineLink.h"
+#include "FairSearch.h"
 #include "Position.h"
 
 namespace tarlen::solver {
@@ -33,6 +34,13 @@ struct TableView {
 
 TableView ViewOf(const TEngine& engine);
 
+// Equal for tables a player cannot tell apart, whatever lies face down.
+uint64_t SeenHash(const TableView& view);
+
+// The tables of the game on `engine`, from its deal (or the table it was set
+// up on) to now: its history taken back move by move on a copy of the piles.
+SeenTables TablesOfGame(const TEngine& engine);
+
 // The player gets stronger the further it looks, at a few seconds a game
 // here: looking at 20 000 positions it won about one deal in twelve.
 struct FairSettings {
@@ -47,14 +55,16 @@ public:
     explicit FairPlayer(uint32_t seed, FairSettings settings = {});
 
     // The move to play, or nothing when no move improves the table and the
-    // stock is empty.
-    std::optional<Move> Choose(const TableView& view);
+    // stock is empty. A move never leads back to a table of `met`, which
+    // holds the present one.
+    std::optional<Move> Choose(const TableView& view, const SeenTables& met);
 
 private:
     // A table agreeing with `view`, its unseen cards in a random order.
     Position Sample(const TableView& view);
     // Which of `choices` promises most.
-    size_t Judge(const TableView& view, const std::vector<std::vector<Move>>& choices);
+    size_t Judge(const TableView& view, const SeenTables& met,
+                 const std::vector<std::vector<Move>>& choices);
 
     std::mt19937 random_;
     FairSettings settings_;
@@ -74,7 +84,7 @@ struct FairGame {
 constexpr int kMaxFairMoves = 1000;
 
 // Lets `player` play the game on `table` to a win or until it has no move
-// left or `maxMoves` are made.
+// left or `maxMoves` are made; it remembers the tables it meets.
 FairGame PlayFair(Table& table, FairPlayer& player, int maxMoves = kMaxFairMoves);
 
 }  // namespace tarlen::solver

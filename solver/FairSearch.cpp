@@ -56,7 +56,8 @@ int FairValue(const Position& position) {
     return value;
 }
 
-std::vector<Plan> BestPlans(const Position& table, uint64_t nodes, size_t count) {
+std::vector<Plan> BestPlans(const Position& table, uint64_t nodes, size_t count,
+                            const SeenTables& met) {
     struct Open {
         int value;
         uint32_t node;
@@ -67,9 +68,11 @@ std::vector<Plan> BestPlans(const Position& table, uint64_t nodes, size_t count)
     std::vector<Node> tree;
     tree.push_back({0, 0, {}, FairValue(table), 0, 0});
     // Room for every position the budget allows, so none is ever left out.
-    SeenSet seen(static_cast<int>(std::min<uint64_t>(std::bit_width(nodes), 26)) + 1);
-    seen.Clear(nodes);
+    const uint64_t room = nodes + met.size();
+    SeenSet seen(static_cast<int>(std::min<uint64_t>(std::bit_width(room), 26)) + 1);
+    seen.Clear(room);
     seen.Insert(Hash(table, true));
+    for (uint64_t hash : met) seen.Insert(hash);
     std::priority_queue<Open> open;
     open.push({tree[0].value, 0});
     // The best line found for each first move, by the first move's node.

@@ -8,6 +8,8 @@
 #include "EngineLink.h"
 #include "FairPlayer.h"
 #include "FairSearch.h"
+#include "HintPlayer.h"
+#include "TableText.h"
 
 namespace tarlen::solver {
 namespace {
@@ -40,7 +42,7 @@ TEST(FairPlayerTest, TheViewHoldsNoFaceDownOrStockCard) {
 
     FairPlayer first(11);
     FairPlayer second(11);
-    EXPECT_EQ(first.Choose(before), second.Choose(after));
+    EXPECT_EQ(first.Choose(before, {}), second.Choose(after, {}));
 }
 
 TEST(FairPlayerTest, TheLookAheadNeverReadsAHiddenCard) {
@@ -49,7 +51,7 @@ TEST(FairPlayerTest, TheLookAheadNeverReadsAHiddenCard) {
     table.engine.DealNumbered(7);
     FairPlayer player(7, {2000, 3, 2, 300});
     for (int i = 0; i < 30; ++i) {
-        const std::optional<Move> move = player.Choose(ViewOf(table.engine));
+        const std::optional<Move> move = player.Choose(ViewOf(table.engine), {});
         ASSERT_TRUE(move.has_value());
         ASSERT_TRUE(PlayMove(table.engine, *move));
     }
@@ -84,8 +86,68 @@ TEST(FairPlayerTest, PlaysAWholeGameThatTheEngineAcceptsMoveByMove) {
     // The game ended for a reason: won, too long, or no move that leads
     // anywhere new.
     if (!game.won && game.moves < kMaxFairMoves) {
-        EXPECT_FALSE(player.Choose(ViewOf(table.engine)).has_value());
+        EXPECT_FALSE(player.Choose(ViewOf(table.engine), TablesOfGame(table.engine)).has_value());
     }
+}
+
+TEST(FairPlayerTest, TheTablesOfAGameAreItsHistoryTakenBack) {
+    Table table;
+    test::PrepareTable(table.engine,
+                       {"[3C] KH QH JH TH 9H 8H 7H 6H 5H 4H 3H 2H AH", "[5D] 9S", "[4D] TD", "8C",
+                        "8C", "7D", "7D", "6S", "6S", "JH"},
+                       20);
+    SeenTables forward{SeenHash(ViewOf(table.engine))};
+    const Move moves[] = {{MoveKind::Suit, 0, 0, 13},
+                          {MoveKind::Run, 1, 2, 1},
+                          {MoveKind::Run, 5, 3, 1},
+                          {MoveKind::Deal, 0, 0, 0},
+                          {MoveKind::Deal, 0, 0, 0}};
+    for (const Move& move : moves) {
+        ASSERT_TRUE(PlayMove(table.engine, move));
+        forward.insert(SeenHash(ViewOf(table.engine)));
+    }
+    EXPECT_EQ(forward.size(), std::size(moves) + 1);
+    EXPECT_EQ(TablesOfGame(table.engine), forward);
+}
+
+TEST(FairPlayerTest, FollowingTheHintNeverComesBackToATable) {
+    // The first moves of a winning line of deal 12345: from there the hint
+    // once sent the eight of clubs to and fro between two nines for ever.
+    struct Step {
+        int from, to, count;  // columns 1..10; from 0 deals a row
+    };
+    const Step opening[] = {{6, 7, 1},  {2, 5, 1},  {8, 5, 1}, {8, 2, 1}, {1, 3, 1},  {6, 1, 1},
+                            {1, 3, 2},  {6, 1, 1},  {6, 7, 1}, {2, 7, 1}, {0, 0, 0},  {7, 10, 1},
+                            {7, 10, 4}, {6, 10, 1}, {5, 6, 1}, {5, 9, 1}, {5, 3, 1},  {9, 5, 2},
+                            {9, 3, 1},  {0, 0, 0},  {9, 3, 2}, {5, 4, 1}, {10, 5, 1}, {6, 10, 1},
+                            {8, 10, 2}, {8, 4, 1},  {6, 8, 2}};
+    Table table;
+    table.engine.DealNumbered(12345);
+    SeenTables met{SeenHash(ViewOf(table.engine))};
+    for (const Step& step : opening) {
+        const Move move = step.from == 0 ? Move{MoveKind::Deal, 0, 0, 0}
+                                         : Move{MoveKind::Run, static_cast<uint8_t>(step.from - 1),
+                                                static_cast<uint8_t>(step.to - 1),
+                                                static_cast<uint8_t>(step.count)};
+        ASSERT_TRUE(PlayMove(table.engine, move));
+        met.insert(SeenHash(ViewOf(table.engine)));
+    }
+    // The hint as the window gives it past where it went wrong, then at a
+    // lighter setting to the end of the game.
+    const FairSettings light{2000, 3, 2, 300};
+    for (int i = 0; i < 150 && !table.engine.CheckGame(); ++i) {
+        const TableView view = ViewOf(table.engine);
+        const std::optional<Move> move =
+            SuggestMove(view, TablesOfGame(table.engine), i < 15 ? HintSettings() : light);
+        if (!move) {
+            EXPECT_LT(view.stockCards, kRowDealCards) << "no hint while a row can be dealt";
+            break;
+        }
+        ASSERT_TRUE(PlayMove(table.engine, *move));
+        ASSERT_TRUE(met.insert(SeenHash(ViewOf(table.engine))).second)
+            << "hint " << i + 1 << " came back to a table met before";
+    }
+    EXPECT_EQ(TablesOfGame(table.engine), met);
 }
 
 }  // namespace
