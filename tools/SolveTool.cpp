@@ -12,6 +12,8 @@
 
 #include "EngineLink.h"
 #include "FairPlayer.h"
+#include "HintPlayer.h"
+#include "HintWords.h"
 #include "SaveGame.h"
 #include "Shuffle.h"
 #include "Solver.h"
@@ -28,16 +30,24 @@ constexpr double kLongestSeconds = 86400.0;
 const char* const kUsage =
     "usage: tarlen-solve GAME.SOL [--out WON.SOL] [--seconds S] [--nodes K]\n"
     "       tarlen-solve --deal N [--out WON.SOL] [--seconds S] [--nodes K]\n"
+    "       tarlen-solve GAME.SOL --hint [--out NEXT.SOL]\n"
+    "       tarlen-solve --deal N --hint [--out NEXT.SOL]\n"
     "       tarlen-solve --judge FIRST-LAST [--seconds S] [--nodes K]\n"
     "       tarlen-solve --play FIRST-LAST [--out-dir D]\n"
+    "       tarlen-solve --help | --version\n"
     "Deal numbers run from 1 to 999999999. The search stops after S seconds (10 by\n"
     "default); --nodes alone bounds it by positions only, so that its answer is the\n"
-    "same on any machine, and with --seconds by whichever comes first.\n";
+    "same on any machine, and with --seconds by whichever comes first. --hint\n"
+    "prints the hint the game would give, and with --out saves the game with\n"
+    "that move made.\n";
 
 enum class Mode { None, Game, Deal, Judge, Play };
 
 struct Options {
     Mode mode = Mode::None;
+    bool help = false;
+    bool version = false;
+    bool hint = false;
     std::string game;
     uint32_t first = 0;
     uint32_t last = 0;
@@ -72,7 +82,12 @@ Options Parse(const std::vector<std::string>& args, std::string& problem) {
             problem = arg + " needs a value";
             break;
         }
-        if (arg == "--deal") {
+        if (arg == "--help" || arg == "--version") {
+            (arg == "--help" ? options.help : options.version) = true;
+            return options;
+        } else if (arg == "--hint") {
+            options.hint = true;
+        } else if (arg == "--deal") {
             setMode(Mode::Deal);
             const auto number = DealNumber(args[++i]);
             if (!number) problem = "bad deal number: " + args[i];
@@ -119,6 +134,9 @@ Options Parse(const std::vector<std::string>& args, std::string& problem) {
     if (options.mode == Mode::None) problem = "nothing to do";
     const bool single = options.mode == Mode::Game || options.mode == Mode::Deal;
     if (!options.out.empty() && !single) problem = "--out goes with one game or deal";
+    if (options.hint && !single) problem = "--hint goes with one game or deal";
+    if (options.hint && (options.seconds || options.nodes != UINT64_MAX))
+        problem = "--hint takes no --seconds or --nodes";
     if (!options.outDir.empty() && options.mode != Mode::Play)
         problem = "--out-dir goes with --play";
     if (options.nodes != UINT64_MAX && options.mode == Mode::Play)
@@ -208,21 +226,53 @@ std::string Verdict(const Judgement& judgement) {
     }
 }
 
-int JudgeOne(const Options& options, std::ostream& out, std::ostream& err) {
-    Table table;
+// The saved game or the numbered deal of `options` on `table`; false, with
+// a message, for a saved game that cannot be read.
+bool SetOut(Table& table, const Options& options, std::ostream& err) {
     if (options.mode == Mode::Game) {
         const std::optional<SavedGame> game = ReadGameFile(options.game, err);
-        if (!game) return kBadInput;
+        if (!game) return false;
         solver::LoadSaved(table, *game);
     } else {
         table.engine.DealNumbered(options.first);
     }
+    return true;
+}
+
+int JudgeOne(const Options& options, std::ostream& out, std::ostream& err) {
+    Table table;
+    if (!SetOut(table, options, err)) return kBadInput;
     const Judgement judgement = Judge(table, options, err);
     out << Verdict(judgement) << std::endl;
     if (options.out.empty()) return kWorkRan;
     if (judgement.verdict != solver::Verdict::Winnable) {
         err << "tarlen-solve: no winning line, " << options.out << " not written\n";
         return kWorkRan;
+    }
+    return WriteGameFile(options.out, table.engine, err) ? kWorkRan : kFailed;
+}
+
+// The hint the window would give on the table, and with --out the game with
+// its move made, so that a script can follow the hints move by move.
+int HintOne(const Options& options, std::ostream& out, std::ostream& err) {
+    Table table;
+    if (!SetOut(table, options, err)) return kBadInput;
+    if (table.engine.CheckGame()) {
+        err << "tarlen-solve: the game is won; no hint\n";
+        return kWorkRan;
+    }
+    const std::optional<solver::Move> move =
+        solver::SuggestMove(solver::ViewOf(table.engine), solver::TablesOfGame(table.engine));
+    out << HintWords(move) << std::endl;
+    if (options.out.empty()) return kWorkRan;
+    if (!move) {
+        err << "tarlen-solve: no move to make, " << options.out << " not written\n";
+        return kWorkRan;
+    }
+    if (!solver::PlayMove(table.engine, *move)) {
+        err << "tarlen-solve: the game refused the hint's move, " << options.out
+            << " not written\n";
+        return kFailed;
     }
     return WriteGameFile(options.out, table.engine, err) ? kWorkRan : kFailed;
 }
@@ -289,6 +339,15 @@ int RunSolveTool(const std::vector<std::string>& args, std::ostream& out, std::o
         err << "tarlen-solve: " << problem << '\n' << kUsage;
         return kBadInput;
     }
+    if (options.help) {
+        out << kUsage;
+        return kWorkRan;
+    }
+    if (options.version) {
+        out << "tarlen-solve " << TARLEN_VERSION << '\n';
+        return kWorkRan;
+    }
+    if (options.hint) return HintOne(options, out, err);
     switch (options.mode) {
         case Mode::Judge:
             return JudgeRange(options, out, err);

@@ -8,6 +8,9 @@
 #include <sstream>
 
 #include "EngineLink.h"
+#include "FairPlayer.h"
+#include "HintPlayer.h"
+#include "HintWords.h"
 #include "SaveGame.h"
 #include "SolveTool.h"
 #include "Solver.h"
@@ -71,6 +74,8 @@ TEST_F(SolveToolTest, BadInputIsRefusedWithAMessageAndStatusTwo) {
         {{"--deal", "1", "--judge", "1-2"}, "one game, deal or range only"},
         {{"--judge", "1-2", "--out", "x.sol"}, "--out goes with one game or deal"},
         {{"--deal", "1", "--out-dir", "d"}, "--out-dir goes with --play"},
+        {{"--judge", "1-2", "--hint"}, "--hint goes with one game or deal"},
+        {{"--deal", "1", "--hint", "--nodes", "9"}, "--hint takes no --seconds or --nodes"},
     };
     for (const auto& [args, message] : cases) {
         const ToolRun run = Tool(args);
@@ -81,12 +86,55 @@ TEST_F(SolveToolTest, BadInputIsRefusedWithAMessageAndStatusTwo) {
     }
 }
 
+TEST_F(SolveToolTest, HelpAndVersionAreAnsweredOnTheStandardOutput) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--help"}, "usage: tarlen-solve"},
+        {{"--deal", "1", "--help"}, "usage: tarlen-solve"},
+        {{"--version"}, "tarlen-solve 1."},
+    };
+    for (const auto& [args, start] : cases) {
+        const ToolRun run = Tool(args);
+        EXPECT_EQ(run.status, kWorkRan);
+        EXPECT_EQ(run.out.rfind(start, 0), 0u) << run.out;
+        EXPECT_TRUE(run.err.empty()) << run.err;
+    }
+}
+
+TEST_F(SolveToolTest, TheHintIsTheWindowsAndItsMoveIsSavedToFollowOn) {
+    // Two hints in a row, the second on the game the first one saved.
+    solver::Table table;
+    table.engine.DealNumbered(5);
+    fs::path game;
+    for (int step = 1; step <= 2; ++step) {
+        const std::optional<solver::Move> expected =
+            solver::SuggestMove(solver::ViewOf(table.engine), solver::TablesOfGame(table.engine));
+        ASSERT_TRUE(expected.has_value());
+        const fs::path next = dir_ / ("next" + std::to_string(step) + ".sol");
+        const ToolRun run = step == 1 ? Tool({"--deal", "5", "--hint", "--out", next.string()})
+                                      : Tool({game.string(), "--hint", "--out", next.string()});
+        EXPECT_EQ(run.status, kWorkRan) << run.err;
+        EXPECT_EQ(run.out, HintWords(expected) + "\n");
+        EXPECT_EQ(run.out.rfind("Совет: ", 0), 0u) << run.out;
+
+        ASSERT_TRUE(solver::PlayMove(table.engine, *expected));
+        const std::optional<SavedGame> saved = ReadSavedGame(ReadBytes(next));
+        ASSERT_TRUE(saved.has_value());
+        EXPECT_EQ(*saved, SavedGameOf(table.engine));
+        game = next;
+    }
+    // Without --out it only speaks.
+    const ToolRun run = Tool({game.string(), "--hint"});
+    EXPECT_EQ(run.status, kWorkRan);
+    EXPECT_EQ(run.out.rfind("Совет: ", 0), 0u) << run.out;
+}
+
 TEST_F(SolveToolTest, ADamagedOrMissingSavedGameGetsTheGamesMessage) {
     const fs::path damaged = dir_ / "damaged.sol";
     WriteBytes(damaged, std::vector<uint8_t>(200, 7));
     for (const fs::path& path : {damaged, dir_ / "missing.sol", dir_}) {
         const ToolRun run = Tool({path.string()});
         EXPECT_EQ(run.status, kBadInput);
+        EXPECT_EQ(Tool({path.string(), "--hint"}).status, kBadInput);
         EXPECT_NE(run.err.find(std::string(kSavedGameError)), std::string::npos) << run.err;
     }
 }
