@@ -76,6 +76,8 @@ TEST_F(SolveToolTest, BadInputIsRefusedWithAMessageAndStatusTwo) {
         {{"--deal", "1", "--out-dir", "d"}, "--out-dir goes with --play"},
         {{"--judge", "1-2", "--hint"}, "--hint goes with one game or deal"},
         {{"--deal", "1", "--hint", "--nodes", "9"}, "--hint takes no --seconds or --nodes"},
+        {{"--play", "1-2", "--jobs", "0"}, "bad number of jobs: 0"},
+        {{"--deal", "1", "--jobs", "2"}, "--jobs goes with --judge or --play"},
     };
     for (const auto& [args, message] : cases) {
         const ToolRun run = Tool(args);
@@ -164,12 +166,27 @@ TEST_F(SolveToolTest, ASavedGameIsJudgedAndItsWinWrittenAsAGameThatReplaysToTheW
     EXPECT_TRUE(replay.engine.RedoList().empty());
 }
 
-TEST_F(SolveToolTest, ARangeIsJudgedDealByDealWithASummary) {
-    const ToolRun run = Tool({"--judge", "1-2", "--nodes", "1000"});
+// The output without the times it took.
+std::string Untimed(const std::string& text) {
+    std::string untimed;
+    bool inTime = false;
+    for (char c : text) {
+        inTime = (inTime || c == '(') && c != ')';
+        if (!inTime && c != ')') untimed += c;
+    }
+    return untimed;
+}
+
+TEST_F(SolveToolTest, ARangeIsJudgedDealByDealWithASummaryTheSameOnAnyNumberOfThreads) {
+    const ToolRun run = Tool({"--judge", "1-5", "--nodes", "20000", "--jobs", "1"});
     EXPECT_EQ(run.status, kWorkRan);
-    EXPECT_NE(run.out.find("deal 1: "), std::string::npos);
-    EXPECT_NE(run.out.find("deal 2: "), std::string::npos);
-    EXPECT_NE(run.out.find(" of 2\n"), std::string::npos) << run.out;
+    for (int deal = 1; deal <= 5; ++deal)
+        EXPECT_NE(run.out.find("deal " + std::to_string(deal) + ": "), std::string::npos);
+    EXPECT_NE(run.out.find(" of 5\n"), std::string::npos) << run.out;
+    for (const char* jobs : {"2", "3"}) {
+        const ToolRun shared = Tool({"--judge", "1-5", "--nodes", "20000", "--jobs", jobs});
+        EXPECT_EQ(Untimed(shared.out), Untimed(run.out)) << jobs << " threads";
+    }
 }
 
 TEST_F(SolveToolTest, AnUnknownAnswerWritesNoFile) {
