@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "FairSearch.h"
+#include "FairValue.h"
 #include "Shuffle.h"
 
 namespace tarlen::solver {
@@ -23,6 +24,35 @@ Position Seen(const TableView& view) {
     position.stockSize = static_cast<uint8_t>(view.stockCards);
     position.suitsOut = static_cast<uint8_t>(view.suitsOut.size());
     return position;
+}
+
+// Plays on `position` as the fast policy does: the best line of a short
+// look-ahead up to the first card it turns, or a row when no line improves
+// the table. It stops after a few lines, fewer once a row is dealt
+// (`dealt`: one was dealt already), or when nothing is left to do, and
+// gives the chance of a win where the best line it sees from there ends.
+double Rollout(Position& position, bool dealt, const FairSettings& settings) {
+    const Move deal{MoveKind::Deal, 0, 0, 0};
+    int afterDeal = 0;
+    for (int step = 0; step < settings.rolloutSteps && !position.Won(); ++step) {
+        if (dealt && afterDeal == settings.afterDealSteps) break;
+        const std::vector<Plan> plans = BestPlans(position, settings.rolloutNodes, 1);
+        if (!plans.empty()) {
+            for (const Move& move : KnownPart(position, plans.front())) Make(position, move);
+            afterDeal += dealt;
+        } else if (position.stockSize >= kRowDealCards) {
+            Make(position, deal);
+            dealt = true;
+        } else {
+            break;
+        }
+    }
+    // The best line seen from where it stopped, past the cards it would turn
+    // (on this table they are known).
+    if (!position.Won())
+        for (const Plan& plan : BestPlans(position, settings.lastNodes, 1))
+            for (const Move& move : plan.moves) Make(position, move);
+    return WinChance(position);
 }
 
 TableView ViewOfPiles(const TPiles& piles) {
@@ -113,30 +143,46 @@ Position FairPlayer::Sample(const TableView& view) {
     return position;
 }
 
-size_t FairPlayer::Judge(const TableView& view, const SeenTables& met,
-                         const std::vector<std::vector<Move>>& choices) {
-    // A choice is worth the best line a player could see after it. When it
-    // turns a card over, that line depends on what comes up, so it is
-    // averaged over cards drawn from the unseen ones; the same draw serves
-    // every choice, so only the choice makes the difference.
-    std::vector<int64_t> score(choices.size(), 0);
-    std::vector<int> once(choices.size(), 0);
-    std::vector<bool> turns(choices.size(), false);
+size_t FairPlayer::Judge(const TableView& view, const std::vector<std::vector<Move>>& choices) {
+    // Each choice is played on tables dealt from the unseen cards, and the
+    // game goes on from there as the fast policy plays it, seeing only what
+    // that table would show. The same tables serve every choice, so only
+    // the choice makes the difference.
+    std::vector<std::vector<double>> chances(choices.size());
     for (int s = 0; s < settings_.samples; ++s) {
         const Position world = Sample(view);
         for (size_t c = 0; c < choices.size(); ++c) {
-            if (s > 0 && !turns[c]) {
-                score[c] += once[c];
-                continue;
-            }
             Position after = world;
-            for (const Move& move : choices[c]) turns[c] = Make(after, move).turned;
-            const std::vector<Plan> plans = BestPlans(after, settings_.sampleNodes, 1, met);
-            once[c] = plans.empty() ? FairValue(after) : plans.front().value;
-            score[c] += once[c];
+            bool dealt = false;
+            for (const Move& move : choices[c]) {
+                Make(after, move);
+                dealt = dealt || move.kind == MoveKind::Deal;
+            }
+            chances[c].push_back(Rollout(after, dealt, settings_));
         }
     }
-    return static_cast<size_t>(std::max_element(score.begin(), score.end()) - score.begin());
+    // The mean chance, part of it taken from the worst quarter of the
+    // tables, so that a choice that is very bad on some cards pays for it.
+    size_t best = 0;
+    double bestScore = -1;
+    for (size_t c = 0; c < choices.size(); ++c) {
+        std::vector<double>& chance = chances[c];
+        std::sort(chance.begin(), chance.end());
+        const size_t quarter = std::max<size_t>(1, chance.size() / 4);
+        double mean = 0;
+        double worst = 0;
+        for (size_t i = 0; i < chance.size(); ++i) {
+            mean += chance[i] / static_cast<double>(chance.size());
+            if (i < quarter) worst += chance[i] / static_cast<double>(quarter);
+        }
+        const double guard = settings_.guardPercent / 100.0;
+        const double score = (1 - guard) * mean + guard * worst;
+        if (score > bestScore) {
+            bestScore = score;
+            best = c;
+        }
+    }
+    return best;
 }
 
 std::optional<Move> FairPlayer::Choose(const TableView& view, const SeenTables& met) {
@@ -155,11 +201,10 @@ std::optional<Move> FairPlayer::Choose(const TableView& view, const SeenTables& 
     std::vector<std::vector<Move>> choices;
     for (const Plan& plan : BestPlans(table, settings_.planNodes, settings_.candidates, met))
         choices.push_back(KnownPart(table, plan));
-    // A row is dealt only when no line improves the table.
-    if (choices.empty() && table.stockSize >= kRowDealCards)
-        choices.push_back({Move{MoveKind::Deal, 0, 0, 0}});
+    // Dealing a row is judged against playing on.
+    if (table.stockSize >= kRowDealCards) choices.push_back({Move{MoveKind::Deal, 0, 0, 0}});
     if (choices.empty()) return std::nullopt;
-    const size_t pick = choices.size() > 1 && settings_.samples > 0 ? Judge(view, met, choices) : 0;
+    const size_t pick = choices.size() > 1 && settings_.samples > 0 ? Judge(view, choices) : 0;
     for (const Move& move : choices[pick]) {
         plan_.emplace_back(move, Hash(table, true));
         Make(table, move);

@@ -16,11 +16,6 @@ namespace tarlen::solver {
 // never undoes and never goes back to one of them cannot go round in circles.
 using SeenTables = std::unordered_set<uint64_t>;
 
-// How good a table is to play on, judged only by what a player sees:
-// suits out, face-down cards (worse in a column that is nearly clear), long
-// runs of one suit and empty columns.
-int FairValue(const Position& position);
-
 struct Plan {
     std::vector<Move> moves;
     int value = 0;  // FairValue where the moves lead

@@ -90,6 +90,25 @@ TEST(FairPlayerTest, PlaysAWholeGameThatTheEngineAcceptsMoveByMove) {
     }
 }
 
+TEST(FairPlayerTest, DealsARowOnlyWhenPlayingOnPromisesLess) {
+    // A card can be turned over at once in the first table, and nothing
+    // can be done in the second; both have every row still to deal.
+    const std::vector<std::vector<std::string>> tables = {
+        {"[3C] [4C] 9H 8H", "[5D] [6D] TS", "[4D] 2C", "[KS] 5H", "[7C] QD", "[8C] 3S", "[2D] 6C",
+         "[9D] JS", "[TC] 4H", "[JC] 7S"},
+        {"[3C] 2H", "[5D] 2S", "[4D] 2D", "[7C] 2C", "5S", "5S", "8H", "8H", "JC", "JC"},
+    };
+    const FairSettings light{2000, 3, 4, 300};
+    for (size_t t = 0; t < tables.size(); ++t) {
+        Table table;
+        test::PrepareTable(table.engine, tables[t], 50);
+        const std::optional<Move> move =
+            FairPlayer(5, light).Choose(ViewOf(table.engine), TablesOfGame(table.engine));
+        ASSERT_TRUE(move.has_value());
+        EXPECT_EQ(move->kind, t == 0 ? MoveKind::Run : MoveKind::Deal) << "table " << t;
+    }
+}
+
 TEST(FairPlayerTest, TheTablesOfAGameAreItsHistoryTakenBack) {
     Table table;
     test::PrepareTable(table.engine,
