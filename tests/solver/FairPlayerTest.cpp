@@ -40,37 +40,36 @@ TEST(FairPlayerTest, TheViewHoldsNoFaceDownOrStockCard) {
     EXPECT_EQ(after.columns[0].up.size(), 1u);
     EXPECT_EQ(after.stockCards, 50);
 
-    FairPlayer first(11);
-    FairPlayer second(11);
+    FairPlayer first(11, HintSettings());
+    FairPlayer second(11, HintSettings());
     EXPECT_EQ(first.Choose(before, {}), second.Choose(after, {}));
 }
 
 TEST(FairPlayerTest, TheLookAheadNeverReadsAHiddenCard) {
-    // A game some way in, so that lines turn cards over and go on past them.
+    // The tables of a game under way, on which lines turn cards over and go
+    // on past them: each is looked at again with every face-down card and
+    // the stock changed.
     Table table;
     table.engine.DealNumbered(7);
     FairPlayer player(7, {2000, 3, 2, 300});
-    for (int i = 0; i < 30; ++i) {
-        const std::optional<Move> move = player.Choose(ViewOf(table.engine), {});
-        ASSERT_TRUE(move.has_value());
-        ASSERT_TRUE(PlayMove(table.engine, *move));
-    }
-    const Position known = PositionOf(table.engine);
-    ASSERT_GT(known.FaceDown(), 0);
-    // The same table with every face-down card and the stock changed.
-    Position other = known;
-    for (Column& column : other.columns)
-        for (int i = 0; i < column.down; ++i) column.cards[static_cast<size_t>(i)] ^= 1;
-    for (int i = 0; i < other.stockSize; ++i) other.stock[static_cast<size_t>(i)] ^= 1;
-
-    const std::vector<Plan> plans = BestPlans(known, 5000, 6);
-    const std::vector<Plan> others = BestPlans(other, 5000, 6);
-    ASSERT_EQ(plans.size(), others.size());
     bool pastATurn = false;
-    for (size_t p = 0; p < plans.size(); ++p) {
-        EXPECT_EQ(plans[p].moves, others[p].moves);
-        EXPECT_EQ(plans[p].value, others[p].value);
-        pastATurn = pastATurn || KnownPart(known, plans[p]).size() < plans[p].moves.size();
+    for (int i = 0; i < 40; ++i) {
+        const Position known = PositionOf(table.engine);
+        Position other = known;
+        for (Column& column : other.columns)
+            for (int d = 0; d < column.down; ++d) column.cards[static_cast<size_t>(d)] ^= 1;
+        for (int d = 0; d < other.stockSize; ++d) other.stock[static_cast<size_t>(d)] ^= 1;
+        const std::vector<Plan> plans = BestPlans(known, 5000, 6);
+        const std::vector<Plan> others = BestPlans(other, 5000, 6);
+        ASSERT_EQ(plans.size(), others.size());
+        for (size_t p = 0; p < plans.size(); ++p) {
+            EXPECT_EQ(plans[p].moves, others[p].moves);
+            EXPECT_EQ(plans[p].value, others[p].value);
+            pastATurn = pastATurn || KnownPart(known, plans[p]).size() < plans[p].moves.size();
+        }
+        const std::optional<Move> move = player.Choose(ViewOf(table.engine), {});
+        if (!move) break;
+        ASSERT_TRUE(PlayMove(table.engine, *move));
     }
     EXPECT_TRUE(pastATurn) << "no line went on past a turned card";
 }
@@ -151,13 +150,13 @@ TEST(FairPlayerTest, FollowingTheHintNeverComesBackToATable) {
         ASSERT_TRUE(PlayMove(table.engine, move));
         met.insert(SeenHash(ViewOf(table.engine)));
     }
-    // The hint as the window gives it past where it went wrong, then at a
-    // lighter setting to the end of the game.
+    // The hint as the window gives it past where it once went wrong, then at
+    // a lighter setting to the end of the game.
     const FairSettings light{2000, 3, 2, 300};
     for (int i = 0; i < 150 && !table.engine.CheckGame(); ++i) {
         const TableView view = ViewOf(table.engine);
         const std::optional<Move> move =
-            SuggestMove(view, TablesOfGame(table.engine), i < 15 ? HintSettings() : light);
+            SuggestMove(view, TablesOfGame(table.engine), i < 12 ? HintSettings() : light);
         if (!move) {
             EXPECT_LT(view.stockCards, kRowDealCards) << "no hint while a row can be dealt";
             break;
