@@ -1,7 +1,9 @@
 // The all-seeing solver over a fixed set of numbered deals (share decided,
 // time per deal), the fair player's time per game, and the hint's time on a
 // fresh deal and in mid-game (the slowest too, since the window waits for
-// each). The deal range and the
+// each; on the two-core development machine, deals 1-20: 0.03 s a hint on a
+// fresh deal, 0.09 s the slowest; 0.06 s after 80 moves, 0.12 s the
+// slowest). The deal range and the
 // budget come from the environment, so that a long measurement can be run
 // by hand: TARLEN_BENCH_DEALS=1-100 TARLEN_BENCH_SECONDS=10, with
 // TARLEN_BENCH_NODES=20000000 for a bound that is the same on any machine.
