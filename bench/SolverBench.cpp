@@ -1,5 +1,9 @@
 // The all-seeing solver over a fixed set of numbered deals (share decided,
-// time per deal) and the fair player's time per game. The deal range and the
+// time per deal), the fair player's time per game, and the hint's time on a
+// fresh deal and in mid-game (the slowest too, since the window waits for
+// each; on the two-core development machine, deals 1-20: 0.03 s a hint on a
+// fresh deal, 0.09 s the slowest; 0.06 s after 80 moves, 0.12 s the
+// slowest). The deal range and the
 // budget come from the environment, so that a long measurement can be run
 // by hand: TARLEN_BENCH_DEALS=1-100 TARLEN_BENCH_SECONDS=10, with
 // TARLEN_BENCH_NODES=20000000 for a bound that is the same on any machine.
@@ -12,6 +16,7 @@
 
 #include "EngineLink.h"
 #include "FairPlayer.h"
+#include "HintPlayer.h"
 #include "Solver.h"
 
 namespace {
@@ -95,6 +100,42 @@ void BM_FairGames(benchmark::State& state) {
         games, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FairGames)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+// The hint's time on the tables of each deal after `moves` moves of the
+// fair player (0: the fresh deal).
+void HintTimes(benchmark::State& state, int moves) {
+    const Range deals = DealsFromEnvironment({1, 20});
+    std::vector<std::pair<TableView, SeenTables>> tables;
+    for (uint32_t number = deals.first; number <= deals.last; ++number) {
+        Table table;
+        table.engine.DealNumbered(number);
+        FairPlayer player(number);
+        PlayFair(table, player, moves);
+        if (table.engine.CheckGame()) continue;
+        tables.emplace_back(ViewOf(table.engine), TablesOfGame(table.engine));
+    }
+    double slowest = 0;
+    for (auto _ : state) {
+        for (const auto& [view, met] : tables) {
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(SuggestMove(view, met));
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            slowest = std::max(slowest, seconds);
+        }
+    }
+    state.counters["tables"] = static_cast<double>(tables.size());
+    state.counters["s_per_hint"] = benchmark::Counter(
+        static_cast<double>(tables.size()),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["slowest_s"] = slowest;
+}
+
+void BM_HintFreshDeal(benchmark::State& state) { HintTimes(state, 0); }
+BENCHMARK(BM_HintFreshDeal)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+void BM_HintMidGame(benchmark::State& state) { HintTimes(state, 80); }
+BENCHMARK(BM_HintMidGame)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 

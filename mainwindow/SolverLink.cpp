@@ -1,6 +1,7 @@
 #include "SolverLink.h"
 
 #include "EngineLink.h"
+#include "HintPlayer.h"
 
 using namespace tarlen::solver;
 
@@ -19,9 +20,13 @@ HintMove ToHintMove(const std::optional<Move> &move) {
 
 HintSearch SolverHintSearch() {
     return [](const tarlen::TEngine &engine) -> HintJob {
-        // Taken here, on the window's thread: a view holds no hidden card.
+        // Taken here, on the window's thread: a view holds no hidden card,
+        // and the tables met are hashes of views.
         TableView view = ViewOf(engine);
-        return [view = std::move(view)] { return ToHintMove(FairPlayer(kHintSeed).Choose(view)); };
+        SeenTables met = TablesOfGame(engine);
+        return [view = std::move(view), met = std::move(met)] {
+            return ToHintMove(SuggestMove(view, met));
+        };
     };
 }
 

@@ -9,9 +9,6 @@
 #include "Solver.h"
 #include "WinnableDeals.h"
 
-// The fair player's draws of the unseen cards start from this, so the same
-// table always gets the same hint.
-constexpr uint32_t kHintSeed = 1;
 // How far the all-seeing solver may search one deal before it is passed
 // over: counted in positions, not seconds, so a number proven on one machine
 // is proven on every other (about five seconds on a busy two-core machine).

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "FairSearch.h"
+#include "FairValue.h"
 #include "Shuffle.h"
 
 namespace tarlen::solver {
@@ -25,25 +26,95 @@ Position Seen(const TableView& view) {
     return position;
 }
 
-}  // namespace
+// Plays on `position` as the fast policy does: the best line of a short
+// look-ahead up to the first card it turns, or a row when no line improves
+// the table. It stops after a few lines, fewer once a row is dealt
+// (`dealt`: one was dealt already), or when nothing is left to do, and
+// gives the chance of a win where the best line it sees from there ends.
+double Rollout(Position& position, bool dealt, const FairSettings& settings) {
+    const Move deal{MoveKind::Deal, 0, 0, 0};
+    int afterDeal = 0;
+    for (int step = 0; step < settings.rolloutSteps && !position.Won(); ++step) {
+        if (dealt && afterDeal == settings.afterDealSteps) break;
+        const std::vector<Plan> plans = BestPlans(position, settings.rolloutNodes, 1);
+        if (!plans.empty()) {
+            for (const Move& move : KnownPart(position, plans.front())) Make(position, move);
+            afterDeal += dealt;
+        } else if (position.stockSize >= kRowDealCards) {
+            Make(position, deal);
+            dealt = true;
+        } else {
+            break;
+        }
+    }
+    // The best line seen from where it stopped, past the cards it would turn
+    // (on this table they are known).
+    if (!position.Won())
+        for (const Plan& plan : BestPlans(position, settings.lastNodes, 1))
+            for (const Move& move : plan.moves) Make(position, move);
+    return WinChance(position);
+}
 
-TableView ViewOf(const TEngine& engine) {
+TableView ViewOfPiles(const TPiles& piles) {
     TableView view;
     for (int c = 0; c < kColumns; ++c) {
         SeenColumn& seen = view.columns[static_cast<size_t>(c)];
-        for (const TKart& kart : engine.Piles()[static_cast<size_t>(kFirstColumn + c)]) {
+        for (const TKart& kart : piles[static_cast<size_t>(kFirstColumn + c)]) {
             if (!kart.FaceUp())
                 ++seen.down;
             else
                 seen.up.push_back(CodeOf(kart.Suit, kart.Rank));
         }
     }
-    view.stockCards = static_cast<int>(engine.Piles()[kStock].size());
+    view.stockCards = static_cast<int>(piles[kStock].size());
     for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
-        const TKarts& pile = engine.Piles()[static_cast<size_t>(slot)];
+        const TKarts& pile = piles[static_cast<size_t>(slot)];
         if (!pile.empty()) view.suitsOut.push_back(pile.front().Suit);
     }
     return view;
+}
+
+// Takes `move` back on `piles` as the engine's undo does; false, and
+// nothing changed, for a record that does not fit them.
+bool TakeBack(TPiles& piles, const TMoveItem& move) {
+    if (move.MoveType == kRowDeal) {
+        for (int c = kFirstColumn; c <= kLastColumn; ++c)
+            if (piles[static_cast<size_t>(c)].empty()) return false;
+        for (int c = kLastColumn; c >= kFirstColumn; --c) {
+            TKarts& column = piles[static_cast<size_t>(c)];
+            column.back().Side = kBackShown;
+            piles[kStock].push_back(column.back());
+            column.pop_back();
+        }
+        return true;
+    }
+    if (move.FromPile >= kPileCount || move.ToPile >= kPileCount || !IsColumn(move.FromPile))
+        return false;
+    TKarts& source = piles[move.FromPile];
+    TKarts& target = piles[move.ToPile];
+    if (move.Count == 0 || move.Count > target.size()) return false;
+    // Turn back the card this move turned up.
+    if (move.WasFaceUp == kBackShown && !source.empty()) source.back().Side = kBackShown;
+    source.insert(source.end(), target.end() - move.Count, target.end());
+    target.resize(target.size() - move.Count);
+    return true;
+}
+
+}  // namespace
+
+TableView ViewOf(const TEngine& engine) { return ViewOfPiles(engine.Piles()); }
+
+uint64_t SeenHash(const TableView& view) { return Hash(Seen(view), true); }
+
+SeenTables TablesOfGame(const TEngine& engine) {
+    TPiles piles = engine.Piles();
+    SeenTables met{SeenHash(ViewOfPiles(piles))};
+    const std::vector<TMoveItem>& history = engine.History();
+    for (auto move = history.rbegin(); move != history.rend(); ++move) {
+        if (!TakeBack(piles, *move)) break;
+        met.insert(SeenHash(ViewOfPiles(piles)));
+    }
+    return met;
 }
 
 FairPlayer::FairPlayer(uint32_t seed, FairSettings settings) : random_(seed), settings_(settings) {}
@@ -73,43 +144,65 @@ Position FairPlayer::Sample(const TableView& view) {
 }
 
 size_t FairPlayer::Judge(const TableView& view, const std::vector<std::vector<Move>>& choices) {
-    // A choice is worth the best line a player could see after it. When it
-    // turns a card over, that line depends on what comes up, so it is
-    // averaged over cards drawn from the unseen ones; the same draw serves
-    // every choice, so only the choice makes the difference.
-    std::vector<int64_t> score(choices.size(), 0);
-    std::vector<int> once(choices.size(), 0);
-    std::vector<bool> turns(choices.size(), false);
+    // Each choice is played on tables dealt from the unseen cards, and the
+    // game goes on from there as the fast policy plays it, seeing only what
+    // that table would show. The same tables serve every choice, so only
+    // the choice makes the difference.
+    std::vector<std::vector<double>> chances(choices.size());
     for (int s = 0; s < settings_.samples; ++s) {
         const Position world = Sample(view);
         for (size_t c = 0; c < choices.size(); ++c) {
-            if (s > 0 && !turns[c]) {
-                score[c] += once[c];
-                continue;
-            }
             Position after = world;
-            for (const Move& move : choices[c]) turns[c] = Make(after, move).turned;
-            const std::vector<Plan> plans = BestPlans(after, settings_.sampleNodes, 1);
-            once[c] = plans.empty() ? FairValue(after) : plans.front().value;
-            score[c] += once[c];
+            bool dealt = false;
+            for (const Move& move : choices[c]) {
+                Make(after, move);
+                dealt = dealt || move.kind == MoveKind::Deal;
+            }
+            chances[c].push_back(Rollout(after, dealt, settings_));
         }
     }
-    return static_cast<size_t>(std::max_element(score.begin(), score.end()) - score.begin());
+    // The mean chance, part of it taken from the worst quarter of the
+    // tables, so that a choice that is very bad on some cards pays for it.
+    size_t best = 0;
+    double bestScore = -1;
+    for (size_t c = 0; c < choices.size(); ++c) {
+        std::vector<double>& chance = chances[c];
+        std::sort(chance.begin(), chance.end());
+        const size_t quarter = std::max<size_t>(1, chance.size() / 4);
+        double mean = 0;
+        double worst = 0;
+        for (size_t i = 0; i < chance.size(); ++i) {
+            mean += chance[i] / static_cast<double>(chance.size());
+            if (i < quarter) worst += chance[i] / static_cast<double>(quarter);
+        }
+        const double guard = settings_.guardPercent / 100.0;
+        const double score = (1 - guard) * mean + guard * worst;
+        if (score > bestScore) {
+            bestScore = score;
+            best = c;
+        }
+    }
+    return best;
 }
 
-std::optional<Move> FairPlayer::Choose(const TableView& view) {
+std::optional<Move> FairPlayer::Choose(const TableView& view, const SeenTables& met) {
     Position table = Seen(view);
     const uint64_t here = Hash(table, true);
-    if (next_ < plan_.size() && plan_[next_].second == here) return plan_[next_++].first;
+    if (next_ < plan_.size() && plan_[next_].second == here) {
+        // The line was planned away from the tables met then; check its
+        // next step against those met since.
+        Position after = table;
+        Make(after, plan_[next_].first);
+        if (!met.contains(Hash(after, true))) return plan_[next_++].first;
+    }
 
     plan_.clear();
     next_ = 0;
     std::vector<std::vector<Move>> choices;
-    for (const Plan& plan : BestPlans(table, settings_.planNodes, settings_.candidates))
+    for (const Plan& plan : BestPlans(table, settings_.planNodes, settings_.candidates, met))
         choices.push_back(KnownPart(table, plan));
-    // A row is dealt only when no line improves the table.
-    if (choices.empty() && table.stockSize >= kRowDealCards)
-        choices.push_back({Move{MoveKind::Deal, 0, 0, 0}});
+    // Dealing a row is judged against playing on.
+    if (table.stockSize >= kRowDealCards) choices.push_back({Move{MoveKind::Deal, 0, 0, 0}});
     if (choices.empty()) return std::nullopt;
     const size_t pick = choices.size() > 1 && settings_.samples > 0 ? Judge(view, choices) : 0;
     for (const Move& move : choices[pick]) {
@@ -122,8 +215,11 @@ std::optional<Move> FairPlayer::Choose(const TableView& view) {
 FairGame PlayFair(Table& table, FairPlayer& player, int maxMoves) {
     FairGame game;
     TEngine& engine = table.engine;
+    SeenTables met = TablesOfGame(engine);
     while (game.moves < maxMoves) {
-        const std::optional<Move> move = player.Choose(ViewOf(engine));
+        const TableView view = ViewOf(engine);
+        met.insert(SeenHash(view));
+        const std::optional<Move> move = player.Choose(view, met);
         if (!move || !PlayMove(engine, *move)) break;
         ++game.moves;
         if (engine.CheckGame()) {

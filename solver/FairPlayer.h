@@ -1,11 +1,14 @@
 #pragma once
-// The fair player: it sees the table as a player does and never undoes. It
-// looks ahead over the moves whose outcome it can know for the best lines,
-// each with another first move. It judges each by the best line it could
-// see after playing it up to the first card it turns over, on cards drawn
-// at random from the unseen ones for that card, and plays the line that
-// promises most. It looks again whenever a card turns over, and deals a
-// row only when no line improves the table.
+// The fair player: it sees the table as a player does and never undoes. Its
+// choices are the best lines of the moves whose outcome it can know, each
+// with another first move and followed up to the first card it turns over,
+// and, while the stock lasts, a row dealt now. It judges each by what may
+// turn up: on tables dealt at random from the unseen cards, it plays the
+// choice and then goes on as its fast policy would, seeing only what that
+// table would show, and takes the fitted chance of a win (FairValue.h) where
+// the best line it sees from there ends. It plays the choice with the best
+// chance, guarded against choices that are very bad on some cards, and
+// looks again whenever a card turns over.
 
 #include <array>
 #include <cstdint>
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include "EngineLink.h"
+#include "FairSearch.h"
 #include "Position.h"
 
 namespace tarlen::solver {
@@ -33,13 +37,26 @@ struct TableView {
 
 TableView ViewOf(const TEngine& engine);
 
-// The player gets stronger the further it looks, at a few seconds a game
-// here: looking at 20 000 positions it won about one deal in twelve.
+// Equal for tables a player cannot tell apart, whatever lies face down.
+uint64_t SeenHash(const TableView& view);
+
+// The tables of the game on `engine`, from its deal (or the table it was set
+// up on) to now: its history taken back move by move on a copy of the piles.
+SeenTables TablesOfGame(const TEngine& engine);
+
+// The player gets stronger above all the further it looks for its lines
+// (at 50 000 positions it won half as many deals as at 500 000); a long
+// playout of a weak policy judges worse than a short one of a strong one.
+// As set, about six seconds a game here.
 struct FairSettings {
-    uint64_t planNodes = 500'000;   // positions looked at for the lines to judge
-    size_t candidates = 6;          // lines, each with another first move, to judge
-    int samples = 8;                // tables dealt from the unseen cards per judgement
-    uint64_t sampleNodes = 10'000;  // look-ahead on each such table after each line
+    uint64_t planNodes = 500'000;  // positions looked at for the lines to judge
+    size_t candidates = 6;         // lines, each with another first move, to judge
+    int samples = 10;              // tables dealt from the unseen cards per judgement
+    uint64_t rolloutNodes = 3000;  // the fast policy's look-ahead for each line it plays
+    int rolloutSteps = 1;          // lines it plays on each table after a choice
+    int afterDealSteps = 3;        // at most, after it deals a row
+    uint64_t lastNodes = 4000;     // the look-ahead where it stops
+    int guardPercent = 25;         // of a choice's score taken from its worst quarter
 };
 
 class FairPlayer {
@@ -47,8 +64,9 @@ public:
     explicit FairPlayer(uint32_t seed, FairSettings settings = {});
 
     // The move to play, or nothing when no move improves the table and the
-    // stock is empty.
-    std::optional<Move> Choose(const TableView& view);
+    // stock is empty. A move never leads back to a table of `met`, which
+    // holds the present one.
+    std::optional<Move> Choose(const TableView& view, const SeenTables& met);
 
 private:
     // A table agreeing with `view`, its unseen cards in a random order.
@@ -74,7 +92,7 @@ struct FairGame {
 constexpr int kMaxFairMoves = 1000;
 
 // Lets `player` play the game on `table` to a win or until it has no move
-// left or `maxMoves` are made.
+// left or `maxMoves` are made; it remembers the tables it meets.
 FairGame PlayFair(Table& table, FairPlayer& player, int maxMoves = kMaxFairMoves);
 
 }  // namespace tarlen::solver

@@ -5,26 +5,12 @@
 #include <bit>
 #include <queue>
 
+#include "FairValue.h"
 #include "SeenSet.h"
 
 namespace tarlen::solver {
 
 namespace {
-
-constexpr int kSuitOutValue = 2000;  // more than the run it was
-constexpr int kEmptyColumnValue = 60;
-constexpr int kFaceDownCost = 130;
-// A column with few face-down cards left is near to becoming empty: the
-// fewer there are, the more they cost.
-constexpr int kNearlyClearCost = 30;
-constexpr RunWeights kRunWeights{.inSuit = 40, .step = 20, .natural = 2, .breakCost = 4};
-
-int ColumnWorth(const Column& column) {
-    if (column.Empty()) return kEmptyColumnValue;
-    int value = FaceUpWorth(column, kRunWeights) - kFaceDownCost * column.down;
-    if (column.down > 0 && column.down < 6) value -= kNearlyClearCost * (6 - column.down);
-    return value;
-}
 
 // A node of the look-ahead keeps no table, only the move that led to it:
 // its table is replayed from the start when it is expanded, which costs less
@@ -50,13 +36,8 @@ void LineTo(const std::vector<Node>& tree, uint32_t node, std::vector<Move>& lin
 
 }  // namespace
 
-int FairValue(const Position& position) {
-    int value = position.suitsOut * kSuitOutValue;
-    for (const Column& column : position.columns) value += ColumnWorth(column);
-    return value;
-}
-
-std::vector<Plan> BestPlans(const Position& table, uint64_t nodes, size_t count) {
+std::vector<Plan> BestPlans(const Position& table, uint64_t nodes, size_t count,
+                            const SeenTables& met) {
     struct Open {
         int value;
         uint32_t node;
@@ -67,9 +48,11 @@ std::vector<Plan> BestPlans(const Position& table, uint64_t nodes, size_t count)
     std::vector<Node> tree;
     tree.push_back({0, 0, {}, FairValue(table), 0, 0});
     // Room for every position the budget allows, so none is ever left out.
-    SeenSet seen(static_cast<int>(std::min<uint64_t>(std::bit_width(nodes), 26)) + 1);
-    seen.Clear(nodes);
+    const uint64_t room = nodes + met.size();
+    SeenSet seen(static_cast<int>(std::min<uint64_t>(std::bit_width(room), 26)) + 1);
+    seen.Clear(room);
     seen.Insert(Hash(table, true));
+    for (uint64_t hash : met) seen.Insert(hash);
     std::priority_queue<Open> open;
     open.push({tree[0].value, 0});
     // The best line found for each first move, by the first move's node.
@@ -94,7 +77,7 @@ std::vector<Plan> BestPlans(const Position& table, uint64_t nodes, size_t count)
         std::array<uint64_t, kColumns> hashOf{};
         std::array<int, kColumns> worthOf{};
         uint64_t hashHere = StockHash(position.stockSize);
-        int valueHere = position.suitsOut * kSuitOutValue;
+        int valueHere = TableWorth(position.suitsOut);
         for (size_t c = 0; c < kColumns; ++c) {
             hashOf[c] = ColumnHash(position.columns[c], true);
             worthOf[c] = ColumnWorth(position.columns[c]);
@@ -109,7 +92,9 @@ std::vector<Plan> BestPlans(const Position& table, uint64_t nodes, size_t count)
             ++spent;
             const Played played = Make(position, move);
             uint64_t hash = hashHere;
-            int value = valueHere + (move.kind == MoveKind::Suit ? kSuitOutValue : 0);
+            int value = valueHere;
+            if (move.kind == MoveKind::Suit)
+                value += TableWorth(position.suitsOut) - TableWorth(position.suitsOut - 1);
             const std::array<size_t, 2> touched{move.from, move.to};
             const size_t changed = move.kind == MoveKind::Suit ? 1 : 2;
             for (size_t t = 0; t < changed; ++t) {

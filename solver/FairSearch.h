@@ -5,16 +5,16 @@
 // that card nor leaves its column.
 
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 #include "Position.h"
 
 namespace tarlen::solver {
 
-// How good a table is to play on, judged only by what a player sees:
-// suits out, face-down cards (worse in a column that is nearly clear), long
-// runs of one suit and empty columns.
-int FairValue(const Position& position);
+// The tables met in a game so far, each by its seen-only Hash. A player who
+// never undoes and never goes back to one of them cannot go round in circles.
+using SeenTables = std::unordered_set<uint64_t>;
 
 struct Plan {
     std::vector<Move> moves;
@@ -25,7 +25,9 @@ struct Plan {
 // table than it, at most `count` of them, each with another first move,
 // best first. The face-down cards and the stock of `table` are never read,
 // nor is a card a line turns over, so any cards there give the same lines.
-std::vector<Plan> BestPlans(const Position& table, uint64_t nodes, size_t count);
+// No line goes through a table of `met`.
+std::vector<Plan> BestPlans(const Position& table, uint64_t nodes, size_t count,
+                            const SeenTables& met = {});
 
 // The moves of `plan` up to and including the first that turns a card over:
 // as far as a player can follow it before looking again.

@@ -9,9 +9,14 @@
 #include <iterator>
 #include <optional>
 #include <ostream>
+#include <sstream>
+#include <thread>
 
+#include "DealRange.h"
 #include "EngineLink.h"
 #include "FairPlayer.h"
+#include "HintPlayer.h"
+#include "HintWords.h"
 #include "SaveGame.h"
 #include "Shuffle.h"
 #include "Solver.h"
@@ -24,20 +29,30 @@ using solver::Table;
 
 constexpr double kDefaultSeconds = 10.0;
 constexpr double kLongestSeconds = 86400.0;
+constexpr int kMostJobs = 256;
 
 const char* const kUsage =
     "usage: tarlen-solve GAME.SOL [--out WON.SOL] [--seconds S] [--nodes K]\n"
     "       tarlen-solve --deal N [--out WON.SOL] [--seconds S] [--nodes K]\n"
-    "       tarlen-solve --judge FIRST-LAST [--seconds S] [--nodes K]\n"
-    "       tarlen-solve --play FIRST-LAST [--out-dir D]\n"
+    "       tarlen-solve GAME.SOL --hint [--out NEXT.SOL]\n"
+    "       tarlen-solve --deal N --hint [--out NEXT.SOL]\n"
+    "       tarlen-solve --judge FIRST-LAST [--seconds S] [--nodes K] [--jobs J]\n"
+    "       tarlen-solve --play FIRST-LAST [--out-dir D] [--jobs J]\n"
+    "       tarlen-solve --help | --version\n"
     "Deal numbers run from 1 to 999999999. The search stops after S seconds (10 by\n"
     "default); --nodes alone bounds it by positions only, so that its answer is the\n"
-    "same on any machine, and with --seconds by whichever comes first.\n";
+    "same on any machine, and with --seconds by whichever comes first. --hint\n"
+    "prints the hint the game would give, and with --out saves the game with\n"
+    "that move made. --jobs shares a range among J threads (all cores by default);\n"
+    "what is printed and written is the same with any number.\n";
 
 enum class Mode { None, Game, Deal, Judge, Play };
 
 struct Options {
     Mode mode = Mode::None;
+    bool help = false;
+    bool version = false;
+    bool hint = false;
     std::string game;
     uint32_t first = 0;
     uint32_t last = 0;
@@ -45,6 +60,7 @@ struct Options {
     std::string outDir;
     std::optional<double> seconds;  // unset: the default, or no limit under --nodes
     uint64_t nodes = UINT64_MAX;
+    int jobs = 0;  // 0: one per core
 };
 
 std::optional<uint32_t> DealNumber(const std::string& text) {
@@ -67,12 +83,17 @@ Options Parse(const std::vector<std::string>& args, std::string& problem) {
         const std::string& arg = args[i];
         const bool takesValue = arg == "--deal" || arg == "--judge" || arg == "--play" ||
                                 arg == "--out" || arg == "--out-dir" || arg == "--seconds" ||
-                                arg == "--nodes";
+                                arg == "--nodes" || arg == "--jobs";
         if (takesValue && i + 1 >= args.size()) {
             problem = arg + " needs a value";
             break;
         }
-        if (arg == "--deal") {
+        if (arg == "--help" || arg == "--version") {
+            (arg == "--help" ? options.help : options.version) = true;
+            return options;
+        } else if (arg == "--hint") {
+            options.hint = true;
+        } else if (arg == "--deal") {
             setMode(Mode::Deal);
             const auto number = DealNumber(args[++i]);
             if (!number) problem = "bad deal number: " + args[i];
@@ -108,6 +129,12 @@ Options Parse(const std::vector<std::string>& args, std::string& problem) {
             if (error != std::errc() || at != end || nodes == 0)
                 problem = "bad number of nodes: " + text;
             options.nodes = nodes;
+        } else if (arg == "--jobs") {
+            const std::string& text = args[++i];
+            const char* end = text.data() + text.size();
+            const auto [at, error] = std::from_chars(text.data(), end, options.jobs);
+            if (error != std::errc() || at != end || options.jobs < 1 || options.jobs > kMostJobs)
+                problem = "bad number of jobs: " + text;
         } else if (arg.starts_with("-")) {
             problem = "unknown option: " + arg;
         } else {
@@ -119,8 +146,14 @@ Options Parse(const std::vector<std::string>& args, std::string& problem) {
     if (options.mode == Mode::None) problem = "nothing to do";
     const bool single = options.mode == Mode::Game || options.mode == Mode::Deal;
     if (!options.out.empty() && !single) problem = "--out goes with one game or deal";
+    if (options.hint && !single) problem = "--hint goes with one game or deal";
+    if (options.hint && (options.seconds || options.nodes != UINT64_MAX))
+        problem = "--hint takes no --seconds or --nodes";
     if (!options.outDir.empty() && options.mode != Mode::Play)
         problem = "--out-dir goes with --play";
+    if (options.jobs != 0 && single) problem = "--jobs goes with --judge or --play";
+    if (options.jobs == 0)
+        options.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     if (options.nodes != UINT64_MAX && options.mode == Mode::Play)
         problem = "--nodes goes with a game, a deal or --judge";
     // A bound on positions alone gives the same answer however busy the machine.
@@ -208,15 +241,22 @@ std::string Verdict(const Judgement& judgement) {
     }
 }
 
-int JudgeOne(const Options& options, std::ostream& out, std::ostream& err) {
-    Table table;
+// The saved game or the numbered deal of `options` on `table`; false, with
+// a message, for a saved game that cannot be read.
+bool SetOut(Table& table, const Options& options, std::ostream& err) {
     if (options.mode == Mode::Game) {
         const std::optional<SavedGame> game = ReadGameFile(options.game, err);
-        if (!game) return kBadInput;
+        if (!game) return false;
         solver::LoadSaved(table, *game);
     } else {
         table.engine.DealNumbered(options.first);
     }
+    return true;
+}
+
+int JudgeOne(const Options& options, std::ostream& out, std::ostream& err) {
+    Table table;
+    if (!SetOut(table, options, err)) return kBadInput;
     const Judgement judgement = Judge(table, options, err);
     out << Verdict(judgement) << std::endl;
     if (options.out.empty()) return kWorkRan;
@@ -227,56 +267,116 @@ int JudgeOne(const Options& options, std::ostream& out, std::ostream& err) {
     return WriteGameFile(options.out, table.engine, err) ? kWorkRan : kFailed;
 }
 
+// The hint the window would give on the table, and with --out the game with
+// its move made, so that a script can follow the hints move by move.
+int HintOne(const Options& options, std::ostream& out, std::ostream& err) {
+    Table table;
+    if (!SetOut(table, options, err)) return kBadInput;
+    if (table.engine.CheckGame()) {
+        err << "tarlen-solve: the game is won; no hint\n";
+        return kWorkRan;
+    }
+    const std::optional<solver::Move> move =
+        solver::SuggestMove(solver::ViewOf(table.engine), solver::TablesOfGame(table.engine));
+    out << HintWords(move) << std::endl;
+    if (options.out.empty()) return kWorkRan;
+    if (!move) {
+        err << "tarlen-solve: no move to make, " << options.out << " not written\n";
+        return kWorkRan;
+    }
+    if (!solver::PlayMove(table.engine, *move)) {
+        err << "tarlen-solve: the game refused the hint's move, " << options.out
+            << " not written\n";
+        return kFailed;
+    }
+    return WriteGameFile(options.out, table.engine, err) ? kWorkRan : kFailed;
+}
+
+std::string Seconds(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", seconds);
+    return text;
+}
+
 int JudgeRange(const Options& options, std::ostream& out, std::ostream& err) {
+    struct Result {
+        Judgement judgement;
+        std::string message;
+    };
     int winnable = 0;
     int unwinnable = 0;
     int unknown = 0;
-    for (uint32_t number = options.first; number <= options.last; ++number) {
-        Table table;
-        table.engine.DealNumbered(number);
-        const Judgement judgement = Judge(table, options, err);
-        char time[32];
-        std::snprintf(time, sizeof time, "%.2f", judgement.seconds);
-        out << "deal " << number << ": " << Verdict(judgement) << " (" << time << " s)"
-            << std::endl;
-        winnable += judgement.verdict == solver::Verdict::Winnable;
-        unwinnable += judgement.verdict == solver::Verdict::Unwinnable;
-        unknown += judgement.verdict == solver::Verdict::Unknown;
-    }
+    ForEachDeal<Result>(
+        options.first, options.last, options.jobs,
+        [&options](uint32_t number) {
+            Table table;
+            table.engine.DealNumbered(number);
+            std::ostringstream message;
+            const Judgement judgement = Judge(table, options, message);
+            return Result{judgement, message.str()};
+        },
+        [&](uint32_t number, const Result& result) {
+            err << result.message;
+            const Judgement& judgement = result.judgement;
+            out << "deal " << number << ": " << Verdict(judgement) << " ("
+                << Seconds(judgement.seconds) << " s)" << std::endl;
+            winnable += judgement.verdict == solver::Verdict::Winnable;
+            unwinnable += judgement.verdict == solver::Verdict::Unwinnable;
+            unknown += judgement.verdict == solver::Verdict::Unknown;
+        });
     out << winnable << " winnable, " << unwinnable << " unwinnable, " << unknown << " unknown of "
         << winnable + unwinnable + unknown << std::endl;
     return kWorkRan;
 }
 
 int PlayRange(const Options& options, std::ostream& out, std::ostream& err) {
+    struct Result {
+        solver::FairGame game;
+        double seconds = 0;
+        bool written = true;
+        std::string message;
+    };
     int won = 0;
     int played = 0;
+    double seconds = 0;
     bool written = true;
     std::error_code error;
     if (!options.outDir.empty()) std::filesystem::create_directories(options.outDir, error);
-    for (uint32_t number = options.first; number <= options.last; ++number) {
-        Table table;
-        table.engine.DealNumbered(number);
-        const auto start = std::chrono::steady_clock::now();
-        solver::FairPlayer player(number);
-        const solver::FairGame game = solver::PlayFair(table, player);
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        char time[32];
-        std::snprintf(time, sizeof time, "%.2f", seconds);
-        out << "deal " << number << ": " << (game.won ? "won in " : "lost after ") << game.moves
-            << " moves, " << game.suitsOut << " suits out (" << time << " s)" << std::endl;
-        won += game.won;
-        ++played;
-        if (!options.outDir.empty()) {
-            const auto path =
-                std::filesystem::path(options.outDir) / (std::to_string(number) + ".SOL");
-            written = WriteGameFile(path.string(), table.engine, err) && written;
-        }
-    }
+    ForEachDeal<Result>(
+        options.first, options.last, options.jobs,
+        [&options](uint32_t number) {
+            Table table;
+            table.engine.DealNumbered(number);
+            Result result;
+            const auto start = std::chrono::steady_clock::now();
+            solver::FairPlayer player(number);
+            result.game = solver::PlayFair(table, player);
+            result.seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (!options.outDir.empty()) {
+                const auto path =
+                    std::filesystem::path(options.outDir) / (std::to_string(number) + ".SOL");
+                std::ostringstream message;
+                result.written = WriteGameFile(path.string(), table.engine, message);
+                result.message = message.str();
+            }
+            return result;
+        },
+        [&](uint32_t number, const Result& result) {
+            err << result.message;
+            const solver::FairGame& game = result.game;
+            out << "deal " << number << ": " << (game.won ? "won in " : "lost after ") << game.moves
+                << " moves, " << game.suitsOut << " suits out (" << Seconds(result.seconds) << " s)"
+                << std::endl;
+            won += game.won;
+            ++played;
+            seconds += result.seconds;
+            written = written && result.written;
+        });
     char percent[32];
     std::snprintf(percent, sizeof percent, "%.1f", 100.0 * won / played);
-    out << won << " won of " << played << " (" << percent << "%)" << std::endl;
+    out << won << " won of " << played << " (" << percent << "%), " << Seconds(seconds / played)
+        << " s a game" << std::endl;
     return written ? kWorkRan : kFailed;
 }
 
@@ -289,6 +389,15 @@ int RunSolveTool(const std::vector<std::string>& args, std::ostream& out, std::o
         err << "tarlen-solve: " << problem << '\n' << kUsage;
         return kBadInput;
     }
+    if (options.help) {
+        out << kUsage;
+        return kWorkRan;
+    }
+    if (options.version) {
+        out << "tarlen-solve " << TARLEN_VERSION << '\n';
+        return kWorkRan;
+    }
+    if (options.hint) return HintOne(options, out, err);
     switch (options.mode) {
         case Mode::Judge:
             return JudgeRange(options, out, err);

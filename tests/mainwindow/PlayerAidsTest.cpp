@@ -11,6 +11,7 @@
 
 #include "Card.h"
 #include "EngineLink.h"
+#include "HintPlayer.h"
 #include "PictureLibrary.h"
 #include "Solver.h"
 #include "SolverLink.h"
@@ -146,8 +147,8 @@ TEST(Hint, NamesTheFairPlayersMoveOnFixedTables) {
         Aids t;
         PrepareTable(t.e(), c.columns, c.stock);
         const auto piles = t.e().Piles();
-        const HintMove expected =
-            ToHintMove(tarlen::solver::FairPlayer(kHintSeed).Choose(tarlen::solver::ViewOf(t.e())));
+        const HintMove expected = ToHintMove(tarlen::solver::SuggestMove(
+            tarlen::solver::ViewOf(t.e()), tarlen::solver::TablesOfGame(t.e())));
         EXPECT_EQ(expected.kind, c.kind);
         t.form->HintClick();
         t.FinishHint();

@@ -8,6 +8,9 @@
 #include <sstream>
 
 #include "EngineLink.h"
+#include "FairPlayer.h"
+#include "HintPlayer.h"
+#include "HintWords.h"
 #include "SaveGame.h"
 #include "SolveTool.h"
 #include "Solver.h"
@@ -71,6 +74,10 @@ TEST_F(SolveToolTest, BadInputIsRefusedWithAMessageAndStatusTwo) {
         {{"--deal", "1", "--judge", "1-2"}, "one game, deal or range only"},
         {{"--judge", "1-2", "--out", "x.sol"}, "--out goes with one game or deal"},
         {{"--deal", "1", "--out-dir", "d"}, "--out-dir goes with --play"},
+        {{"--judge", "1-2", "--hint"}, "--hint goes with one game or deal"},
+        {{"--deal", "1", "--hint", "--nodes", "9"}, "--hint takes no --seconds or --nodes"},
+        {{"--play", "1-2", "--jobs", "0"}, "bad number of jobs: 0"},
+        {{"--deal", "1", "--jobs", "2"}, "--jobs goes with --judge or --play"},
     };
     for (const auto& [args, message] : cases) {
         const ToolRun run = Tool(args);
@@ -81,12 +88,55 @@ TEST_F(SolveToolTest, BadInputIsRefusedWithAMessageAndStatusTwo) {
     }
 }
 
+TEST_F(SolveToolTest, HelpAndVersionAreAnsweredOnTheStandardOutput) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--help"}, "usage: tarlen-solve"},
+        {{"--deal", "1", "--help"}, "usage: tarlen-solve"},
+        {{"--version"}, "tarlen-solve 1."},
+    };
+    for (const auto& [args, start] : cases) {
+        const ToolRun run = Tool(args);
+        EXPECT_EQ(run.status, kWorkRan);
+        EXPECT_EQ(run.out.rfind(start, 0), 0u) << run.out;
+        EXPECT_TRUE(run.err.empty()) << run.err;
+    }
+}
+
+TEST_F(SolveToolTest, TheHintIsTheWindowsAndItsMoveIsSavedToFollowOn) {
+    // Two hints in a row, the second on the game the first one saved.
+    solver::Table table;
+    table.engine.DealNumbered(5);
+    fs::path game;
+    for (int step = 1; step <= 2; ++step) {
+        const std::optional<solver::Move> expected =
+            solver::SuggestMove(solver::ViewOf(table.engine), solver::TablesOfGame(table.engine));
+        ASSERT_TRUE(expected.has_value());
+        const fs::path next = dir_ / ("next" + std::to_string(step) + ".sol");
+        const ToolRun run = step == 1 ? Tool({"--deal", "5", "--hint", "--out", next.string()})
+                                      : Tool({game.string(), "--hint", "--out", next.string()});
+        EXPECT_EQ(run.status, kWorkRan) << run.err;
+        EXPECT_EQ(run.out, HintWords(expected) + "\n");
+        EXPECT_EQ(run.out.rfind("Совет: ", 0), 0u) << run.out;
+
+        ASSERT_TRUE(solver::PlayMove(table.engine, *expected));
+        const std::optional<SavedGame> saved = ReadSavedGame(ReadBytes(next));
+        ASSERT_TRUE(saved.has_value());
+        EXPECT_EQ(*saved, SavedGameOf(table.engine));
+        game = next;
+    }
+    // Without --out it only speaks.
+    const ToolRun run = Tool({game.string(), "--hint"});
+    EXPECT_EQ(run.status, kWorkRan);
+    EXPECT_EQ(run.out.rfind("Совет: ", 0), 0u) << run.out;
+}
+
 TEST_F(SolveToolTest, ADamagedOrMissingSavedGameGetsTheGamesMessage) {
     const fs::path damaged = dir_ / "damaged.sol";
     WriteBytes(damaged, std::vector<uint8_t>(200, 7));
     for (const fs::path& path : {damaged, dir_ / "missing.sol", dir_}) {
         const ToolRun run = Tool({path.string()});
         EXPECT_EQ(run.status, kBadInput);
+        EXPECT_EQ(Tool({path.string(), "--hint"}).status, kBadInput);
         EXPECT_NE(run.err.find(std::string(kSavedGameError)), std::string::npos) << run.err;
     }
 }
@@ -116,12 +166,27 @@ TEST_F(SolveToolTest, ASavedGameIsJudgedAndItsWinWrittenAsAGameThatReplaysToTheW
     EXPECT_TRUE(replay.engine.RedoList().empty());
 }
 
-TEST_F(SolveToolTest, ARangeIsJudgedDealByDealWithASummary) {
-    const ToolRun run = Tool({"--judge", "1-2", "--nodes", "1000"});
+// The output without the times it took.
+std::string Untimed(const std::string& text) {
+    std::string untimed;
+    bool inTime = false;
+    for (char c : text) {
+        inTime = (inTime || c == '(') && c != ')';
+        if (!inTime && c != ')') untimed += c;
+    }
+    return untimed;
+}
+
+TEST_F(SolveToolTest, ARangeIsJudgedDealByDealWithASummaryTheSameOnAnyNumberOfThreads) {
+    const ToolRun run = Tool({"--judge", "1-5", "--nodes", "20000", "--jobs", "1"});
     EXPECT_EQ(run.status, kWorkRan);
-    EXPECT_NE(run.out.find("deal 1: "), std::string::npos);
-    EXPECT_NE(run.out.find("deal 2: "), std::string::npos);
-    EXPECT_NE(run.out.find(" of 2\n"), std::string::npos) << run.out;
+    for (int deal = 1; deal <= 5; ++deal)
+        EXPECT_NE(run.out.find("deal " + std::to_string(deal) + ": "), std::string::npos);
+    EXPECT_NE(run.out.find(" of 5\n"), std::string::npos) << run.out;
+    for (const char* jobs : {"2", "3"}) {
+        const ToolRun shared = Tool({"--judge", "1-5", "--nodes", "20000", "--jobs", jobs});
+        EXPECT_EQ(Untimed(shared.out), Untimed(run.out)) << jobs << " threads";
+    }
 }
 
 TEST_F(SolveToolTest, AnUnknownAnswerWritesNoFile) {

@@ -1,0 +1,23 @@
+#pragma once
+// The hint: the fair player's move on the table a player has before him, at
+// a lighter setting than a whole game's so that it answers at once. The same
+// table in the same game always gets the same hint.
+
+#include <cstdint>
+#include <optional>
+
+#include "FairPlayer.h"
+
+namespace tarlen::solver {
+
+// The fair player's draws of the unseen cards start from this.
+constexpr uint32_t kHintSeed = 1;
+
+FairSettings HintSettings();
+
+// The move to suggest on `view` in a game that has met the tables `met`
+// (TablesOfGame), or nothing when no move helps and no row can be dealt.
+std::optional<Move> SuggestMove(const TableView& view, const SeenTables& met,
+                                const FairSettings& settings = HintSettings());
+
+}  // namespace tarlen::solver

@@ -1,0 +1,42 @@
+// value_data GAME.SOL...: for every table of each saved game (the fair
+// player's, from tarlen-solve --play --out-dir), whether that game was won,
+// the table's FairValue in units and the rows left in its stock, one table
+// a line, for tools/fit_value.py.
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "EngineLink.h"
+#include "FairValue.h"
+
+int main(int argc, char** argv) {
+    using namespace tarlen;
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: value_data GAME.SOL...\n");
+        return 2;
+    }
+    for (int arg = 1; arg < argc; ++arg) {
+        std::ifstream file(argv[arg], std::ios::binary);
+        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+        const std::optional<SavedGame> game = ReadSavedGame(bytes);
+        if (!game) {
+            std::fprintf(stderr, "value_data: %s: %s\n", argv[arg], kSavedGameError.data());
+            return 2;
+        }
+        solver::Table won;
+        solver::LoadSaved(won, *game);
+        const int label = won.engine.CheckGame() ? 1 : 0;
+        // The game again, table by table.
+        solver::Table table;
+        table.engine.LoadGame(*game);
+        for (;;) {
+            const solver::Position position = solver::PositionOf(table.engine);
+            std::printf("%d %d %.3f %d\n", arg, label,
+                        solver::FairValue(position) / static_cast<double>(solver::kValueScale),
+                        position.stockSize / kRowDealCards);
+            if (table.engine.RedoList().empty()) break;
+            table.engine.RedoMov();
+        }
+    }
+}
