@@ -10,6 +10,15 @@ namespace tarlen::solver {
 
 namespace {
 
+// How many cards of face `code` the two packs hold in a game of `suits`
+// suits: clubs play as spades and diamonds as hearts in two, all spades in one.
+int CopiesOf(Code code, int suits) {
+    const int suit = FaceOf(code).Suit;
+    if (suits == 1) return suit == 1 ? 8 : 0;
+    if (suits == 2) return suit == 1 || suit == 4 ? 4 : 0;
+    return 2;
+}
+
 // The table as a player sees it, every face-down and stock card the same
 // stand-in, which neither the look-ahead nor the value ever reads.
 Position Seen(const TableView& view) {
@@ -102,7 +111,11 @@ bool TakeBack(TPiles& piles, const TMoveItem& move) {
 
 }  // namespace
 
-TableView ViewOf(const TEngine& engine) { return ViewOfPiles(engine.Piles()); }
+TableView ViewOf(const TEngine& engine) {
+    TableView view = ViewOfPiles(engine.Piles());
+    view.suits = engine.Suits();
+    return view;
+}
 
 uint64_t SeenHash(const TableView& view) { return Hash(Seen(view), true); }
 
@@ -120,9 +133,12 @@ SeenTables TablesOfGame(const TEngine& engine) {
 FairPlayer::FairPlayer(uint32_t seed, FairSettings settings) : random_(seed), settings_(settings) {}
 
 Position FairPlayer::Sample(const TableView& view) {
-    // Two of every face, less those in sight and those put out.
+    // Every face the game's suits hold, as many times as the two packs give
+    // it (two in four suits, four in two, eight in one), less those in sight
+    // and those put out.
     std::array<int, kFaces> left{};
-    left.fill(2);
+    for (int code = 0; code < kFaces; ++code)
+        left[static_cast<size_t>(code)] = CopiesOf(static_cast<Code>(code), view.suits);
     for (const SeenColumn& column : view.columns)
         for (Code code : column.up) --left[code];
     for (int suit : view.suitsOut)

@@ -33,6 +33,7 @@ struct TableView {
     std::array<SeenColumn, kColumns> columns;
     int stockCards = 0;         // how many, not which
     std::vector<int> suitsOut;  // the suit of each complete suit put out
+    int suits = kFourSuits;     // of the game: the faces the unseen cards can show
 };
 
 TableView ViewOf(const TEngine& engine);
@@ -67,10 +68,10 @@ public:
     // stock is empty. A move never leads back to a table of `met`, which
     // holds the present one.
     std::optional<Move> Choose(const TableView& view, const SeenTables& met);
-
-private:
     // A table agreeing with `view`, its unseen cards in a random order.
     Position Sample(const TableView& view);
+
+private:
     // Which of `choices` promises most.
     size_t Judge(const TableView& view, const std::vector<std::vector<Move>>& choices);
 

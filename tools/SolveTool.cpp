@@ -39,7 +39,9 @@ const char* const kUsage =
     "       tarlen-solve --judge FIRST-LAST [--seconds S] [--nodes K] [--jobs J]\n"
     "       tarlen-solve --play FIRST-LAST [--out-dir D] [--jobs J]\n"
     "       tarlen-solve --help | --version\n"
-    "Deal numbers run from 1 to 999999999. The search stops after S seconds (10 by\n"
+    "A deal, --judge and --play take --suits 1, 2 or 4 (4 by default); a saved\n"
+    "game knows its own. Deal numbers run from 1 to 999999999. The search stops after S seconds "
+    "(10 by\n"
     "default); --nodes alone bounds it by positions only, so that its answer is the\n"
     "same on any machine, and with --seconds by whichever comes first. --hint\n"
     "prints the hint the game would give, and with --out saves the game with\n"
@@ -60,7 +62,8 @@ struct Options {
     std::string outDir;
     std::optional<double> seconds;  // unset: the default, or no limit under --nodes
     uint64_t nodes = UINT64_MAX;
-    int jobs = 0;  // 0: one per core
+    int jobs = 0;   // 0: one per core
+    int suits = 0;  // 0: not given, four
 };
 
 std::optional<uint32_t> DealNumber(const std::string& text) {
@@ -83,7 +86,7 @@ Options Parse(const std::vector<std::string>& args, std::string& problem) {
         const std::string& arg = args[i];
         const bool takesValue = arg == "--deal" || arg == "--judge" || arg == "--play" ||
                                 arg == "--out" || arg == "--out-dir" || arg == "--seconds" ||
-                                arg == "--nodes" || arg == "--jobs";
+                                arg == "--nodes" || arg == "--jobs" || arg == "--suits";
         if (takesValue && i + 1 >= args.size()) {
             problem = arg + " needs a value";
             break;
@@ -135,6 +138,10 @@ Options Parse(const std::vector<std::string>& args, std::string& problem) {
             const auto [at, error] = std::from_chars(text.data(), end, options.jobs);
             if (error != std::errc() || at != end || options.jobs < 1 || options.jobs > kMostJobs)
                 problem = "bad number of jobs: " + text;
+        } else if (arg == "--suits") {
+            const std::string& text = args[++i];
+            options.suits = text == "1" || text == "2" || text == "4" ? text[0] - '0' : -1;
+            if (options.suits < 0) problem = "bad number of suits: " + text + " (1, 2 or 4)";
         } else if (arg.starts_with("-")) {
             problem = "unknown option: " + arg;
         } else {
@@ -152,6 +159,8 @@ Options Parse(const std::vector<std::string>& args, std::string& problem) {
     if (!options.outDir.empty() && options.mode != Mode::Play)
         problem = "--out-dir goes with --play";
     if (options.jobs != 0 && single) problem = "--jobs goes with --judge or --play";
+    if (options.suits != 0 && options.mode == Mode::Game)
+        problem = "--suits goes with a deal or a range; a saved game knows its own";
     if (options.jobs == 0)
         options.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     if (options.nodes != UINT64_MAX && options.mode == Mode::Play)
@@ -241,6 +250,12 @@ std::string Verdict(const Judgement& judgement) {
     }
 }
 
+// Deal `number` on `table` in the suits of `options`.
+void Deal(Table& table, uint32_t number, const Options& options) {
+    table.engine.SetSuits(options.suits == 0 ? kFourSuits : options.suits);
+    table.engine.DealNumbered(number);
+}
+
 // The saved game or the numbered deal of `options` on `table`; false, with
 // a message, for a saved game that cannot be read.
 bool SetOut(Table& table, const Options& options, std::ostream& err) {
@@ -249,7 +264,7 @@ bool SetOut(Table& table, const Options& options, std::ostream& err) {
         if (!game) return false;
         solver::LoadSaved(table, *game);
     } else {
-        table.engine.DealNumbered(options.first);
+        Deal(table, options.first, options);
     }
     return true;
 }
@@ -310,7 +325,7 @@ int JudgeRange(const Options& options, std::ostream& out, std::ostream& err) {
         options.first, options.last, options.jobs,
         [&options](uint32_t number) {
             Table table;
-            table.engine.DealNumbered(number);
+            Deal(table, number, options);
             std::ostringstream message;
             const Judgement judgement = Judge(table, options, message);
             return Result{judgement, message.str()};
@@ -346,7 +361,7 @@ int PlayRange(const Options& options, std::ostream& out, std::ostream& err) {
         options.first, options.last, options.jobs,
         [&options](uint32_t number) {
             Table table;
-            table.engine.DealNumbered(number);
+            Deal(table, number, options);
             Result result;
             const auto start = std::chrono::steady_clock::now();
             solver::FairPlayer player(number);

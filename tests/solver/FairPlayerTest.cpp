@@ -75,17 +75,45 @@ TEST(FairPlayerTest, TheLookAheadNeverReadsAHiddenCard) {
 }
 
 TEST(FairPlayerTest, PlaysAWholeGameThatTheEngineAcceptsMoveByMove) {
-    Table table;
-    table.engine.DealNumbered(2);
-    FairPlayer player(2, {2000, 3, 2, 300});
-    const FairGame game = PlayFair(table, player);
-    EXPECT_GT(game.moves, 10);
-    EXPECT_EQ(table.engine.History().size(), static_cast<size_t>(game.moves));
-    EXPECT_EQ(game.won, table.engine.CheckGame());
-    // The game ended for a reason: won, too long, or no move that leads
-    // anywhere new.
-    if (!game.won && game.moves < kMaxFairMoves) {
-        EXPECT_FALSE(player.Choose(ViewOf(table.engine), TablesOfGame(table.engine)).has_value());
+    for (int suits : {4, 2, 1}) {
+        SCOPED_TRACE(suits);
+        Table table;
+        table.engine.SetSuits(suits);
+        table.engine.DealNumbered(2);
+        FairPlayer player(2, {2000, 3, 2, 300});
+        const FairGame game = PlayFair(table, player);
+        EXPECT_GT(game.moves, 10);
+        EXPECT_EQ(table.engine.History().size(), static_cast<size_t>(game.moves));
+        EXPECT_EQ(game.won, table.engine.CheckGame());
+        // The game ended for a reason: won, too long, or no move that leads
+        // anywhere new.
+        if (!game.won && game.moves < kMaxFairMoves) {
+            EXPECT_FALSE(
+                player.Choose(ViewOf(table.engine), TablesOfGame(table.engine)).has_value());
+        }
+    }
+}
+
+TEST(FairPlayerTest, TheUnseenCardsAreDrawnFromTheFacesOfTheGamesSuits) {
+    // Whatever the suits, a table dealt from the unseen cards holds the same
+    // cards as the real one, only in another order.
+    auto faces = [](const Position& position) {
+        std::array<int, kFaces> count{};
+        for (const Column& column : position.columns)
+            for (int i = 0; i < column.size; ++i) ++count[column.cards[static_cast<size_t>(i)]];
+        for (int i = 0; i < position.stockSize; ++i)
+            ++count[position.stock[static_cast<size_t>(i)]];
+        return count;
+    };
+    for (int suits : {1, 2, 4}) {
+        SCOPED_TRACE(suits);
+        Table table;
+        table.engine.SetSuits(suits);
+        table.engine.DealNumbered(9);
+        const TableView view = ViewOf(table.engine);
+        EXPECT_EQ(view.suits, suits);
+        FairPlayer player(9);
+        EXPECT_EQ(faces(player.Sample(view)), faces(PositionOf(table.engine)));
     }
 }
 

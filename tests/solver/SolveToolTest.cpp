@@ -78,6 +78,8 @@ TEST_F(SolveToolTest, BadInputIsRefusedWithAMessageAndStatusTwo) {
         {{"--deal", "1", "--hint", "--nodes", "9"}, "--hint takes no --seconds or --nodes"},
         {{"--play", "1-2", "--jobs", "0"}, "bad number of jobs: 0"},
         {{"--deal", "1", "--jobs", "2"}, "--jobs goes with --judge or --play"},
+        {{"--deal", "1", "--suits", "3"}, "bad number of suits: 3"},
+        {{"game.sol", "--suits", "1"}, "--suits goes with a deal or a range"},
     };
     for (const auto& [args, message] : cases) {
         const ToolRun run = Tool(args);
@@ -164,6 +166,24 @@ TEST_F(SolveToolTest, ASavedGameIsJudgedAndItsWinWrittenAsAGameThatReplaysToTheW
     solver::LoadSaved(replay, *saved);
     EXPECT_TRUE(replay.engine.CheckGame());
     EXPECT_TRUE(replay.engine.RedoList().empty());
+}
+
+TEST_F(SolveToolTest, ADealOfFewerSuitsIsSolvedAndItsWinSavedInThoseSuits) {
+    for (const char* suits : {"1", "2"}) {
+        SCOPED_TRACE(suits);
+        const fs::path won = dir_ / (std::string("won") + suits + ".sol");
+        const ToolRun run =
+            Tool({"--deal", "5", "--suits", suits, "--out", won.string(), "--nodes", "2000000"});
+        ASSERT_EQ(run.status, kWorkRan) << run.err;
+        ASSERT_EQ(run.out.rfind("winnable ", 0), 0u) << run.out;
+        const std::optional<SavedGame> saved = ReadSavedGame(ReadBytes(won));
+        ASSERT_TRUE(saved.has_value());
+        EXPECT_EQ(saved->Suits, suits[0] - '0');
+        solver::Table replay;
+        solver::LoadSaved(replay, *saved);
+        EXPECT_EQ(replay.engine.Suits(), suits[0] - '0');
+        EXPECT_TRUE(replay.engine.CheckGame());
+    }
 }
 
 // The output without the times it took.
