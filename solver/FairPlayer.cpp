@@ -40,7 +40,7 @@ Position Seen(const TableView& view) {
 // the table. It stops after a few lines, fewer once a row is dealt
 // (`dealt`: one was dealt already), or when nothing is left to do, and
 // gives the chance of a win where the best line it sees from there ends.
-double Rollout(Position& position, bool dealt, const FairSettings& settings) {
+double Rollout(Position& position, bool dealt, const FairSettings& settings, int suits) {
     const Move deal{MoveKind::Deal, 0, 0, 0};
     int afterDeal = 0;
     for (int step = 0; step < settings.rolloutSteps && !position.Won(); ++step) {
@@ -61,7 +61,7 @@ double Rollout(Position& position, bool dealt, const FairSettings& settings) {
     if (!position.Won())
         for (const Plan& plan : BestPlans(position, settings.lastNodes, 1))
             for (const Move& move : plan.moves) Make(position, move);
-    return WinChance(position);
+    return WinChance(position, suits);
 }
 
 TableView ViewOfPiles(const TPiles& piles) {
@@ -174,7 +174,7 @@ size_t FairPlayer::Judge(const TableView& view, const std::vector<std::vector<Mo
                 Make(after, move);
                 dealt = dealt || move.kind == MoveKind::Deal;
             }
-            chances[c].push_back(Rollout(after, dealt, settings_));
+            chances[c].push_back(Rollout(after, dealt, settings_, view.suits));
         }
     }
     // The mean chance, part of it taken from the worst quarter of the

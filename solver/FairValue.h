@@ -16,7 +16,7 @@ int ColumnWorth(const Column& column);
 int TableWorth(int suitsOut);  // the part that is not the columns'
 int FairValue(const Position& position);
 
-// The chance that the fair player wins from the table.
-double WinChance(const Position& position);
+// The chance that the fair player wins from the table in a game of `suits`.
+double WinChance(const Position& position, int suits);
 
 }  // namespace tarlen::solver

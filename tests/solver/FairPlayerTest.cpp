@@ -136,6 +136,23 @@ TEST(FairPlayerTest, DealsARowOnlyWhenPlayingOnPromisesLess) {
     }
 }
 
+TEST(FairPlayerTest, PutsOutACompleteSuitWhereverItLies) {
+    // A complete suit on a card it does not follow, and nothing else to do
+    // before or after: the suit goes out, rather than "nothing helps".
+    Table table;
+    test::PrepareTable(
+        table.engine,
+        {"[3C] 9H KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S AS", "[2D] 5S", "[4D] 9D", "[8C] 5H",
+         "[2C] 5H", "[TC] 5D", "[9D] 5D", "[JC] 5C", "[6D] 5C", "[QD] 9C"},
+        0);
+    for (const std::optional<Move>& move :
+         {FairPlayer(5).Choose(ViewOf(table.engine), TablesOfGame(table.engine)),
+          SuggestMove(ViewOf(table.engine), TablesOfGame(table.engine))}) {
+        ASSERT_TRUE(move.has_value());
+        EXPECT_EQ(move->kind, MoveKind::Suit);
+    }
+}
+
 TEST(FairPlayerTest, TheTablesOfAGameAreItsHistoryTakenBack) {
     Table table;
     test::PrepareTable(table.engine,
