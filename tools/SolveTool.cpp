@@ -40,13 +40,13 @@ const char* const kUsage =
     "       tarlen-solve --play FIRST-LAST [--out-dir D] [--jobs J]\n"
     "       tarlen-solve --help | --version\n"
     "A deal, --judge and --play take --suits 1, 2 or 4 (4 by default); a saved\n"
-    "game knows its own. Deal numbers run from 1 to 999999999. The search stops after S seconds "
-    "(10 by\n"
-    "default); --nodes alone bounds it by positions only, so that its answer is the\n"
-    "same on any machine, and with --seconds by whichever comes first. --hint\n"
-    "prints the hint the game would give, and with --out saves the game with\n"
-    "that move made. --jobs shares a range among J threads (all cores by default);\n"
-    "what is printed and written is the same with any number.\n";
+    "game knows its own. Deal numbers run from 1 to 999999999. The search stops\n"
+    "after S seconds (10 by default); --nodes alone bounds it by positions only,\n"
+    "so that its answer is the same on any machine, and with --seconds by\n"
+    "whichever comes first. --hint prints the hint the game would give, and with\n"
+    "--out saves the game with that move made. --jobs shares a range among J\n"
+    "threads (all cores by default); what is printed and written is the same\n"
+    "with any number.\n";
 
 enum class Mode { None, Game, Deal, Judge, Play };
 
