@@ -142,6 +142,7 @@ void TCardGlides::Glide(TCustomCard* card, QPoint seen, int order) {
     const QPointF way = flight->to - flight->from;
     const double distance = std::hypot(way.x(), way.y());
     flight->length = distance == 0 ? 0 : std::min(kLongestMs, kShortestMs + int(distance / 8));
+    Shown(*flight);
     StartClock();
 }
 
@@ -151,7 +152,18 @@ void TCardGlides::Flip(TCustomCard* card, const QImage& before) {
     if (!flight) flight = &Add(card);
     flight->flipFrom = before;
     flight->flipStart = Now();
+    Shown(*flight);
     StartClock();
+}
+
+void TCardGlides::Shown(Flight& flight) {
+    // A paint may come before the next frame (a window uncovered, the run
+    // picture hidden): wherever it draws the picture must be wiped later.
+    QRect rect;
+    double turned = 1;
+    if (!Where(flight, &rect, &turned)) return;
+    flight.drawn = flight.drawn.united(rect);
+    layer_->update(flight.drawn);
 }
 
 void TCardGlides::SeenAt(TCustomCard* card, QPoint at) {
@@ -180,6 +192,7 @@ void TCardGlides::Finish() {
     for (Flight& flight : flights_) Land(flight);
     flights_.clear();
     clock_->stop();
+    now_ = 0;
     layer_->hide();
     Listen(false);
 }

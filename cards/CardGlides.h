@@ -84,6 +84,8 @@ private:
     // turn: 1); false while it waits to set off.
     bool Where(const Flight& flight, QRect* rect, double* turned) const;
     void Paint(QPainter& painter) const;
+    // Counts the place where the flight is painted now as drawn.
+    void Shown(Flight& flight);
     void Land(Flight& flight);
     void Listen(bool on);
 

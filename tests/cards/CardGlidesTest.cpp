@@ -90,6 +90,20 @@ TEST_F(CardGlidesTest, ACardGoingOutOfSightGlidesToWhereItVanishes) {
     EXPECT_FALSE(card_->InFlight());
 }
 
+TEST_F(CardGlidesTest, APictureSetOffBetweenFramesIsCountedAsDrawnWhereItStands) {
+    // Painted before the next frame, it must be wiped there at that frame.
+    TMCard other(&table_);
+    other.SetFacePicture(Filled(kFace));
+    other.SetCardState(tarlen::kFaceShown);
+    other.SetGlides(glides_);
+    other.Place(10, 300);
+    other.show();
+    card_->GlideTo({400, 250}, {400, 250}, 0);
+    glides_->Frame(50);
+    other.GlideTo({300, 300}, {300, 300}, 0);
+    EXPECT_TRUE(glides_->Drawn().contains(QRect(10, 300, 59, 80)));
+}
+
 TEST_F(CardGlidesTest, ATurnedCardSqueezesToItsCentreLineAndWidensOnTheOtherSide) {
     card_->Flip(tarlen::kBackShown);
     EXPECT_EQ(card_->CardState(), tarlen::kBackShown);  // turned as far as anyone asks
