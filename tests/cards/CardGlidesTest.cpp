@@ -40,6 +40,16 @@ protected:
         table_.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&table_));
     }
+    // Another card with glides, at (10, 300).
+    TMCard& SecondCard() {
+        auto* other = new TMCard(&table_);
+        other->SetFacePicture(Filled(kFace));
+        other->SetCardState(tarlen::kFaceShown);
+        other->SetGlides(glides_);
+        other->Place(10, 300);
+        other->show();
+        return *other;
+    }
     // The colour the table shows at `at` once `ms` of the glides have gone.
     QRgb ShownAt(QPoint at, qint64 ms) {
         glides_->Frame(ms);
@@ -92,12 +102,7 @@ TEST_F(CardGlidesTest, ACardGoingOutOfSightGlidesToWhereItVanishes) {
 
 TEST_F(CardGlidesTest, APictureSetOffBetweenFramesIsCountedAsDrawnWhereItStands) {
     // Painted before the next frame, it must be wiped there at that frame.
-    TMCard other(&table_);
-    other.SetFacePicture(Filled(kFace));
-    other.SetCardState(tarlen::kFaceShown);
-    other.SetGlides(glides_);
-    other.Place(10, 300);
-    other.show();
+    TMCard& other = SecondCard();
     card_->GlideTo({400, 250}, {400, 250}, 0);
     glides_->Frame(50);
     other.GlideTo({300, 300}, {300, 300}, 0);
@@ -116,12 +121,7 @@ TEST_F(CardGlidesTest, ATurnedCardSqueezesToItsCentreLineAndWidensOnTheOtherSide
 }
 
 TEST_F(CardGlidesTest, InputEndsEveryGlideBeforeItArrives) {
-    TMCard other(&table_);
-    other.SetFacePicture(Filled(kFace));
-    other.SetCardState(tarlen::kFaceShown);
-    other.SetGlides(glides_);
-    other.Place(10, 300);
-    other.show();
+    TMCard& other = SecondCard();
     int presses = 0;
     card_->SetIsMove(true);
     card_->OnBeginMove = [&](TMCard*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {

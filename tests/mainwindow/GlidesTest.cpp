@@ -12,28 +12,14 @@
 #include "CardGlides.h"
 #include "Headless.h"
 #include "PlayTable.h"
+#include "RandomGame.h"
 #include "SaveGame.h"
 
 using namespace tarlen;
+using tarlen::test::Drop;
+using tarlen::test::LegalDrops;
 
 namespace {
-
-struct Drop {
-    int column, index;
-    TDropTarget target;
-};
-
-std::vector<Drop> LegalDrops(const TEngine& engine) {
-    std::vector<Drop> drops;
-    for (int c = kFirstColumn; c <= kLastColumn; ++c) {
-        const TKarts& column = engine.Piles()[static_cast<size_t>(c)];
-        for (int i = 0; i < static_cast<int>(column.size()); ++i)
-            if (column[static_cast<size_t>(i)].FaceUp())
-                for (const TDropTarget& target : engine.FindTargets(c, i))
-                    drops.push_back({c, i, target});
-    }
-    return drops;
-}
 
 struct FastPlayer : Table {
     // The same game on a table without a screen, told each move plainly.
