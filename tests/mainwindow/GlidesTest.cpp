@@ -14,6 +14,8 @@
 #include "PlayTable.h"
 #include "RandomGame.h"
 #include "SaveGame.h"
+#include "TableText.h"
+#include "WindowFixture.h"
 
 using namespace tarlen;
 using tarlen::test::Drop;
@@ -145,6 +147,25 @@ TEST(GlidesInTheWindow, FastInputIsNeverLostAndLeavesNoCardAstray) {
     p.form->AnimationClick(false);
     p.e().RelayOut();
     EXPECT_TRUE(landed == p.form->Panel3->grab().toImage());
+}
+
+// Stored off, the option starts off and a move simply jumps; turned on again
+// it is kept for the next start.
+TEST(GlidesInTheWindow, TheOptionIsKeptAndOffTheCardsJump) {
+    WindowFixture f("[Settings]\nRules=1391\nAnimation=0\n");
+    EXPECT_FALSE(f.form->Animation1->isChecked());
+    EXPECT_FALSE(f.engine().Animation());
+    tarlen::test::PrepareTable(f.engine(), {"[2C] 9H 8H", "[5D] TS"});
+    f.engine().MoveColumn(kColumnMove, 2, 1, 1, MoveMode::Play);
+    EXPECT_FALSE(f.form->Glides().Busy());
+    f.form->Animation1->trigger();
+    EXPECT_TRUE(f.engine().Animation());
+    f.engine().UndoMov();
+    EXPECT_TRUE(f.form->Glides().Busy());
+    f.form->close();
+    QFile ini(f.IniPath());
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ini.readAll().contains("Animation=1"));
 }
 
 }  // namespace
