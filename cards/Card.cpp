@@ -23,6 +23,13 @@ void TCustomCard::SetShowPicture(bool show) {
     update();
 }
 
+void TCustomCard::SetInFlight(bool inFlight) {
+    if (inFlight_ == inFlight) return;
+    inFlight_ = inFlight;
+    UpdateOpacity();
+    update();
+}
+
 void TCustomCard::ShowImage(const QImage& picture) {
     picture_ = picture;
     UpdateOpacity();
@@ -35,7 +42,7 @@ void TCustomCard::ReplaceImage(const QImage& picture) {
 }
 
 void TCustomCard::paintEvent(QPaintEvent*) {
-    if (!showPicture_ || picture_.isNull()) return;
+    if (!showPicture_ || inFlight_ || picture_.isNull()) return;
     QPainter painter(this);
     if (stretch_) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -50,7 +57,8 @@ void TCustomCard::paintEvent(QPaintEvent*) {
 void TCustomCard::resizeEvent(QResizeEvent*) { UpdateOpacity(); }
 
 void TCustomCard::UpdateOpacity() {
-    const bool covers = showPicture_ && !picture_.isNull() && !picture_.hasAlphaChannel() &&
+    const bool covers = showPicture_ && !inFlight_ && !picture_.isNull() &&
+                        !picture_.hasAlphaChannel() &&
                         (stretch_ || (picture_.deviceIndependentSize().width() >= width() &&
                                       picture_.deviceIndependentSize().height() >= height()));
     if (testAttribute(Qt::WA_OpaquePaintEvent) != covers)

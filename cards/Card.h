@@ -13,11 +13,13 @@
 // them working; the game itself never calls them. They are not dead code.
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
+#include "CardGlides.h"
 #include "CardPort.h"
 #include "LazyPicture.h"
 #include "Model.h"
@@ -44,6 +46,10 @@ public:
     // The card number the game gives the control (1..104).
     int Tag() const { return tag_; }
     void SetTag(int tag) { tag_ = tag; }
+    // While its picture is on its way (TCardGlides paints it), the control
+    // paints nothing where it lies.
+    bool InFlight() const { return inFlight_; }
+    void SetInFlight(bool inFlight);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -66,6 +72,7 @@ private:
     QImage picture_;
     bool stretch_ = false;
     bool showPicture_ = true;
+    bool inFlight_ = false;
     int tag_ = 0;
 };
 
@@ -183,6 +190,12 @@ public:
         TCard::MoveTo(x, y, delay, step, false);
     }
     using TCard::MoveTo;
+    // Without glides (none given, or switched off) these are Place and
+    // SetCardState.
+    void GlideTo(tarlen::TPoint to, tarlen::TPoint seenAt, int order) override;
+    void Flip(uint8_t side) override;
+    // The glides the card's picture takes; nullptr for none.
+    void SetGlides(TCardGlides* glides) { glides_ = glides; }
 
     // Whether the card may be dragged and carries a click action, and
     // whether it is shown on the table. Interface of the control.
@@ -203,4 +216,5 @@ private:
     bool moving_ = false;
     bool clickPressed_ = false;
     std::function<void()> onClick_;
+    QPointer<TCardGlides> glides_;
 };

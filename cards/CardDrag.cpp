@@ -5,7 +5,27 @@
 
 TMCard::TMCard(QWidget* parent) : TCard(parent) {}
 
-void TMCard::Place(int x, int y) { setGeometry(x, y, kCardWidth, kCardHeight); }
+void TMCard::Place(int x, int y) {
+    if (glides_) glides_->Stop(this);
+    setGeometry(x, y, kCardWidth, kCardHeight);
+}
+
+void TMCard::GlideTo(tarlen::TPoint to, tarlen::TPoint seenAt, int order) {
+    if (glides_ && glides_->Enabled()) {
+        glides_->Glide(this, QPoint(seenAt.x, seenAt.y), order);
+        setGeometry(to.x, to.y, kCardWidth, kCardHeight);
+    } else {
+        Place(to.x, to.y);
+    }
+}
+
+void TMCard::Flip(uint8_t side) {
+    const QImage before = Picture();
+    const bool turns = side != CardState() &&
+                       (CardState() == tarlen::kBackShown || CardState() == tarlen::kFaceShown);
+    SetCardState(side);
+    if (glides_ && turns) glides_->Flip(this, before);
+}
 
 void TMCard::BringToFront() { raise(); }
 
@@ -20,7 +40,10 @@ bool TMCard::Visible() const {
     return parent ? isVisibleTo(parent) : isVisible();
 }
 
-void TMCard::SetVisible(bool visible) { setVisible(visible); }
+void TMCard::SetVisible(bool visible) {
+    if (!visible && glides_) glides_->Stop(this);
+    setVisible(visible);
+}
 
 void TMCard::mousePressEvent(QMouseEvent* event) {
     // Taking every press keeps the rest of the gesture with this card.

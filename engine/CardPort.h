@@ -37,6 +37,17 @@ public:
     // after each, showing the side it was last told. Returns with the card
     // exactly at (x, y).
     virtual void MoveTo(int x, int y, int delay, int step) = 0;
+
+    // The card lies at `to` from now on, exactly as after Place, and returns
+    // at once; only its picture catches up, gliding from where it was last
+    // shown to `seenAt` (`to` itself unless the card goes out of sight under
+    // the top card of its pile) while the event loop runs. It sets off after
+    // `order` cards of the same deal have set off before it (0: at once). A
+    // card last shown off the table just appears.
+    virtual void GlideTo(TPoint to, TPoint seenAt, int order) = 0;
+    // Shows `side` as SetCardState does, at once as far as anyone asks; the
+    // picture may turn over while the event loop runs.
+    virtual void Flip(uint8_t side) = 0;
 };
 
 }  // namespace tarlen

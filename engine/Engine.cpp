@@ -62,12 +62,30 @@ void TEngine::ShowFace(const TKart& kart) const {
 void TEngine::TurnTop(TKarts& pile, CardSide side) {
     if (pile.empty()) return;
     pile.back().Side = side;
-    ShowSide(pile.back(), side == kFaceShown);
+    if (!gliding_) return ShowSide(pile.back(), side == kFaceShown);
+    if (CardPort* card = GetCard(pile.back().Number)) {
+        card->Flip(side);
+        card->SetIsMove(side == kFaceShown);
+    }
 }
 
-void TEngine::PlaceCard(int number, TPoint at) {
+void TEngine::PlaceCard(int number, TPoint at, TPoint seenAt) {
     layout_.SetCardPos(number, at);
-    if (CardPort* card = GetCard(number)) card->Place(at.x, at.y);
+    CardPort* card = GetCard(number);
+    if (!card) return;
+    if (gliding_)
+        card->GlideTo(at, seenAt, glideOrder_[static_cast<size_t>(number)]);
+    else
+        card->Place(at.x, at.y);
+}
+
+TEngine::GlideScope::GlideScope(TEngine& engine) : engine_(engine), was_(engine.gliding_) {
+    engine_.gliding_ = engine_.animation_ && engine_.glidesHeld_ == 0;
+}
+
+TEngine::GlideScope::~GlideScope() {
+    engine_.gliding_ = was_;
+    if (!was_) engine_.glideOrder_.fill(0);
 }
 
 bool TEngine::StopSaver() {
@@ -216,6 +234,10 @@ void TEngine::InitCard() {
         window_.SetEnabled(command, true);
     ShowScore();
 
+    // A loaded game is replayed at once after its deal: only a new deal glides.
+    const GlideScope glide(*this);
+    const bool dealGlides = gliding_ && dealMode_ != TDealMode::Loaded;
+    if (!dealGlides) gliding_ = false;
     // Nothing is dealt from an order never shuffled (a restart before any game).
     for (int i = 0; i < kCardCount; ++i) {
         const int number = dealOrder_[static_cast<size_t>(i)];
@@ -229,7 +251,14 @@ void TEngine::InitCard() {
         piles_[static_cast<size_t>(pile)].push_back(kart);
         ShowFace(kart);
         ShowSide(kart, faceUp);
-        if (CardPort* card = GetCard(number)) card->SetOnClick({});
+        if (CardPort* card = GetCard(number)) {
+            card->SetOnClick({});
+            // Shown as glides, the columns' cards fly from the stock in deal order.
+            if (dealGlides && pile != kStock) {
+                card->Place(StockX(), StockY());
+                glideOrder_[static_cast<size_t>(number)] = dealt - 1;
+            }
+        }
     }
     noGame_ = false;
     ColodaPaint();
@@ -244,7 +273,10 @@ void TEngine::CardsOut() {
         layout_.SetCardPos(n, out);
         if (CardPort* card = GetCard(n)) {
             card->SetCardState(kBackShown);  // the cards leave the table face down
-            card->MoveTo(out.x, out.y, 0, kGatherStep);
+            if (animation_)
+                card->Place(out.x, out.y);  // the deal that follows glides instead
+            else
+                card->MoveTo(out.x, out.y, 0, kGatherStep);
         }
     }
 }
@@ -267,12 +299,12 @@ void TEngine::ColodaPaint() {
 }
 
 void TEngine::PlaceCardsFixD(int x, int y, int step, int limit, const TKarts& pile, bool vertical,
-                             bool wrappedOnly, int from) {
+                             bool wrappedOnly, int from, const TPoint* seenAt) {
     TTableLayout::RunOut(x, y, step, limit, static_cast<int>(pile.size()), vertical,
                          [&](int l, TPoint at, int wraps) {
                              const int number = pile[static_cast<size_t>(l)].Number;
                              if ((!wrappedOnly || wraps > 0) && l >= from) {
-                                 PlaceCard(number, at);
+                                 PlaceCard(number, at, seenAt ? *seenAt : at);
                                  if (CardPort* card = GetCard(number)) card->BringToFront();
                              }
                              if (CardPort* card = GetCard(number)) card->SetVisible(true);
@@ -285,10 +317,13 @@ void TEngine::PlaceSingleRow(int pile, int from) {
     if (cards.empty()) return;
 
     if (pile == kStock) {
-        PlaceCardsFixD(kOffTable, StockY(), 0, 0, cards, true, false, 0);
         // One card per row still to deal, the bottom card of each group.
         TKarts fan;
         for (size_t i = 0; i < cards.size(); i += kRowDealCards) fan.push_back(cards[i]);
+        // A card going back into the stock vanishes under the fan's top card.
+        const TPoint fanTop{StockX() + kStockFanStep * (static_cast<int>(fan.size()) - 1),
+                            StockY()};
+        PlaceCardsFixD(kOffTable, StockY(), 0, 0, cards, true, false, 0, &fanTop);
         if (CardPort* top = GetCard(fan.back().Number)) top->SetOnClick([this] { Card1Click(); });
         PlaceCardsFixD(StockX(), StockY(), kStockFanStep, 0, fan, false, false, from);
     } else if (IsColumn(pile)) {
@@ -304,7 +339,8 @@ void TEngine::PlaceSingleRow(int pile, int from) {
         }
     } else {
         const TPoint at = SlotPos(pile);
-        PlaceCardsFixD(kOffTable, at.y, 0, 0, cards, true, false, from);
+        // A suit glides onto its slot and lies there under its Ace.
+        PlaceCardsFixD(kOffTable, at.y, 0, 0, cards, true, false, from, &at);
         for (const TKart& kart : cards)
             if (CardPort* card = GetCard(kart.Number)) card->SetIsMove(false);
         PlaceCard(cards.back().Number, at);  // only the Ace shows
@@ -343,7 +379,13 @@ void TEngine::DealRow(MoveMode mode) {
         if (CardPort* card = GetCard(kart.Number)) {
             card->SetIsMove(true);
             card->SetOnClick({});
-            if (mode == MoveMode::Play) {
+            if (gliding_) {
+                // It sets off face up from the stock once the cards for the
+                // columns on its left have.
+                card->Place(StockX(), StockY());
+                card->SetCardState(kFaceShown);
+                glideOrder_[static_cast<size_t>(kart.Number)] = c - kFirstColumn;
+            } else if (mode == MoveMode::Play) {
                 // It leaves the stock face up and glides onto its column.
                 const TPoint to =
                     column.empty() ? SlotPos(c) : layout_.CardPos(column.back().Number);

@@ -84,6 +84,22 @@ public:
     // player makes, each as a move of its own.
     void SetAutoSuits(bool on) { autoSuits_ = on; }
     bool AutoSuits() const { return autoSuits_; }
+    // The moves the player makes, undoes and redoes, a new deal and a run put
+    // back are shown as glides (GlideTo, Flip); off, the cards jump and the
+    // row deal steps as they always did. The table is the same either way.
+    void SetAnimation(bool on) { animation_ = on; }
+    bool Animation() const { return animation_; }
+    // Nothing glides while a hold lives (a saved game is replayed).
+    class GlideHold {
+    public:
+        explicit GlideHold(TEngine& engine) : engine_(engine) { ++engine_.glidesHeld_; }
+        ~GlideHold() { --engine_.glidesHeld_; }
+        GlideHold(const GlideHold&) = delete;
+        GlideHold& operator=(const GlideHold&) = delete;
+
+    private:
+        TEngine& engine_;
+    };
     // A run is held with the mouse. Commands that would change the table
     // under it (deal, restart, undo, redo, load, the stock, the card saver)
     // wait for the drop: they do nothing until the button is released. A run
@@ -182,10 +198,13 @@ private:
     void CardsOut();
     void ColodaPaint();
     void PlaceSingleRow(int pile, int from);
+    // `seenAt`, when given, is where the cards go out of sight in a glide.
     void PlaceCardsFixD(int x, int y, int step, int limit, const TKarts& pile, bool vertical,
-                        bool wrappedOnly, int from);
-    // Card `number` lies at `at` from now on.
-    void PlaceCard(int number, TPoint at);
+                        bool wrappedOnly, int from, const TPoint* seenAt = nullptr);
+    // Card `number` lies at `at` from now on. Inside a move shown as glides
+    // its picture glides to `seenAt` (where it goes out of sight, if it does).
+    void PlaceCard(int number, TPoint at) { PlaceCard(number, at, at); }
+    void PlaceCard(int number, TPoint at, TPoint seenAt);
     void DealRow(MoveMode mode);
     void ShowScore();
 
@@ -201,6 +220,19 @@ private:
     // The table changed: the mark goes to the top card of its column.
     void CursorFollowsTable();
     void EndOfGame();
+    // While one lives, placements glide if the player sees glides; the
+    // order of a deal's cards is forgotten at its end.
+    class GlideScope {
+    public:
+        explicit GlideScope(TEngine& engine);
+        ~GlideScope();
+        GlideScope(const GlideScope&) = delete;
+        GlideScope& operator=(const GlideScope&) = delete;
+
+    private:
+        TEngine& engine_;
+        bool was_;
+    };
     void PutOutCompleteSuits();
     // Whether a MoveColumn call with these arguments fits the present table.
     bool CallFits(int moveType, int toPile, int fromPile, int start, MoveMode mode) const;
@@ -224,6 +256,11 @@ private:
     bool needLayout_ = false;
     uint16_t rules_ = kDefaultRules;
     bool autoSuits_ = false;
+    bool animation_ = false;
+    int glidesHeld_ = 0;
+    bool gliding_ = false;  // placements glide now
+    // The order in which the cards of a deal set off, by card number.
+    std::array<int, kCardCount + 1> glideOrder_{};
     std::vector<TMoveItem> history_;
     std::vector<TMoveItem> redoList_;
     TMoveRecord drag_;

@@ -59,8 +59,10 @@ void TEngine::PutDown(const TDropTarget* chosen) {
     drag_ = {};
     if (chosen != nullptr && CallFits(moveType, target.Pile, fromPile, fromIndex, MoveMode::Play))
         MoveColumn(moveType, target.Pile, fromPile, fromIndex, MoveMode::Play);
-    else if (IsColumn(fromPile))
+    else if (IsColumn(fromPile)) {
+        const GlideScope glide(*this);
         PlaceSingleRow(fromPile, fromIndex);  // the run goes back
+    }
 }
 
 }  // namespace tarlen

@@ -1,6 +1,8 @@
 // The one operation that changes the table after a deal: a run, a suit or a
 // row moves, played, undone or redone.
 
+#include <optional>
+
 #include "Engine.h"
 
 namespace tarlen {
@@ -12,6 +14,8 @@ void TEngine::MoveColumn(int moveType, int toPile, int fromPile, int start, Move
     const bool undo = mode == MoveMode::Undo;
     TKarts& source = piles_[static_cast<size_t>(fromPile)];
     TKarts& target = piles_[static_cast<size_t>(toPile)];
+    // The move shows as glides up to the end of the game or the next move.
+    std::optional<GlideScope> glide(std::in_place, *this);
 
     if (!undo) history_.emplace_back();
     if (mode == MoveMode::Play) {
@@ -37,7 +41,11 @@ void TEngine::MoveColumn(int moveType, int toPile, int fromPile, int start, Move
                 TurnTop(target, kBackShown);
             if (moveType == kSuitRemoval)
                 for (const TKart& kart : source)
-                    if (CardPort* card = GetCard(kart.Number)) card->SetIsMove(true);
+                    if (CardPort* card = GetCard(kart.Number)) {
+                        card->SetIsMove(true);
+                        // Hidden under its Ace, the suit leaves from the slot.
+                        if (gliding_) card->Place(SlotPos(fromPile).x, SlotPos(fromPile).y);
+                    }
         }
         target.insert(target.end(), source.begin() + start, source.end());
         source.resize(static_cast<size_t>(start));
@@ -60,6 +68,7 @@ void TEngine::MoveColumn(int moveType, int toPile, int fromPile, int start, Move
     window_.SetEnabled(Command::Undo, !history_.empty());
     window_.SetEnabled(Command::Redo, !redoList_.empty());
     CursorFollowsTable();
+    glide.reset();
     if (mode == MoveMode::Play) window_.GameChanged(GameEvent::Moved);
     if (mode == MoveMode::Undo) window_.GameChanged(GameEvent::Undone);
     if (mode == MoveMode::Redo) window_.GameChanged(GameEvent::Redone);

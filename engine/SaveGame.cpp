@@ -115,6 +115,7 @@ std::optional<SavedGame> ReadSavedGame(std::span<const uint8_t> bytes) {
 }
 
 void ReplaySavedGame(TEngine& engine, const std::function<void(int)>& beforeMove) {
+    const TEngine::GlideHold atOnce(engine);  // a replay keeps its own pace
     const int moves = static_cast<int>(engine.RedoList().size());
     for (int i = 0; i < moves; ++i) {
         if (beforeMove) beforeMove(i);

@@ -41,6 +41,7 @@ struct TSettings {
     bool Resume = true;                  // a game left unfinished is kept for the next start
     bool AutoSuits = false;              // complete suits go to their slots on their own
     int32_t Suits = tarlen::kFourSuits;  // the suits of the next new game: 1, 2 or 4
+    bool Animation = true;               // the cards glide to their places
 };
 
 struct SettingsRead {

@@ -18,7 +18,7 @@ bool Same(const TSettings& a, const TSettings& b) {
            (a.Rules & 0xFFFF) == (b.Rules & 0xFFFF) && a.Left == b.Left && a.Top == b.Top &&
            a.Width == b.Width && a.Height == b.Height && a.State == b.State &&
            a.WinnableOnly == b.WinnableOnly && a.Language == b.Language && a.Resume == b.Resume &&
-           a.AutoSuits == b.AutoSuits && a.Suits == b.Suits;
+           a.AutoSuits == b.AutoSuits && a.Suits == b.Suits && a.Animation == b.Animation;
 }
 
 }  // namespace

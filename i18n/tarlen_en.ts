@@ -628,6 +628,10 @@ The old file is kept as
         <source>Четыре масти</source>
         <translation>Four suits</translation>
     </message>
+    <message>
+        <source>Анимация</source>
+        <translation>Animation</translation>
+    </message>
 </context>
 <context>
     <name>TForm5</name>

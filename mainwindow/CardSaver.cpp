@@ -8,6 +8,7 @@
 #include <random>
 
 #include "Card.h"
+#include "CardGlides.h"
 #include "MainWindow.h"
 #include "PaintedPanel.h"
 #include "PicturePanel.h"
@@ -20,6 +21,9 @@ void TForm1::Cardsaver2Click() {
 void TForm1::Panel1Click() { engine_.StopSaver(); }
 
 void TForm1::ShowWin() {
+    // The saver draws over the table as the last move left it: what still
+    // glides lands at once (waiting here would let input in before the saver).
+    glides_->Finish();
     // The commands stay as they are: each one's first press only stops the
     // saver, from the menu and the toolbar alike.
     Panel1->PaintKind = 0;

@@ -177,6 +177,7 @@ void TForm1::readSettings() {
     Resume1->setChecked(s.Resume);
     AutoSuits1->setChecked(s.AutoSuits);
     engine_.SetAutoSuits(s.AutoSuits);
+    AnimationClick(s.Animation);
     SetNextSuits(s.Suits);
     scaleAtStart_ = s.Scale;
     languageAtStart_ = s.Language;
@@ -243,6 +244,7 @@ void TForm1::createCards() {
             engine_.AutoMove(c->Tag());
         };
         card->installEventFilter(this);
+        card->SetGlides(glides_);
         cards_[n] = card;
     }
     const QString trouble = LoadFaces([this](int n) -> TCard* { return CardControl(n); });

@@ -15,6 +15,7 @@
 #include <random>
 
 #include "AboutBox.h"
+#include "CardGlides.h"
 #include "ChampionsDialog.h"
 #include "ChoiceMenu.h"
 #include "Fonts.h"
@@ -109,6 +110,7 @@ void TForm1::createTable() {
     Panel1->setGeometry(0, 0, tarlen::kCardWidth, 0);
     Panel1->hide();
     keyboard_ = std::make_unique<TKeyboardPlay>(engine_, Panel3, Panel1);
+    glides_ = new TCardGlides(Panel3);
     // Keys reach the window through the table, which assistive tools follow.
     Panel3->setFocusPolicy(Qt::StrongFocus);
 }
@@ -140,6 +142,7 @@ void TForm1::createActions() {
          true},
         {AutoSuits1, "AutoSuits1", QT_TRANSLATE_NOOP("TForm1", "Убирать собранные масти"),
          QKeySequence(), true},
+        {Animation1, "Animation1", QT_TRANSLATE_NOOP("TForm1", "Анимация"), QKeySequence(), true},
         {ChooseGame1, "ChooseGame1", QT_TRANSLATE_NOOP("TForm1", "Выбрать игру..."), QKeySequence(),
          true},
         {Statistics1, "Statistics1", QT_TRANSLATE_NOOP("TForm1", "Статистика"), QKeySequence(),
@@ -179,10 +182,12 @@ void TForm1::createActions() {
     connect(CanWin1, &QAction::triggered, this, &TForm1::CanWinClick);
     // The solver knows what the player does not: the command says so.
     CanWin1->setToolTip(tr("Решатель смотрит на все карты, и на закрытые тоже"));
-    for (QAction* option : {Resume1, AutoSuits1}) option->setCheckable(true);
+    for (QAction* option : {Resume1, AutoSuits1, Animation1}) option->setCheckable(true);
     Resume1->setChecked(true);
+    Animation1->setChecked(true);
     connect(Resume1, &QAction::triggered, this, &TForm1::ResumeClick);
     connect(AutoSuits1, &QAction::triggered, this, &TForm1::AutoSuitsClick);
+    connect(Animation1, &QAction::triggered, this, &TForm1::AnimationClick);
     connect(ChooseGame1, &QAction::triggered, this, &TForm1::ChooseGameClick);
     connect(Statistics1, &QAction::triggered, this, &TForm1::StatisticsClick);
     connect(Cardsaver2, &QAction::triggered, this, &TForm1::Cardsaver2Click);
@@ -256,6 +261,8 @@ void TForm1::createMenus() {
                                });
     options->addSeparator();
     options->addActions({Resume1, AutoSuits1});
+    options->addSeparator();
+    options->addAction(Animation1);
 
     QMenu* help = addMenu("N6", QT_TRANSLATE_NOOP("TForm1", "Справка"));
     help->addAction(N20);

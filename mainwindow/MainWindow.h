@@ -35,6 +35,7 @@ class TMCard;
 class TOrvPanel;
 class TPictPanel;
 class TAboutBox;
+class TCardGlides;
 class TForm5;
 class TKeyboardPlay;
 class TStatDlg;
@@ -135,6 +136,10 @@ public:
     // "Продолжать начатую игру" and "Убирать собранные масти".
     void ResumeClick(bool on);
     void AutoSuitsClick(bool on);
+    // "Анимация": the cards glide to their places, or jump as they always did.
+    void AnimationClick(bool on);
+    // The pictures of the cards on their way to their places.
+    TCardGlides& Glides() { return *glides_; }
     // Where the game is kept over a restart; tests point it elsewhere.
     void SetKeptGamePath(const QString& path) { keptGame_.SetPath(path); }
     // The save and open dialogs go through here too; an empty name is Cancel.
@@ -196,6 +201,7 @@ public:
     QAction* CanWin1 = nullptr;     // "Можно ли выиграть?"
     QAction* Resume1 = nullptr;     // "Продолжать начатую игру"
     QAction* AutoSuits1 = nullptr;  // "Убирать собранные масти"
+    QAction* Animation1 = nullptr;  // "Анимация"
     QAction* ChooseGame1 = nullptr;
     QAction* Statistics1 = nullptr;
     QAction* TB7 = nullptr;
@@ -258,6 +264,8 @@ private:
     // The popup menu's look entries and "Настройки", by thumbnail index.
     std::array<QAction*, kThumbnailCount> popupByPicture_{};
     std::unique_ptr<TKeyboardPlay> keyboard_;
+    TCardGlides* glides_ = nullptr;
+    std::vector<int> dragCards_;  // the cards of the run picture shown
     std::unique_ptr<TSavedGames> savedGames_;
     QSet<QString> reportedMissingLibraries_;
     MessageHook messageHook_;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <utility>
 
+#include "CardGlides.h"
 #include "MainWindow.h"
 #include "Shuffle.h"
 #include "StatisticsDialog.h"
@@ -124,6 +125,13 @@ void TForm1::AutoSuitsClick(bool on) {
     settings_.AutoSuits = on;
     AutoSuits1->setChecked(on);
     engine_.SetAutoSuits(on);
+}
+
+void TForm1::AnimationClick(bool on) {
+    settings_.Animation = on;
+    Animation1->setChecked(on);
+    engine_.SetAnimation(on);
+    glides_->SetEnabled(on);
 }
 
 void TForm1::SetNextSuits(int suits) {

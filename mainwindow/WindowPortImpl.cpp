@@ -11,6 +11,7 @@
 #include <random>
 
 #include "Card.h"
+#include "CardGlides.h"
 #include "ChampionsDialog.h"
 #include "Colors.h"
 #include "KeyboardPlay.h"
@@ -107,6 +108,7 @@ void TForm1::ShowDragPicture(int x, int y, const std::vector<int>& cards) {
         if (const TMCard* card = CardControl(cards[i]))
             painter.drawImage(QPointF(0, tarlen::RunPictureOffset(i)), card->FacePicture());
     painter.end();
+    dragCards_ = cards;
     Panel1->hide();
     Panel1->PaintKind = 1;
     Panel1->move(x, y);
@@ -118,6 +120,12 @@ void TForm1::ShowDragPicture(int x, int y, const std::vector<int>& cards) {
 void TForm1::MoveDragPicture(int x, int y) { Panel1->move(x, y); }
 
 void TForm1::HideDragPicture() {
+    // Where the run is put down, or back, its cards glide from the picture.
+    if (Panel1->isVisible() && Panel1->PaintKind == TPictPanel::kPaintPicture)
+        for (size_t i = 0; i < dragCards_.size(); ++i)
+            if (TMCard* card = CardControl(dragCards_[i]))
+                glides_->SeenAt(card, Panel1->pos() + QPoint(0, tarlen::RunPictureOffset(int(i))));
+    dragCards_.clear();
     Panel1->hide();
     Panel1->resize(tarlen::kCardWidth, 0);
 }

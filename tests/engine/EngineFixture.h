@@ -36,6 +36,16 @@ public:
         Place(left, top);
         ++glides;
     }
+    void GlideTo(TPoint to, TPoint seenAt, int order) override {
+        Place(to.x, to.y);
+        seen = seenAt;
+        setOff = order;
+        ++glidesOnLoop;
+    }
+    void Flip(uint8_t side) override {
+        state = side;
+        ++flips;
+    }
 
     int Tag() const { return number_; }
     bool HasOnClick() const { return static_cast<bool>(onClick); }
@@ -49,6 +59,12 @@ public:
     bool movable = false;
     std::function<void()> onClick;
     int glides = 0;  // MoveTo calls, to tell animated deals from instant ones
+    // The glides and flips left to the event loop, and the last glide's
+    // point of sight and place in its deal.
+    int glidesOnLoop = 0;
+    int flips = 0;
+    TPoint seen;
+    int setOff = 0;
 
 private:
     int number_;
