@@ -143,6 +143,10 @@ public:
     // --- history ---
     void UndoMov();
     void RedoMov();
+    // Redoes every move waiting, as one RedoMov after another would, but
+    // shows the table once, at the end: the rest of a long replay at once.
+    // Stops at a record that does not fit, as RedoMov does.
+    void RedoAllAtOnce();
     void FormKeyPress(char32_t key);
 
     // The drop targets of the run from `index` up in column `column`, in the
@@ -163,6 +167,8 @@ public:
     void CancelLift();
     // The mark's frame: the run under it, or the place a held run would go.
     TRect CursorRect() const;
+    // The place entry `target` of a held run's Drag.Targets would take.
+    TRect TargetRect(int target) const;
     // The cards of `pile` from `from` up, or its empty place, in table pixels.
     TRect PileRect(int pile, int from = 0) const;
 
@@ -173,6 +179,8 @@ private:
     void ShowSide(const TKart& kart, bool movable) const;
     // Tells card `kart` the face it shows in this game's suits.
     void ShowFace(const TKart& kart) const;
+    // Tells every card of the table its face, side and place anew.
+    void ShowEveryCard();
     // Turns the top card of `pile` to `side`; it may be dragged face up.
     void TurnTop(TKarts& pile, CardSide side);
 
@@ -224,6 +232,9 @@ private:
     bool needLayout_ = false;
     uint16_t rules_ = kDefaultRules;
     bool autoSuits_ = false;
+    // Moves change the piles only: the cards and the window hear nothing
+    // until RedoAllAtOnce shows the table.
+    bool quietRedo_ = false;
     std::vector<TMoveItem> history_;
     std::vector<TMoveItem> redoList_;
     TMoveRecord drag_;
