@@ -657,10 +657,6 @@ The old file is kept as
         <translation>Four suits</translation>
     </message>
     <message>
-        <source>Номер игры — целое число от %L1 до %L2.</source>
-        <translation>The game number is a whole number from %L1 to %L2.</translation>
-    </message>
-    <message>
         <source>Масштаб %1 не помещается на этом экране: окно открыто в масштабе %2.</source>
         <translation>Scale %1 does not fit on this screen: the window is open at %2.</translation>
     </message>
@@ -675,6 +671,10 @@ The old file is kept as
     <message>
         <source>В столбец %1 это не положишь</source>
         <translation>That cannot go to column %1</translation>
+    </message>
+    <message>
+        <source>Номер игры — целое число от 1 до 999 999 999.</source>
+        <translation>The game number is a whole number from 1 to 999,999,999.</translation>
     </message>
 </context>
 <context>

@@ -55,9 +55,10 @@ void TForm1::ChooseGameClick() {
     bool ok = false;
     const qulonglong number = digits.toULongLong(&ok);
     if (!ok || number < tarlen::kFirstDealNumber || number > tarlen::kLastDealNumber) {
-        ShowMessage(tr("Номер игры — целое число от %L1 до %L2.")
-                        .arg(tarlen::kFirstDealNumber)
-                        .arg(tarlen::kLastDealNumber));
+        // The numbers written out as each language groups digits, which the
+        // locale of the desktop need not do.
+        static_assert(tarlen::kFirstDealNumber == 1 && tarlen::kLastDealNumber == 999'999'999);
+        ShowMessage(tr("Номер игры — целое число от 1 до 999 999 999."));
         return;
     }
     engine_.DealNumbered(static_cast<uint32_t>(number));

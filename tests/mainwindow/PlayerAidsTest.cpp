@@ -254,8 +254,7 @@ TEST(NumberedDeals, ANumberOutOfRangeIsRefusedAndDealsNothing) {
         t.Type(typed);
         EXPECT_EQ(t.e().DealOrder(), dealt);
         ASSERT_EQ(t.messages.size(), 1);
-        EXPECT_TRUE(t.messages[0].startsWith("Номер игры — целое число от 1 до 999"))
-            << t.messages[0].toStdString();
+        EXPECT_EQ(t.messages[0].toStdString(), "Номер игры — целое число от 1 до 999 999 999.");
     }
 }
 
