@@ -1,14 +1,17 @@
-// Loading a saved game of 1,000 moves in the real main window: reading and
-// checking the file, the deal, and the replay with the progress bar, pending
-// events handled and the table repainted before every move. Offscreen unless
-// a platform is named.
+// Loading saved games in the real main window: one of 1,000 moves replayed
+// whole (reading and checking the file, the deal, and the replay with the
+// progress bar, pending events handled and the table repainted before every
+// move), and the largest one finished at once by a key. Offscreen unless a
+// platform is named.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "Engine.h"
 #include "Headless.h"
@@ -66,6 +69,42 @@ void BM_LoadInTheWindow(benchmark::State& state) {
         benchmark::Counter(count.paints, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LoadInTheWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The largest saved game the game takes (4 MiB, some 838,000 moves), loaded
+// and finished at once by a key at the first turn of the replay: reading and
+// checking the file, the deal, the rest of the moves and the end position.
+void BM_FinishALongReplayAtOnce(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString game = dir.filePath("longest.SOL");
+    const int moves = static_cast<int>((kLargestSavedGame - kSaveHeaderSize) / kSaveRecordSize);
+    const std::vector<uint8_t> bytes = test::RandomSavedGame(moves, 1000, 11);
+    QFile file(game);
+    file.open(QIODevice::WriteOnly);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    file.close();
+
+    TForm1 form;
+    form.SetSettingsPath(dir.filePath("tarlen.ini"));
+    QStringList messages;
+    form.SetMessageHook([&](const QString& text) { messages << text; });
+    form.SetFileDialogHook([&](bool) { return game; });
+    form.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        QTimer::singleShot(0, &form, [&form] {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+            QCoreApplication::sendEvent(&form, &key);
+        });
+        form.TB6Click();
+        if (form.Engine().MoveCount() < moves / 2 || !messages.isEmpty()) {
+            state.SkipWithError("the game did not load whole");
+            break;
+        }
+    }
+    state.SetLabel(std::to_string(form.Engine().MoveCount()) + " moves, " +
+                   std::to_string(bytes.size()) + " bytes");
+}
+BENCHMARK(BM_FinishALongReplayAtOnce)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

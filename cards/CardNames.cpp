@@ -22,6 +22,23 @@ bool Known(int value) { return value >= 1 && value <= tarlen::kFacesInPack; }
 int RankIndex(int value) { return (value - 1) / 4; }
 int SuitIndex(int value) { return (value - 1) % 4; }
 
+// The suit of a known card as it follows the rank's name: "дама пик".
+const char* SuitOf(int value) {
+    static const char* const suits[] = {
+        QT_TRANSLATE_NOOP("CardNames", "пик"),
+        QT_TRANSLATE_NOOP("CardNames", "треф"),
+        QT_TRANSLATE_NOOP("CardNames", "бубен"),
+        QT_TRANSLATE_NOOP("CardNames", "червей"),
+    };
+    return suits[SuitIndex(value)];
+}
+
+// A known card named by its rank, in whichever form, then its suit.
+QString WithSuit(const char* rank, int value) {
+    return Named(QT_TRANSLATE_NOOP3("CardNames", "%1 %2", "a card's rank, then its suit: дама пик"))
+        .arg(Named(rank), Named(SuitOf(value)));
+}
+
 }  // namespace
 
 QString SpokenCard(int value, bool faceUp) {
@@ -34,37 +51,23 @@ QString SpokenCard(int value, bool faceUp) {
         QT_TRANSLATE_NOOP("CardNames", "дама"),      QT_TRANSLATE_NOOP("CardNames", "король"),
         QT_TRANSLATE_NOOP("CardNames", "туз"),
     };
-    // The suit as it follows the rank's name: "дама пик".
-    static const char* const suits[] = {
-        QT_TRANSLATE_NOOP("CardNames", "пик"),
-        QT_TRANSLATE_NOOP("CardNames", "треф"),
-        QT_TRANSLATE_NOOP("CardNames", "бубен"),
-        QT_TRANSLATE_NOOP("CardNames", "червей"),
-    };
     if (!Known(value)) return {};
     if (!faceUp) return Named(QT_TRANSLATE_NOOP("CardNames", "закрытая карта"));
-    return Named(QT_TRANSLATE_NOOP3("CardNames", "%1 %2", "a card's rank, then its suit: дама пик"))
-        .arg(Named(ranks[RankIndex(value)]), Named(suits[SuitIndex(value)]));
+    return WithSuit(ranks[RankIndex(value)], value);
 }
 
-QString CardSign(int value) {
-    static const char* const signs[] = {"2", "3", "4", "5", "6", "7", "8", "9", "10"};
-    static const QString suits[] = {QStringLiteral("♠"), QStringLiteral("♣"), QStringLiteral("♦"),
-                                    QStringLiteral("♥")};
-    if (!Known(value)) return {};
-    const int rank = RankIndex(value);
-    QString sign;
-    if (rank < 9)
-        sign = signs[rank];
-    else if (rank == 9)
-        sign = Named(QT_TRANSLATE_NOOP3("CardNames", "J", "the jack's sign"));
-    else if (rank == 10)
-        sign = Named(QT_TRANSLATE_NOOP3("CardNames", "Q", "the queen's sign"));
-    else if (rank == 11)
-        sign = Named(QT_TRANSLATE_NOOP3("CardNames", "K", "the king's sign"));
-    else
-        sign = Named(QT_TRANSLATE_NOOP3("CardNames", "A", "the ace's sign"));
-    return sign + suits[SuitIndex(value)];
+QString CardAsObject(int value) {
+    // The ranks as a move takes them: "положи восьмёрку", "положи валета".
+    static const char* const ranks[] = {
+        QT_TRANSLATE_NOOP("CardNames", "двойку"),    QT_TRANSLATE_NOOP("CardNames", "тройку"),
+        QT_TRANSLATE_NOOP("CardNames", "четвёрку"),  QT_TRANSLATE_NOOP("CardNames", "пятёрку"),
+        QT_TRANSLATE_NOOP("CardNames", "шестёрку"),  QT_TRANSLATE_NOOP("CardNames", "семёрку"),
+        QT_TRANSLATE_NOOP("CardNames", "восьмёрку"), QT_TRANSLATE_NOOP("CardNames", "девятку"),
+        QT_TRANSLATE_NOOP("CardNames", "десятку"),   QT_TRANSLATE_NOOP("CardNames", "валета"),
+        QT_TRANSLATE_NOOP("CardNames", "даму"),      QT_TRANSLATE_NOOP("CardNames", "короля"),
+        QT_TRANSLATE_NOOP("CardNames", "туза"),
+    };
+    return Known(value) ? WithSuit(ranks[RankIndex(value)], value) : QString();
 }
 
 QString SuitsName(int suit) {

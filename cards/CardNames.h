@@ -7,8 +7,9 @@
 // пик", or "закрытая карта" for a card lying face down. An unknown value gives
 // an empty name.
 QString SpokenCard(int value, bool faceUp = true);
-// The card as a player writes it: "8♣", "10♥", "Q♠" (empty for an unknown
-// value).
-QString CardSign(int value);
+// The card of face value 1..52 as the object of a move, as the hint names it:
+// "восьмёрку треф" in "положи восьмёрку треф на девятку червей" (empty for
+// an unknown value).
+QString CardAsObject(int value);
 // The four suits of a complete run, as in "hearts" (suit 1..4).
 QString SuitsName(int suit);

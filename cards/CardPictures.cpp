@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kCardsInPack = 52;
 constexpr int kCardCount = 2 * kCardsInPack;
-constexpr int kBackDesigns = 5;
 
 // The reading shared while a CardLibraryShared lives; none outside one.
 struct SharedReading {
@@ -100,7 +99,7 @@ QString LoadBacks(const CardLookup& card, uint8_t index) {
     const auto back = LazyPicture::FromLibrary(*library, BackPictureName(index));
     // One of the five designs the game offers must show; a design beyond
     // them (an edited settings file) gives empty backs, as it always has.
-    if (!back->Shows() && index < kBackDesigns)
+    if (!back->Shows() && index < kCardBackDesigns)
         return PictureLibrary::FailureText(kCardLibrary, PictureLibrary::Failure::BadFormat);
     for (int number = 1; number <= kCardCount; ++number) {
         if (TCard* target = card(number)) {

@@ -149,10 +149,11 @@ void TForm5::FormCreate() {
     connect(Btn1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-QString TForm5::FilePath() const {
-    const QString folder = folder_.isEmpty() ? tarlen::DefaultChampionsFolder() : folder_;
-    return folder + '/' + tarlen::ChampionsFileName(suits_);
+QString TForm5::Folder() const {
+    return folder_.isEmpty() ? tarlen::DefaultChampionsFolder() : folder_;
 }
+
+QString TForm5::FilePath() const { return Folder() + '/' + tarlen::ChampionsFileName(suits_); }
 
 void TForm5::SetSuits(int suits) {
     suits_ = suits == 1 || suits == 2 ? suits : 4;

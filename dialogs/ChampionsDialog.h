@@ -49,6 +49,7 @@ public:
 
     // The folder of tarlen.re: the user's data folder unless set (tests).
     void SetFolder(const QString& folder) { folder_ = folder; }
+    QString Folder() const;
     QString FilePath() const;
 
     // How a file error reaches the player: a message box unless replaced.

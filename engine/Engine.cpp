@@ -46,7 +46,9 @@ int RunPictureOffset(int i, int firstGap, int gap) {
 
 TEngine::TEngine(WindowPort& window) : window_(window) {}
 
-CardPort* TEngine::GetCard(int number) const { return window_.GetCard(number); }
+CardPort* TEngine::GetCard(int number) const {
+    return quietRedo_ ? nullptr : window_.GetCard(number);
+}
 
 void TEngine::ShowSide(const TKart& kart, bool movable) const {
     if (CardPort* card = GetCard(kart.Number)) {
@@ -175,6 +177,20 @@ bool TEngine::SetUpTable(const TPiles& piles, int suits) {
         for (const TKart& kart : piles[static_cast<size_t>(pile)])
             cards.push_back(MakeKart(kart.Number, kart.FaceUp() ? kFaceShown : kBackShown, suits_));
     }
+    history_.clear();
+    redoList_.clear();
+    undoCount_ = 0;
+    suitRun_ = 0;
+    noGame_ = false;
+    window_.SetEnabled(Command::Undo, false);
+    window_.SetEnabled(Command::Redo, false);
+    ShowScore();
+    needLayout_ = true;
+    ShowEveryCard();
+    return true;
+}
+
+void TEngine::ShowEveryCard() {
     for (int n = 1; n <= kCardCount; ++n)
         if (CardPort* card = GetCard(n)) {
             card->SetVisible(false);  // a card in no pile stays out of sight
@@ -186,17 +202,7 @@ bool TEngine::SetUpTable(const TPiles& piles, int suits) {
             ShowFace(kart);
             ShowSide(kart, kart.FaceUp() && IsColumn(pile));
         }
-    history_.clear();
-    redoList_.clear();
-    undoCount_ = 0;
-    suitRun_ = 0;
-    noGame_ = false;
-    window_.SetEnabled(Command::Undo, false);
-    window_.SetEnabled(Command::Redo, false);
-    ShowScore();
-    needLayout_ = true;
-    ColodaPaint();
-    return true;
+    ColodaPaint();  // places every pile, the stock's click with it
 }
 
 void TEngine::InitCard() {

@@ -159,6 +159,10 @@ public:
     // --- history ---
     void UndoMov();
     void RedoMov();
+    // Redoes every move waiting, as one RedoMov after another would, but
+    // shows the table once, at the end: the rest of a long replay at once.
+    // Stops at a record that does not fit, as RedoMov does.
+    void RedoAllAtOnce();
     void FormKeyPress(char32_t key);
 
     // The drop targets of the run from `index` up in column `column`, in the
@@ -179,6 +183,8 @@ public:
     void CancelLift();
     // The mark's frame: the run under it, or the place a held run would go.
     TRect CursorRect() const;
+    // The place entry `target` of a held run's Drag.Targets would take.
+    TRect TargetRect(int target) const;
     // The cards of `pile` from `from` up, or its empty place, in table pixels.
     TRect PileRect(int pile, int from = 0) const;
 
@@ -189,6 +195,8 @@ private:
     void ShowSide(const TKart& kart, bool movable) const;
     // Tells card `kart` the face it shows in this game's suits.
     void ShowFace(const TKart& kart) const;
+    // Tells every card of the table its face, side and place anew.
+    void ShowEveryCard();
     // Turns the top card of `pile` to `side`; it may be dragged face up.
     void TurnTop(TKarts& pile, CardSide side);
 
@@ -261,6 +269,9 @@ private:
     bool gliding_ = false;  // placements glide now
     // The order in which the cards of a deal set off, by card number.
     std::array<int, kCardCount + 1> glideOrder_{};
+    // Moves change the piles only: the cards and the window hear nothing
+    // until RedoAllAtOnce shows the table.
+    bool quietRedo_ = false;
     std::vector<TMoveItem> history_;
     std::vector<TMoveItem> redoList_;
     TMoveRecord drag_;

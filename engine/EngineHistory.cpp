@@ -38,6 +38,25 @@ void TEngine::RedoMov() {
     MoveColumn(next.MoveType, next.ToPile, next.FromPile, start, MoveMode::Redo);
 }
 
+void TEngine::RedoAllAtOnce() {
+    if (StopSaver()) return;
+    CancelLift();
+    if (Dragging() || redoList_.empty()) return;
+    quietRedo_ = true;
+    for (size_t left = redoList_.size(); left > 0; left = redoList_.size()) {
+        RedoMov();
+        if (redoList_.size() == left) break;  // a record that does not fit stays
+    }
+    quietRedo_ = false;
+    ShowEveryCard();
+    ShowScore();
+    window_.SetEnabled(Command::Undo, !history_.empty());
+    window_.SetEnabled(Command::Redo, !redoList_.empty());
+    window_.GameChanged(GameEvent::Redone);
+    // Only the last move can have won: no record fits a table without columns.
+    if (CheckGame()) EndOfGame();
+}
+
 void TEngine::FormKeyPress(char32_t key) {
     if (StopSaver()) return;  // a key press ends the card saver
     if ((key == U'r' || key == U'R') && window_.IsEnabled(Command::Redo))

@@ -24,8 +24,7 @@ bool TEngine::CursorKeyPress(CursorKey key) {
     if (drag_.FromPile != 0 && !cursor_.Lifted) return key != CursorKey::Back;
     if (key == CursorKey::Back) {
         if (!cursor_.Lifted) return false;
-        PutDown(nullptr);
-        window_.CursorChanged();
+        CancelLift();
         return true;
     }
     if (!cursor_.Shown) {  // the first key only shows where the mark is
@@ -91,8 +90,12 @@ bool TEngine::CursorToColumn(int column) {
     if (drag_.FromPile != 0 && !cursor_.Lifted) return true;
     cursor_.Shown = true;
     if (cursor_.Lifted) {
-        for (size_t i = 0; i < drag_.Targets.size(); ++i)
-            if (drag_.Targets[i].Pile == column) ChooseTarget(static_cast<int>(i));
+        for (size_t i = 0; i < drag_.Targets.size(); ++i) {
+            if (drag_.Targets[i].Pile != column) continue;
+            ChooseTarget(static_cast<int>(i));
+            return true;
+        }
+        window_.SayNotThere(column);
         return true;
     }
     cursor_.Pile = column;
@@ -108,7 +111,9 @@ void TEngine::HideCursor() {
 }
 
 void TEngine::CancelLift() {
-    if (cursor_.Lifted) PutDown(nullptr);
+    if (!cursor_.Lifted) return;
+    PutDown(nullptr);
+    window_.CursorChanged();  // the mark and the places offered go with the run
 }
 
 void TEngine::ChooseTarget(int target) {
@@ -188,8 +193,13 @@ TRect TEngine::PileRect(int pile, int from) const {
 TRect TEngine::CursorRect() const {
     if (!cursor_.Shown) return {};
     if (!cursor_.Lifted) return PileRect(cursor_.Pile, cursor_.Index);
-    const TDropTarget& target = drag_.Targets[static_cast<size_t>(cursor_.Target)];
-    return {target.X, target.Y, kCardWidth, kCardHeight};
+    return TargetRect(cursor_.Target);
+}
+
+TRect TEngine::TargetRect(int target) const {
+    if (target < 0 || target >= static_cast<int>(drag_.Targets.size())) return {};
+    const TDropTarget& place = drag_.Targets[static_cast<size_t>(target)];
+    return {place.X, place.Y, kCardWidth, kCardHeight};
 }
 
 }  // namespace tarlen

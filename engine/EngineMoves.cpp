@@ -63,8 +63,9 @@ void TEngine::MoveColumn(int moveType, int toPile, int fromPile, int start, Move
     }
 
     if (undo) history_.pop_back();
-    ShowScore();
     if (mode == MoveMode::Redo && !redoList_.empty()) redoList_.pop_back();
+    if (quietRedo_) return;  // the table is shown once, at the end
+    ShowScore();
     window_.SetEnabled(Command::Undo, !history_.empty());
     window_.SetEnabled(Command::Redo, !redoList_.empty());
     CursorFollowsTable();

@@ -85,6 +85,10 @@ public:
     // assistive tools. Tables without a screen need do nothing.
     virtual void CursorChanged() {}
 
+    // The player named column `column` for a run held by keys, and the run
+    // cannot go there: the commentary line says so, the run stays held.
+    virtual void SayNotThere(int column) { (void)column; }
+
     // The number of the new deal about to be shuffled (a chosen one, or one
     // proven winnable); 0 lets the engine draw one at random.
     virtual uint32_t NewDealNumber() { return 0; }

@@ -17,12 +17,16 @@ int32_t ReadInt32(const uint8_t* p) {
     return static_cast<int32_t>(v);
 }
 
+bool IsControl(uint8_t byte) { return byte < 0x20 || byte == 0x7F; }
+
 void WriteInt32(uint8_t* p, int32_t value) {
     const auto v = static_cast<uint32_t>(value);
     for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
 }  // namespace
+
+bool ReachableResult(int32_t result) { return result >= kLowestResult && result <= kHighestResult; }
 
 ChampionsRead DecodeChampions(const uint8_t* data, std::size_t size) {
     ChampionsRead read;
@@ -31,10 +35,17 @@ ChampionsRead DecodeChampions(const uint8_t* data, std::size_t size) {
     const std::size_t count = std::min(size / kChampionRecordSize, kChampionRows);
     for (std::size_t i = 0; i < count; ++i) {
         const uint8_t* record = data + i * kChampionRecordSize;
-        const std::size_t length = std::min<std::size_t>(record[kNameLengthAt], kChampionNameSize);
+        const std::size_t length = record[kNameLengthAt];
+        const uint8_t* name = record + kNameAt;
+        const int32_t result = ReadInt32(record + kResultAt);
+        if (length > kChampionNameSize || std::any_of(name, name + length, IsControl) ||
+            !ReachableResult(result)) {
+            ++read.Unwritable;
+            continue;
+        }
         TChampion champion;
-        champion.Name.assign(reinterpret_cast<const char*>(record + kNameAt), length);
-        champion.Result = ReadInt32(record + kResultAt);
+        champion.Name.assign(reinterpret_cast<const char*>(name), length);
+        champion.Result = result;
         champion.Place = record[kPlaceAt];
         read.Champions.push_back(std::move(champion));
     }
@@ -48,7 +59,11 @@ std::vector<uint8_t> EncodeChampions(const std::vector<TChampion>& champions) {
         const std::string& name = champions[i].Name;
         const std::size_t length = std::min(name.size(), kChampionNameSize);
         record[kNameLengthAt] = static_cast<uint8_t>(length);
-        std::copy_n(name.begin(), length, record + kNameAt);
+        std::transform(name.begin(), name.begin() + static_cast<std::ptrdiff_t>(length),
+                       record + kNameAt, [](char c) {
+                           return IsControl(static_cast<uint8_t>(c)) ? uint8_t{' '}
+                                                                     : static_cast<uint8_t>(c);
+                       });
         WriteInt32(record + kResultAt, champions[i].Result);
         record[kPlaceAt] = champions[i].Place;
     }
@@ -78,6 +93,7 @@ int SortArr(std::vector<TChampion>& champions) {
 }
 
 int InsertChampion(std::vector<TChampion>& champions, const TChampion& entry) {
+    if (!ReachableResult(entry.Result)) return -1;
     if (champions.size() >= kChampionRows) {
         if (champions[kChampionRows - 1].Result >= entry.Result) return -1;
         champions.resize(kChampionRows);

@@ -31,16 +31,29 @@ ChampionsLoad Decode(const FileRead& file) {
     ChampionsRead read = DecodeChampions(reinterpret_cast<const uint8_t*>(file.Bytes.constData()),
                                          static_cast<std::size_t>(file.Bytes.size()));
     load.Champions = std::move(read.Champions);
-    if (read.Truncated) load.Error = QCoreApplication::translate("Files", kReadBeyondEnd);
-    load.Damaged = read.Truncated || static_cast<std::size_t>(file.Bytes.size()) >
-                                         kChampionRecordSize * kChampionRows;
+    if (read.Truncated)
+        load.Error = QCoreApplication::translate("Files", kReadBeyondEnd);
+    else if (read.Unwritable > 0)
+        load.Error = QCoreApplication::translate(
+            "Files", "Файл испорчен: строки, которых игра не могла записать, не показаны.");
+    load.Damaged =
+        read.Truncated || read.Unwritable > 0 ||
+        static_cast<std::size_t>(file.Bytes.size()) > kChampionRecordSize * kChampionRows;
     return load;
 }
 
-QString LockErrorText(const QLockFile& lock) {
-    if (lock.error() == QLockFile::PermissionError) return qt_error_string(EACCES);
-    return QCoreApplication::translate("Files",
-                                       "Таблицу чемпионов сейчас пишет другая копия игры.");
+QString LockErrorText(const QLockFile& lock, const QString& folder) {
+    switch (lock.error()) {
+        case QLockFile::LockFailedError:
+            return QCoreApplication::translate("Files",
+                                               "Таблицу чемпионов сейчас пишет другая копия игры.");
+        case QLockFile::PermissionError:
+            return qt_error_string(EACCES);
+        default:
+            // Qt keeps no reason for a lock it could not make or write (a
+            // full disk, a size limit): a file of our own finds it.
+            return WhyNoFileCanBeWritten(folder);
+    }
 }
 
 }  // namespace
@@ -75,7 +88,9 @@ ChampionsSave UpdateChampions(const QString& path,
     QDir().mkpath(QFileInfo(path).absolutePath());
     QLockFile lock(path + ".lock");
     if (!lock.tryLock(kLockWaitMs)) {
-        save.Error = LockErrorText(lock);
+        save.Error = LockErrorText(lock, QFileInfo(path).absolutePath());
+        // Nothing was written: the table is what the file still holds.
+        save.Champions = Decode(ReadWholeFile(path, kMostBytesRead)).Champions;
         return save;
     }
     ChampionsLoad now = Decode(ReadWholeFile(path, kMostBytesRead));

@@ -24,8 +24,9 @@ struct ChampionsLoad {
     // The platform's text for what went wrong, empty when all went well.
     QString Error;
     // The file is not a whole table the game wrote (no regular file, a length
-    // that is not a whole number of records, more than twelve of them): it is
-    // kept aside before the table is next written.
+    // that is not a whole number of records, more than twelve of them, rows no
+    // game could have written): it is kept aside before the table is next
+    // written, and only its sound rows are in Champions.
     bool Damaged = false;
 };
 

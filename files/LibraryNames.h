@@ -7,6 +7,8 @@
 
 // The card faces and backs.
 inline const QString kCardLibrary = QStringLiteral("c52.dll");
+// The card backs the game offers, numbered 0..4 in the settings.
+inline constexpr int kCardBackDesigns = 5;
 // The table pictures DT1..DT7; the player may choose another library.
 inline const QString kTableLibrary = QStringLiteral("dtop.dll");
 

@@ -49,8 +49,24 @@ bool IsSettingsText(const QByteArray& bytes) {
     return !utf8.hasError();
 }
 
+// Every line a settings file may hold: blank, a comment, a section or
+// key=value. Anything else is some other text (a link to a system file, say):
+// taken as settings, the next write would drop every such line from it.
+bool EveryLineIsSettings(const QByteArray& bytes) {
+    const QByteArray text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+    for (const QByteArray& raw : text.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(';') || line.startsWith('#')) continue;
+        if (line.startsWith('[') && line.contains(']')) continue;
+        // Trimmed, a line with "=" after its first character has a key.
+        if (line.indexOf('=') > 0) continue;
+        return false;
+    }
+    return true;
+}
+
 bool LoadInto(CSimpleIniA& ini, const QByteArray& bytes) {
-    return IsSettingsText(bytes) &&
+    return IsSettingsText(bytes) && EveryLineIsSettings(bytes) &&
            ini.LoadData(bytes.constData(), static_cast<size_t>(bytes.size())) >= 0;
 }
 
@@ -78,6 +94,7 @@ std::optional<TSettings> SettingsFile::Parse(const QByteArray& bytes) {
     TSettings s;
     s.DeskColor = ReadColor(ini, "Settings", "DeskColor");
     s.BGround = static_cast<uint8_t>(ReadInt(ini, "Settings", "BGround", 1));
+    if (s.BGround >= kCardBackDesigns) s.BGround = TSettings{}.BGround;  // no such back
     s.MyWords = ReadColor(ini, "Settings", "MyWords");
     s.DeskTop = static_cast<uint8_t>(ReadInt(ini, "Settings", "DeskTop", 0));
     const char* library = ini.GetValue("Settings", "DTDll");

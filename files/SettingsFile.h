@@ -47,7 +47,8 @@ struct TSettings {
 struct SettingsRead {
     TSettings Settings;
     // The file is there but is no settings text (binary, UTF-16, too large,
-    // no regular file, failing to read): the settings are the defaults.
+    // lines that are neither sections, keys, comments nor blank, no regular
+    // file, failing to read): the settings are the defaults.
     bool Damaged = false;
 };
 

@@ -5,10 +5,13 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <cerrno>
 #include <cstdio>
 
@@ -21,6 +24,10 @@ const char* const kNotRegularFile = QT_TRANSLATE_NOOP("Files", "Not a regular fi
 QString NotRegularFile() { return QCoreApplication::translate("Files", kNotRegularFile); }
 
 QString SystemError(int code) { return qt_error_string(code); }
+
+constexpr qsizetype kProbeBytes = 128;
+// A copy this old is no write in progress: the game writes a few kilobytes.
+constexpr int kLeftoverAgeSeconds = 60;
 
 // Opens without waiting on a pipe's writer; a regular file then reads as usual.
 int OpenForReading(const QString& path) {
@@ -123,6 +130,28 @@ QString KeepAside(const QString& path, QString* error) {
     }
     if (error) *error = SystemError(EEXIST);
     return {};
+}
+
+QString WhyNoFileCanBeWritten(const QString& folder) {
+    QTemporaryFile probe(folder + "/.tarlen-probe-XXXXXX");
+    if (!probe.open()) return probe.errorString();
+    // About as much as a lock file holds.
+    const QByteArray bytes(kProbeBytes, 'x');
+    if (probe.write(bytes) != bytes.size() || !probe.flush()) return probe.errorString();
+    return SystemError(EIO);  // it wrote after all: no better reason to give
+}
+
+void RemoveLeftoverCopies(const QString& path) {
+    const QFileInfo file(path);
+    const QRegularExpression copy(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(file.fileName()) + "\\.[A-Za-z0-9]{6}"));
+    const QDateTime settled = QDateTime::currentDateTimeUtc().addSecs(-kLeftoverAgeSeconds);
+    const QFileInfoList candidates =
+        file.dir().entryInfoList({file.fileName() + ".??????"}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo& candidate : candidates) {
+        if (candidate.isSymLink() || !copy.match(candidate.fileName()).hasMatch()) continue;
+        if (candidate.lastModified().toUTC() < settled) QFile::remove(candidate.filePath());
+    }
 }
 
 QString WriteFailedText(const QString& path, const QString& reason) {

@@ -36,6 +36,17 @@ FileRead ReadWholeFile(const QString& path, qint64 maxBytes);
 // Returns the new path, or an empty one with `*error` set.
 QString KeepAside(const QString& path, QString* error);
 
+// Why no file can be written in `folder` just now, in the platform's words
+// ("No space left on device"), found by writing a small file of our own
+// there and removing it.
+QString WhyNoFileCanBeWritten(const QString& folder);
+
+// Removes the temporary copies `path.XXXXXX` that a write cut short (the
+// game killed between writing a copy and putting it in place) left beside
+// the file. Copies younger than a minute stay: another copy of the game may
+// be writing one right now.
+void RemoveLeftoverCopies(const QString& path);
+
 // What the player is told when a file could not be written: the game's own
 // words, the file and the platform's reason.
 QString WriteFailedText(const QString& path, const QString& reason);

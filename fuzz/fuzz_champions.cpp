@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
     std::vector<TChampion> shown = read.Champions;
     for (TChampion& c : shown) {
-        if (c.Name.size() > kChampionNameSize) std::abort();
+        if (c.Name.size() > kChampionNameSize || !ReachableResult(c.Result)) std::abort();
         c.Name = ToCp1251(FromCp1251(c.Name));  // to the grid and back
     }
     const std::vector<uint8_t> bytes = EncodeChampions(shown);

@@ -97,24 +97,56 @@
         <translation>%1 of %2</translation>
     </message>
     <message>
-        <source>J</source>
-        <comment>the jack&apos;s sign</comment>
-        <translation>J</translation>
+        <source>двойку</source>
+        <translation>two</translation>
     </message>
     <message>
-        <source>Q</source>
-        <comment>the queen&apos;s sign</comment>
-        <translation>Q</translation>
+        <source>тройку</source>
+        <translation>three</translation>
     </message>
     <message>
-        <source>K</source>
-        <comment>the king&apos;s sign</comment>
-        <translation>K</translation>
+        <source>четвёрку</source>
+        <translation>four</translation>
     </message>
     <message>
-        <source>A</source>
-        <comment>the ace&apos;s sign</comment>
-        <translation>A</translation>
+        <source>пятёрку</source>
+        <translation>five</translation>
+    </message>
+    <message>
+        <source>шестёрку</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>семёрку</source>
+        <translation>seven</translation>
+    </message>
+    <message>
+        <source>восьмёрку</source>
+        <translation>eight</translation>
+    </message>
+    <message>
+        <source>девятку</source>
+        <translation>nine</translation>
+    </message>
+    <message>
+        <source>десятку</source>
+        <translation>ten</translation>
+    </message>
+    <message>
+        <source>валета</source>
+        <translation>jack</translation>
+    </message>
+    <message>
+        <source>даму</source>
+        <translation>queen</translation>
+    </message>
+    <message>
+        <source>короля</source>
+        <translation>king</translation>
+    </message>
+    <message>
+        <source>туза</source>
+        <translation>ace</translation>
     </message>
 </context>
 <context>
@@ -164,6 +196,10 @@ incorrect library format</translation>
         <translation>%1 is damaged.
 The old file is kept as
 %2</translation>
+    </message>
+    <message>
+        <source>Файл испорчен: строки, которых игра не могла записать, не показаны.</source>
+        <translation>The file is damaged: rows the game could not have written are not shown.</translation>
     </message>
 </context>
 <context>
@@ -256,14 +292,6 @@ The old file is kept as
         </translation>
     </message>
     <message>
-        <source>пустая колонка %1</source>
-        <translation>empty column %1</translation>
-    </message>
-    <message>
-        <source>колонка %1</source>
-        <translation>column %1</translation>
-    </message>
-    <message>
         <source>место для масти %1</source>
         <translation>foundation %1</translation>
     </message>
@@ -309,6 +337,14 @@ The old file is kept as
         <source>%1, %2</source>
         <comment>the face-down cards, then the open ones</comment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>пустой столбец %1</source>
+        <translation>empty column %1</translation>
+    </message>
+    <message>
+        <source>столбец %1</source>
+        <translation>column %1</translation>
     </message>
 </context>
 <context>
@@ -411,14 +447,6 @@ The old file is kept as
     <message>
         <source>Выход !!!</source>
         <translation>Exit!</translation>
-    </message>
-    <message>
-        <source>Undo	U</source>
-        <translation>Undo	U</translation>
-    </message>
-    <message>
-        <source>Redo	R</source>
-        <translation>Redo	R</translation>
     </message>
     <message>
         <source>Только цвет</source>
@@ -632,6 +660,26 @@ The old file is kept as
         <source>Анимация</source>
         <translation>Animation</translation>
     </message>
+    <message>
+        <source>Масштаб %1 не помещается на этом экране: окно открыто в масштабе %2.</source>
+        <translation>Scale %1 does not fit on this screen: the window is open at %2.</translation>
+    </message>
+    <message>
+        <source>Масштаб %1 не поместится на этом экране: при следующем запуске окно откроется в самом крупном масштабе, какой поместится.</source>
+        <translation>Scale %1 will not fit on this screen: next time the window opens at the largest scale that fits.</translation>
+    </message>
+    <message>
+        <source>%1 — не поместится на этом экране</source>
+        <translation>%1 — will not fit on this screen</translation>
+    </message>
+    <message>
+        <source>В столбец %1 это не положишь</source>
+        <translation>That cannot go to column %1</translation>
+    </message>
+    <message>
+        <source>Номер игры — целое число от 1 до 999 999 999.</source>
+        <translation>The game number is a whole number from 1 to 999,999,999.</translation>
+    </message>
 </context>
 <context>
     <name>TForm5</name>
@@ -685,33 +733,33 @@ The old file is kept as
         <source>Дай подумать...</source>
         <translation>Let me think...</translation>
     </message>
-    <message numerus="yes">
-        <source>Совет: переложи %n карту из %1-й стопки в %2-ю</source>
-        <comment>into an empty column</comment>
-        <translation>
-            <numerusform>Hint: move the %3 into the empty column %2</numerusform>
-            <numerusform>Hint: move the %n cards from the %3 down into the empty column %2</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Совет: переложи %n карту из %1-й стопки в %2-ю</source>
-        <comment>onto a card</comment>
-        <translation>
-            <numerusform>Hint: move the %3 onto the %4</numerusform>
-            <numerusform>Hint: move the %n cards from the %3 down onto the %4</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Совет: убери собранную масть из %1-й стопки</source>
-        <translation>Hint: put the complete %3 from column %1 on a foundation</translation>
-    </message>
-    <message>
-        <source>Совет: пора сдавать новый ряд</source>
-        <translation>Hint: deal a new row</translation>
-    </message>
     <message>
         <source>Полезных ходов больше не осталось</source>
         <translation>Hint: no useful move is left</translation>
+    </message>
+    <message numerus="yes">
+        <source>Совет: положи %3 в пустой столбец %2</source>
+        <comment>%n: the cards that move</comment>
+        <translation>
+            <numerusform>Hint: put the %3 into the empty column %2</numerusform>
+            <numerusform>Hint: put the %3 into the empty column %2 (%n cards)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Совет: положи %3 на %4</source>
+        <comment>%n: the cards that move</comment>
+        <translation>
+            <numerusform>Hint: put the %3 on the %4</numerusform>
+            <numerusform>Hint: put the %3 on the %4 (%n cards)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Совет: убери собранные %2 из столбца %1</source>
+        <translation>Hint: take the complete %2 out of column %1</translation>
+    </message>
+    <message>
+        <source>Совет: сдай новый ряд</source>
+        <translation>Hint: deal a new row</translation>
     </message>
 </context>
 <context>

@@ -90,21 +90,21 @@
 <context>
     <name>THint</name>
     <message numerus="yes">
-        <source>Совет: переложи %n карту из %1-й стопки в %2-ю</source>
-        <comment>into an empty column</comment>
+        <source>Совет: положи %3 в пустой столбец %2</source>
+        <comment>%n: the cards that move</comment>
         <translation>
-            <numerusform>Совет: переложи %n карту из %1-й стопки в %2-ю</numerusform>
-            <numerusform>Совет: переложи %n карты из %1-й стопки в %2-ю</numerusform>
-            <numerusform>Совет: переложи %n карт из %1-й стопки в %2-ю</numerusform>
+            <numerusform>Совет: положи %3 в пустой столбец %2</numerusform>
+            <numerusform>Совет: положи %3 в пустой столбец %2 (%n карты)</numerusform>
+            <numerusform>Совет: положи %3 в пустой столбец %2 (%n карт)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Совет: переложи %n карту из %1-й стопки в %2-ю</source>
-        <comment>onto a card</comment>
+        <source>Совет: положи %3 на %4</source>
+        <comment>%n: the cards that move</comment>
         <translation>
-            <numerusform>Совет: переложи %n карту из %1-й стопки в %2-ю</numerusform>
-            <numerusform>Совет: переложи %n карты из %1-й стопки в %2-ю</numerusform>
-            <numerusform>Совет: переложи %n карт из %1-й стопки в %2-ю</numerusform>
+            <numerusform>Совет: положи %3 на %4</numerusform>
+            <numerusform>Совет: положи %3 на %4 (%n карты)</numerusform>
+            <numerusform>Совет: положи %3 на %4 (%n карт)</numerusform>
         </translation>
     </message>
 </context>

@@ -17,6 +17,7 @@ public:
 
     // Where the file lives; tests point it at a temporary folder.
     void SetPath(const QString& path) { path_ = path; }
+    const QString& Path() const { return path_; }
     // Reads the file; a damaged one is kept aside with a message.
     void Load();
     const tarlen::TSuitsStatistics& Counts() const { return counts_; }

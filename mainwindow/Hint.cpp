@@ -11,7 +11,10 @@
 
 namespace {
 
-const QColor kFrameColour(255, 215, 0);
+// A colour of its own, dashed over a dark edge: never taken for the keyboard's
+// yellow mark, and seen on any table.
+const QColor kFrameColour(0, 200, 255);
+const QColor kFrameEdge(20, 20, 20);
 constexpr int kFrameWidth = 3;
 
 // A text marked for translation with its comment (QT_TRANSLATE_NOOP3).
@@ -25,8 +28,8 @@ QString Said(Marked text, int n) {
     return QCoreApplication::translate("THint", text.source, text.comment, n);
 }
 
-// Puts the arguments in place of %1, %2, ... wherever the text has them: a
-// translation may name the cards where the Russian names the columns.
+// Puts the arguments in place of %1, %2, ... wherever the text has them, so
+// a translation may order them as its language does.
 QString Filled(QString text, const QStringList& arguments) {
     for (qsizetype i = arguments.size(); i > 0; --i)
         text.replace(QStringLiteral("%") + QString::number(i), arguments[i - 1]);
@@ -53,10 +56,16 @@ void THintMarks::Show(std::vector<QRect> frames) {
 void THintMarks::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(kFrameColour, kFrameWidth));
     p.setBrush(Qt::NoBrush);
-    for (const QRect& r : frames_) p.drawRoundedRect(r.adjusted(-2, -2, 2, 2), 5, 5);
+    for (const QRect& r : frames_) {
+        p.setPen(QPen(kFrameEdge, kFrameWidth + 2));
+        p.drawRoundedRect(r.adjusted(-2, -2, 2, 2), 5, 5);
+        p.setPen(QPen(kFrameColour, kFrameWidth, Qt::DashLine));
+        p.drawRoundedRect(r.adjusted(-2, -2, 2, 2), 5, 5);
+    }
 }
+
+QColor THintMarks::Colour() { return kFrameColour; }
 
 THint::THint(const tarlen::TEngine& engine, QWidget* table, QLabel* commentary, HintSearch search)
     : QObject(table),
@@ -71,53 +80,42 @@ THint::THint(const tarlen::TEngine& engine, QWidget* table, QLabel* commentary, 
 
 QString THint::ThinkingWords() { return Said(QT_TRANSLATE_NOOP("THint", "Дай подумать...")); }
 
-QString THint::Words(const HintMove& move, const QString& card, const QString& onto) {
-    const QStringList arguments = {QString::number(move.from), QString::number(move.to), card,
-                                   onto};
-    switch (move.kind) {
-        case HintMove::Kind::Run:
-            // %3 names the first card of the run and %4 the card it goes onto;
-            // the Russian names the columns alone.
-            return Filled(onto.isEmpty()
-                              ? Said(QT_TRANSLATE_N_NOOP3(
-                                         "THint", "Совет: переложи %n карту из %1-й стопки в %2-ю",
-                                         "into an empty column"),
-                                     move.count)
-                              : Said(QT_TRANSLATE_N_NOOP3(
-                                         "THint", "Совет: переложи %n карту из %1-й стопки в %2-ю",
-                                         "onto a card"),
-                                     move.count),
-                          arguments);
-        case HintMove::Kind::Suit:
-            // %3 names the suit: hearts.
-            return Filled(
-                Said(QT_TRANSLATE_NOOP("THint", "Совет: убери собранную масть из %1-й стопки")),
-                arguments);
-        case HintMove::Kind::Deal:
-            return Said(QT_TRANSLATE_NOOP("THint", "Совет: пора сдавать новый ряд"));
-        case HintMove::Kind::None:
-            break;
-    }
-    return Said(QT_TRANSLATE_NOOP("THint", "Полезных ходов больше не осталось"));
-}
-
-QString THint::WordsOnTable(const HintMove& move) const {
-    const tarlen::TPiles& piles = engine_.Piles();
+QString THint::Words(const HintMove& move, const tarlen::TPiles& piles) {
     auto pile = [&](int n) -> const tarlen::TKarts& { return piles[static_cast<size_t>(n)]; };
-    if (move.kind == HintMove::Kind::Run && tarlen::IsColumn(move.from) &&
-        tarlen::IsColumn(move.to)) {
-        const tarlen::TKarts& from = pile(move.from);
-        const int first = static_cast<int>(from.size()) - move.count;
-        if (first < 0) return Words(move);
-        const QString card = CardSign(from[static_cast<size_t>(first)].Value);
-        const QString onto =
-            pile(move.to).empty() ? QString() : CardSign(pile(move.to).back().Value);
-        return Words(move, card, onto);
+    switch (move.kind) {
+        case HintMove::Kind::Run: {
+            if (!tarlen::IsColumn(move.from) || !tarlen::IsColumn(move.to)) break;
+            const tarlen::TKarts& from = pile(move.from);
+            const int first = static_cast<int>(from.size()) - move.count;
+            if (first < 0 || move.count < 1) break;
+            // %1 and %2 number the columns, %3 names the card that moves with
+            // the cards on it, %4 the card it goes onto.
+            const QStringList arguments = {
+                QString::number(move.from), QString::number(move.to),
+                CardAsObject(from[static_cast<size_t>(first)].Value),
+                pile(move.to).empty() ? QString() : CardAsObject(pile(move.to).back().Value)};
+            return Filled(
+                pile(move.to).empty()
+                    ? Said(QT_TRANSLATE_N_NOOP3("THint", "Совет: положи %3 в пустой столбец %2",
+                                                "%n: the cards that move"),
+                           move.count)
+                    : Said(QT_TRANSLATE_N_NOOP3("THint", "Совет: положи %3 на %4",
+                                                "%n: the cards that move"),
+                           move.count),
+                arguments);
+        }
+        case HintMove::Kind::Suit:
+            if (!tarlen::IsColumn(move.from) || pile(move.from).empty()) break;
+            // %1 numbers the column, %2 names the suit: черви.
+            return Filled(
+                Said(QT_TRANSLATE_NOOP("THint", "Совет: убери собранные %2 из столбца %1")),
+                {QString::number(move.from), SuitsName(pile(move.from).back().Suit)});
+        case HintMove::Kind::Deal:
+            return Said(QT_TRANSLATE_NOOP("THint", "Совет: сдай новый ряд"));
+        case HintMove::Kind::None:
+            return Said(QT_TRANSLATE_NOOP("THint", "Полезных ходов больше не осталось"));
     }
-    if (move.kind == HintMove::Kind::Suit && tarlen::IsColumn(move.from) &&
-        !pile(move.from).empty())
-        return Words(move, SuitsName(pile(move.from).back().Suit));
-    return Words(move);
+    return {};  // a move that does not fit the table is no hint to give
 }
 
 void THint::Start() {
@@ -152,7 +150,7 @@ void THint::Finished(unsigned generation, const HintMove& move) {
     }
     searching_ = false;
     last_ = move;
-    commentary_->setText(WordsOnTable(move));
+    commentary_->setText(Words(move, engine_.Piles()));
     if (move.kind == HintMove::Kind::None) return;
     marks_->Show(FramesOf(move));
     hide_->start(kShowMs);

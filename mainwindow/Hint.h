@@ -38,6 +38,8 @@ public:
     explicit THintMarks(QWidget* table);
     void Show(std::vector<QRect> frames);
     const std::vector<QRect>& Frames() const { return frames_; }
+    // The hint's own colour, unlike the keyboard's mark.
+    static QColor Colour();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -61,10 +63,9 @@ public:
     const std::vector<QRect>& Frames() const { return marks_->Frames(); }
     void SetSearch(HintSearch search) { search_ = std::move(search); }
 
-    // The commentary for a hint, and while one is searched. `card` names the
-    // first card of a run that moves (or the suit that goes out) and `onto`
-    // the card it goes onto, for a language whose hint names them.
-    static QString Words(const HintMove& move, const QString& card = {}, const QString& onto = {});
+    // The commentary for a hint on `piles`, which it names: "Совет: положи
+    // восьмёрку треф на девятку червей"; and while one is searched.
+    static QString Words(const HintMove& move, const tarlen::TPiles& piles);
     static QString ThinkingWords();
     static constexpr int kShowMs = 1200;
 
@@ -73,8 +74,6 @@ private:
     // What the player sees of the table, to tell whether it changed meanwhile.
     std::vector<int> SeenTable() const;
     std::vector<QRect> FramesOf(const HintMove& move) const;
-    // The commentary for `move`, the cards it moves named from the table.
-    QString WordsOnTable(const HintMove& move) const;
     // The engine's frame of the cards of `pile` from `from` up, or its place.
     QRect PileRect(int pile, int from = 0) const;
 

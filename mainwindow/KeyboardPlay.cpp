@@ -11,11 +11,12 @@ namespace {
 
 constexpr int kMarkMargin = 3;  // the frame lies this far outside the cards
 
-// A frame that lets the cards show through and the mouse pass.
+// A frame that lets the cards show through and the mouse pass: the mark
+// itself, or, faint, one more place a held run may go.
 class KeyMark : public QWidget {
 public:
-    explicit KeyMark(QWidget* parent) : QWidget(parent) {
-        setObjectName("KeyMark");
+    KeyMark(QWidget* parent, bool faint) : QWidget(parent), faint_(faint) {
+        setObjectName(faint ? "KeyPlace" : "KeyMark");
         setAttribute(Qt::WA_TransparentForMouseEvents);
         hide();
     }
@@ -25,17 +26,27 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF frame = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+        if (faint_) painter.setOpacity(kFaintOpacity);
         painter.setPen(QPen(QColor(20, 20, 20), 3));  // dark under light: seen on any table
         painter.drawRoundedRect(frame, 5, 5);
         painter.setPen(QPen(QColor(255, 220, 0), 2));
         painter.drawRoundedRect(frame, 5, 5);
     }
+
+private:
+    static constexpr qreal kFaintOpacity = 0.45;
+    bool faint_;
 };
+
+QRect AroundCards(const tarlen::TRect& r) {
+    return {r.x - kMarkMargin, r.y - kMarkMargin, r.width + 2 * kMarkMargin,
+            r.height + 2 * kMarkMargin};
+}
 
 }  // namespace
 
 TKeyboardPlay::TKeyboardPlay(tarlen::TEngine& engine, QWidget* table, QWidget* heldRun)
-    : engine_(engine), table_(table), heldRun_(heldRun), mark_(new KeyMark(table)) {}
+    : engine_(engine), table_(table), heldRun_(heldRun), mark_(new KeyMark(table, false)) {}
 
 bool TKeyboardPlay::Key(const QKeyEvent& event) {
     // While the card saver runs every key only stops it, as it always did.
@@ -66,15 +77,33 @@ bool TKeyboardPlay::Key(const QKeyEvent& event) {
 }
 
 void TKeyboardPlay::MarkChanged() {
+    ShowPlaces();
     const tarlen::TRect r = engine_.CursorRect();
     if (r.width <= 0) {
         mark_->hide();
+        AnnounceTable(table_, false);
         return;
     }
-    mark_->setGeometry(r.x - kMarkMargin, r.y - kMarkMargin, r.width + 2 * kMarkMargin,
-                       r.height + 2 * kMarkMargin);
+    mark_->setGeometry(AroundCards(r));
     mark_->show();
     mark_->raise();
     if (heldRun_->isVisible()) heldRun_->raise();  // a held run hovers above the mark
-    AnnounceCursorPile(table_);
+    AnnounceTable(table_, true);
+}
+
+void TKeyboardPlay::ShowPlaces() {
+    const tarlen::TKeyCursor& cursor = engine_.Cursor();
+    const int count = cursor.Lifted ? static_cast<int>(engine_.Drag().Targets.size()) : 0;
+    while (static_cast<int>(places_.size()) < count) places_.push_back(new KeyMark(table_, true));
+    for (int i = 0; i < static_cast<int>(places_.size()); ++i) {
+        QWidget* place = places_[static_cast<size_t>(i)];
+        // The chosen place has the mark itself.
+        if (i >= count || i == cursor.Target) {
+            place->hide();
+            continue;
+        }
+        place->setGeometry(AroundCards(engine_.TargetRect(i)));
+        place->show();
+        place->raise();
+    }
 }

@@ -1,6 +1,9 @@
 #pragma once
 // Keyboard play in the window: which keys move the engine's mark and carry
-// runs, and the frame drawn around the pile or place the mark stands on.
+// runs, the frame drawn around the pile or place the mark stands on, and,
+// while a run is held, faint frames around the other places it may go.
+
+#include <vector>
 
 class QKeyEvent;
 class QWidget;
@@ -22,8 +25,12 @@ public:
     void MarkChanged();
 
 private:
+    // While a run is held, every other place it may go is framed faintly.
+    void ShowPlaces();
+
     tarlen::TEngine& engine_;
     QWidget* table_;
     QWidget* heldRun_;
     QWidget* mark_;
+    std::vector<QWidget*> places_;  // owned by the table
 };

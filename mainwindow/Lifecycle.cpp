@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
@@ -17,6 +18,7 @@
 #include "Card.h"
 #include "CardPictures.h"
 #include "ChampionsDialog.h"
+#include "ChampionsStore.h"
 #include "Colors.h"
 #include "DataFolders.h"
 #include "KeyboardKeys.h"
@@ -85,6 +87,7 @@ void TForm1::FormShow() {
     ++ShowCount;
     engine_.Open();
     Label2->clear();
+    RemoveLeftovers();
     readSettings();
     statistics_.Load();
     // An unknown look falls back to colour.
@@ -114,6 +117,14 @@ void TForm1::FormShow() {
     Panel3->setFocus();
     FormResize();
     ResumeKeptGame();
+}
+
+void TForm1::RemoveLeftovers() {
+    QStringList files = {settingsPath_, statistics_.Path(), keptGame_.Path()};
+    const QString champions = Form5.Made() ? Form5->Folder() : tarlen::DefaultChampionsFolder();
+    for (int suits : {1, 2, tarlen::kFourSuits})
+        files << champions + '/' + tarlen::ChampionsFileName(suits);
+    for (const QString& file : files) tarlen::RemoveLeftoverCopies(file);
 }
 
 void TForm1::FormActivate() {
@@ -148,7 +159,18 @@ void TForm1::ScaleClick(int32_t percent) {
     const int32_t before = settings_.Scale;
     settings_.Scale = ValidTableScale(percent);
     if (settings_.Scale != before && settings_.Scale != scaleAtStart_)
-        ShowMessage(ScaleAtNextStart());
+        ShowMessage(ScaleFitsScreen(settings_.Scale) ? ScaleAtNextStart()
+                                                     : ScaleWillNotFit(settings_.Scale));
+}
+
+bool TForm1::ScaleFitsScreen(int32_t percent) const {
+    const QScreen* screen = this->screen();
+    if (!screen) return true;
+    // In device pixels, which the scale does not change.
+    const qreal ratio = screen->devicePixelRatio();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    return ScaleFits(percent, screen->availableGeometry().size() * ratio,
+                     ratio * 100.0 / scaleAtStart_, frame * ratio);
 }
 
 void TForm1::LanguageClick(const QString& choice) {
@@ -179,6 +201,11 @@ void TForm1::readSettings() {
     engine_.SetAutoSuits(s.AutoSuits);
     AnimationClick(s.Animation);
     SetNextSuits(s.Suits);
+    if (scaleInEffect_ != 0 && scaleInEffect_ != s.Scale) {
+        // The stored scale did not fit this screen: the one in effect is kept.
+        ShowMessage(ScaleDidNotFit(s.Scale, scaleInEffect_));
+        settings_.Scale = scaleInEffect_;
+    }
     scaleAtStart_ = s.Scale;
     languageAtStart_ = s.Language;
     CheckLanguage(LanguageItems, s.Language);

@@ -47,7 +47,7 @@ TForm1::TForm1(QWidget* parent)
       keptGame_([this](const QString& text) { ShowMessage(text); }) {
     setObjectName("Form1");
     setWindowTitle("Tarlen");
-    setMinimumSize(640, 450);
+    setMinimumSize(kSmallestWindow);
     createTable();
     createActions();
     createMenus();
@@ -164,10 +164,13 @@ void TForm1::createActions() {
         CancelsHint(a);
         e.member = a;
     }
-    // U and R show in the menu but act through the key handler alone, so one
-    // key press never both undoes by shortcut and by key.
-    Undo1->setText(tr("Undo\tU"));
-    Redo1->setText(tr("Redo\tR"));
+    // U and R show in the menu, and screen readers hear them as the entries'
+    // keys, but act through the key handler alone, which knows them under
+    // any keyboard layout: as shortcuts they only work in their open menu.
+    for (auto [command, key] : {std::pair{Undo1, Qt::Key_U}, {Redo1, Qt::Key_R}}) {
+        command->setShortcut(QKeySequence(key));
+        command->setShortcutContext(Qt::WidgetShortcut);
+    }
 
     connect(N8, &QAction::triggered, this, [this] { Button2Click(tarlen::TDealMode::NewGame); });
     connect(N18, &QAction::triggered, this, [this] { Button2Click(tarlen::TDealMode::Restart); });
@@ -246,7 +249,9 @@ void TForm1::createMenus() {
         picture->addAction(F[tag]);
         if (tag == 0 || tag == 7) picture->addSeparator();
     }
-    ScaleItems = AddScaleMenu(options, [this](int32_t percent) { ScaleClick(percent); });
+    ScaleItems = AddScaleMenu(
+        options, [this](int32_t percent) { ScaleClick(percent); },
+        [this](int32_t percent) { return ScaleFitsScreen(percent); });
     LanguageItems =
         AddLanguageMenu(options, [this](const QString& choice) { LanguageClick(choice); });
     static constexpr int kSuitsChoices[] = {1, 2, 4};
@@ -334,6 +339,7 @@ void TForm1::createToolBar() {
         const char* name;
         const char* hint;
         int picture;
+        bool keyInHint = false;  // the hint names the key: the button is named as the command
     };
     const Button buttons[] = {
         {&TB0, N8, "TB0", QT_TRANSLATE_NOOP("TForm1", "New game"), 0},
@@ -342,9 +348,9 @@ void TForm1::createToolBar() {
         {&TB5, Sv, "TB5", QT_TRANSLATE_NOOP("TForm1", "Save game"), 2},
         {&TB6, Ld, "TB6", QT_TRANSLATE_NOOP("TForm1", "Load game"), 3},
         {nullptr, nullptr, nullptr, nullptr, 0},
-        {&TB2, Undo1, "TB2", QT_TRANSLATE_NOOP("TForm1", "Undo (U)"), 4},
-        {&TB3, Redo1, "TB3", QT_TRANSLATE_NOOP("TForm1", "Redo (R)"), 5},
-        {&TB7, Hint1, "TB7", QT_TRANSLATE_NOOP("TForm1", "Подсказка (H)"), 6},
+        {&TB2, Undo1, "TB2", QT_TRANSLATE_NOOP("TForm1", "Undo (U)"), 4, true},
+        {&TB3, Redo1, "TB3", QT_TRANSLATE_NOOP("TForm1", "Redo (R)"), 5, true},
+        {&TB7, Hint1, "TB7", QT_TRANSLATE_NOOP("TForm1", "Подсказка (H)"), 6, true},
         {nullptr, nullptr, nullptr, nullptr, 0},
     };
     for (const Button& b : buttons) {
@@ -358,9 +364,10 @@ void TForm1::createToolBar() {
         a->setIcon(ProgramIcon(QString("toolbar/%1").arg(b.picture),
                                QString("toolbar/%1-disabled").arg(b.picture)));
         a->setIconVisibleInMenu(false);
-        // The button's tip, and its name for screen readers.
+        // The button's tip, and its name for screen readers: a clean name,
+        // the key left to the tip they read after it.
         a->setToolTip(tr(b.hint));
-        a->setIconText(tr(b.hint));
+        a->setIconText(b.keyInHint ? a->text() : tr(b.hint));
         TBar1->addAction(a);
         *b.alias = a;
         if (auto* button = qobject_cast<QToolButton*>(TBar1->widgetForAction(a))) {

@@ -48,6 +48,9 @@ public:
 
     // Where the settings file lives; tests point it at a temporary folder.
     void SetSettingsPath(const QString& path) { settingsPath_ = path; }
+    // The scale the window runs at, when the stored one did not fit the
+    // screen; the player is told at the first showing.
+    void SetScaleInEffect(int32_t percent) { scaleInEffect_ = percent; }
 
     tarlen::TEngine& Engine() { return engine_; }
 
@@ -73,6 +76,7 @@ public:
     void ShowWin() override;
     void ShowChampions(int32_t result) override;
     void CursorChanged() override;
+    void SayNotThere(int column) override;
     uint32_t NewDealNumber() override;
     void GameChanged(tarlen::GameEvent event) override;
 
@@ -146,8 +150,8 @@ public:
     void SetFileDialogHook(TSavedGames::FileDialogHook hook) {
         savedGames_->SetFileDialogHook(std::move(hook));
     }
-    // The question for a deal number; nothing is Cancel.
-    using NumberHook = std::function<std::optional<uint32_t>()>;
+    // The question for a deal number: what the player typed; nothing is Cancel.
+    using NumberHook = std::function<std::optional<QString>()>;
     void SetNumberHook(NumberHook hook) { numberHook_ = std::move(hook); }
 
     // The player's settings as they stand: read at the first showing, changed
@@ -226,6 +230,8 @@ private:
     void FormActivate();
     void FormResize();
     void FormClose();
+    // The temporary copies a write cut short left beside the player's files.
+    void RemoveLeftovers();
     void readSettings();
     void writeSettings();
     // The table panel takes the colours, gradient and brightness of the settings.
@@ -248,13 +254,17 @@ private:
     void ResumeKeptGame();
     // Saved games: the save or open dialog (an empty name is Cancel) and the
     // replay of a loaded game with its progress bar.
-    std::optional<uint32_t> AskDealNumber();
+    std::optional<QString> AskDealNumber();
 
     tarlen::TEngine engine_;
     QString settingsPath_;
     TSettings settings_;
+    // Whether the window, at the scale it runs at, would fit its screen at `percent`.
+    bool ScaleFitsScreen(int32_t percent) const;
+
     // The scale and the language choice in effect, stored when the window opened.
     int32_t scaleAtStart_ = 100;
+    int32_t scaleInEffect_ = 0;  // 0: the stored one
     QString languageAtStart_ = kLanguageSystem;
     std::array<TMCard*, tarlen::kCardCount + 1> cards_{};
     std::array<QLabel*, tarlen::kPileCount + 1> images_{};  // Image1..Image19, one per pile

@@ -3,12 +3,15 @@
 #include <QAction>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <utility>
 
 #include "CardGlides.h"
 #include "MainWindow.h"
 #include "Shuffle.h"
 #include "StatisticsDialog.h"
+#include "TableAccessible.h"
 
 void TForm1::CancelsHint(QAction* command) {
     connect(command, &QAction::triggered, this, [this] {
@@ -27,25 +30,39 @@ void TForm1::HintClick() {
     hint_->Start();
 }
 
-std::optional<uint32_t> TForm1::AskDealNumber() {
+std::optional<QString> TForm1::AskDealNumber() {
     if (numberHook_) return numberHook_();
+    // Text, not a spin box: a spin box drops the digit that takes a number
+    // out of range, and would deal a number the player never typed.
     bool ok = false;
-    const int number = QInputDialog::getInt(
+    const QString typed = QInputDialog::getText(
         this, tr("Выбрать игру"),
         tr("Номер игры (от %1 до %2):").arg(tarlen::kFirstDealNumber).arg(tarlen::kLastDealNumber),
-        static_cast<int>(engine_.DealNumber() != 0 ? engine_.DealNumber()
-                                                   : tarlen::kFirstDealNumber),
-        static_cast<int>(tarlen::kFirstDealNumber), static_cast<int>(tarlen::kLastDealNumber), 1,
-        &ok);
+        QLineEdit::Normal,
+        QString::number(engine_.DealNumber() != 0 ? engine_.DealNumber()
+                                                  : tarlen::kFirstDealNumber),
+        &ok, Qt::WindowFlags(), Qt::ImhDigitsOnly);
     if (!ok) return std::nullopt;
-    return static_cast<uint32_t>(number);
+    return typed;
 }
 
 void TForm1::ChooseGameClick() {
     if (engine_.StopSaver()) return;
-    const std::optional<uint32_t> number = AskDealNumber();
-    if (!number || *number < tarlen::kFirstDealNumber || *number > tarlen::kLastDealNumber) return;
-    engine_.DealNumbered(*number);
+    const std::optional<QString> typed = AskDealNumber();
+    if (!typed) return;
+    // Blanks between groups of digits are how people write long numbers.
+    QString digits = *typed;
+    digits.remove(QRegularExpression("\\s"));
+    bool ok = false;
+    const qulonglong number = digits.toULongLong(&ok);
+    if (!ok || number < tarlen::kFirstDealNumber || number > tarlen::kLastDealNumber) {
+        // The numbers written out as each language groups digits, which the
+        // locale of the desktop need not do.
+        static_assert(tarlen::kFirstDealNumber == 1 && tarlen::kLastDealNumber == 999'999'999);
+        ShowMessage(tr("Номер игры — целое число от 1 до 999 999 999."));
+        return;
+    }
+    engine_.DealNumbered(static_cast<uint32_t>(number));
 }
 
 uint32_t TForm1::NewDealNumber() {
@@ -91,6 +108,7 @@ void TForm1::GameChanged(tarlen::GameEvent event) {
         keptGame_.Forget();
     else
         KeepGame();
+    AnnounceTable(Panel3, false);
 }
 
 void TForm1::KeepGame() {

@@ -7,9 +7,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QWindow>
 #include <cerrno>
 #include <optional>
 #include <span>
@@ -31,6 +33,39 @@ constexpr auto kLargestSavedGame = static_cast<qint64>(tarlen::kLargestSavedGame
 QString WithReason(const QString& message, const QString& reason) {
     return reason.isEmpty() ? message : message + "\n" + reason;
 }
+
+// Watches the window while a replay runs: the first key or click on it asks
+// for the rest at once, and goes no further. It listens to the whole
+// application, for the table and the toolbar are disabled meanwhile and would
+// not see a click themselves.
+class FinishOnInput : public QObject {
+public:
+    explicit FinishOnInput(QWidget* window) : window_(window) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~FinishOnInput() override { Stop(); }
+    bool Asked() const { return asked_; }
+    // Input goes where it goes again: a won game's card saver needs its click.
+    void Stop() { QCoreApplication::instance()->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress &&
+            type != QEvent::MouseButtonDblClick)
+            return false;
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        const bool ours = window_ && ((widget && widget->window() == window_) ||
+                                      watched == window_->windowHandle());
+        if (!ours) return false;
+        asked_ = true;
+        return true;
+    }
+
+private:
+    QPointer<QWidget> window_;
+    bool asked_ = false;
+};
 
 template <class F>
 struct AtScopeExit {
@@ -153,7 +188,10 @@ void TSavedGames::Replay() {
         window_.undo->setEnabled(!engine_.History().empty());
         window_.redo->setEnabled(!engine_.RedoList().empty());
     }};
+    FinishOnInput watch(window_.parent);
+    bool finished = false;
     tarlen::ReplaySavedGame(engine_, [&](int i) {
+        if (finished) return;  // the rest went at once
         // Each replayed move enables undo again; hold everything once more
         // before the player's events run.
         for (QAction* a : held) a->setEnabled(false);
@@ -162,6 +200,14 @@ void TSavedGames::Replay() {
         // No player's event runs between here and the end of the replay but
         // for a won game's card saver and champions table, which need the
         // table and the commands as usual.
-        if (i == moves - 1) unlock();
+        const bool last = i == moves - 1;
+        if (last || (watch.Asked() && !engine_.Closing())) {
+            unlock();
+            watch.Stop();
+        }
+        if (!watch.Asked() || last || engine_.Closing()) return;
+        finished = true;
+        progress_->hide();
+        engine_.RedoAllAtOnce();
     });
 }

@@ -31,8 +31,8 @@ QString SpokenPileName(const tarlen::TEngine& engine, int pile) {
                     rows);
     }
     if (tarlen::IsColumn(pile))
-        return (cards.empty() ? Said(QT_TRANSLATE_NOOP("SpokenNames", "пустая колонка %1"))
-                              : Said(QT_TRANSLATE_NOOP("SpokenNames", "колонка %1")))
+        return (cards.empty() ? Said(QT_TRANSLATE_NOOP("SpokenNames", "пустой столбец %1"))
+                              : Said(QT_TRANSLATE_NOOP("SpokenNames", "столбец %1")))
             .arg(pile);
     return Said(QT_TRANSLATE_NOOP("SpokenNames", "место для масти %1"))
         .arg(pile - tarlen::kLastColumn);

@@ -1,6 +1,6 @@
 #pragma once
 // What a screen reader says of the piles, in the player's language: "колода:
-// 4 раздачи", "пустая колонка 3", "2 закрытые, открыта: семёрка пик".
+// 4 раздачи", "пустой столбец 3", "2 закрытые, открыта: семёрка пик".
 
 #include <QString>
 

@@ -16,9 +16,17 @@ namespace {
 
 QString TableName() { return QCoreApplication::translate("TableAccessible", "стол"); }
 
+// What assistive tools were last told of one table: each pile's name and
+// contents, and the pile that had the focus (-1 for none).
+struct Told {
+    const tarlen::TEngine* engine = nullptr;
+    std::array<QString, tarlen::kPileCount> names, descriptions;
+    int focused = -1;
+};
+
 // The tables and commentary lines assistive tools may ask about.
-QHash<const QObject*, const tarlen::TEngine*>& Tables() {
-    static QHash<const QObject*, const tarlen::TEngine*> tables;
+QHash<const QObject*, Told>& Tables() {
+    static QHash<const QObject*, Told> tables;
     return tables;
 }
 QSet<const QObject*>& Commentaries() {
@@ -28,7 +36,24 @@ QSet<const QObject*>& Commentaries() {
 
 // The engine behind `table`, or nullptr once the table is gone.
 const tarlen::TEngine* EngineOf(const QWidget* table) {
-    return table ? Tables().value(table, nullptr) : nullptr;
+    if (!table) return nullptr;
+    const auto found = Tables().constFind(table);
+    return found == Tables().cend() ? nullptr : found->engine;
+}
+
+TableEventListener& Listener() {
+    static TableEventListener listener;
+    return listener;
+}
+
+// Events cost a pass over every pile: only sent while something listens.
+bool Listened() { return QAccessible::isActive() || Listener(); }
+
+void Send(QAccessibleEvent& event) {
+    if (Listener())
+        Listener()(event);
+    else
+        QAccessible::updateAccessibility(&event);
 }
 
 // The pile the keyboard stands on: a held run's chosen place, else the mark's.
@@ -37,6 +62,12 @@ int CursorPile(const tarlen::TEngine& engine) {
     if (cursor.Lifted && cursor.Target < static_cast<int>(engine.Drag().Targets.size()))
         return engine.Drag().Targets[static_cast<size_t>(cursor.Target)].Pile;
     return cursor.Pile;
+}
+
+QString PileDescription(const tarlen::TEngine& engine, int pile) {
+    // Under the mark a column tells the run it would take first.
+    const bool marked = !engine.Cursor().Lifted && engine.Cursor().Pile == pile;
+    return SpokenPileContents(engine, pile, marked ? engine.Cursor().Index : 0);
 }
 
 // One pile: no widget of its own, so it answers from the engine.
@@ -59,10 +90,8 @@ public:
         if (!known) return {};
         const tarlen::TEngine& engine = *known;
         if (kind == QAccessible::Name) return SpokenPileName(engine, pile_);
-        if (kind != QAccessible::Description) return {};
-        // Under the mark a column tells the run it would take first.
-        const bool marked = !engine.Cursor().Lifted && engine.Cursor().Pile == pile_;
-        return SpokenPileContents(engine, pile_, marked ? engine.Cursor().Index : 0);
+        if (kind == QAccessible::Description) return PileDescription(engine, pile_);
+        return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
@@ -155,7 +184,7 @@ void InstallFactory() {
 
 void InstallTableAccessibility(QWidget* table, const tarlen::TEngine& engine) {
     InstallFactory();
-    Tables().insert(table, &engine);
+    Tables().insert(table, Told{&engine, {}, {}, -1});
     QObject::connect(table, &QObject::destroyed, [table] { Tables().remove(table); });
 }
 
@@ -166,14 +195,46 @@ void InstallCommentaryAccessibility(QLabel* commentary) {
                      [commentary] { Commentaries().remove(commentary); });
 }
 
-void AnnounceCursorPile(QWidget* tableWidget) {
-    const tarlen::TEngine* engine = EngineOf(tableWidget);
-    if (!engine || !engine->Cursor().Shown) return;
+void AnnounceTable(QWidget* tableWidget, bool markMoved) {
+    const auto found = Tables().find(tableWidget);
+    if (found == Tables().end() || !Listened()) return;
+    Told& told = *found;
+    const tarlen::TEngine& engine = *told.engine;
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(tableWidget);
-    QAccessibleInterface* pile = table ? table->focusChild() : nullptr;
-    if (!pile) return;
-    QAccessibleEvent focus(pile, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
-    QAccessibleEvent described(pile, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&described);
+    if (!table) return;
+    // What changed first, so that a tool reading the pile the focus comes to
+    // reads it as it now is.
+    for (int pile = 0; pile < tarlen::kPileCount; ++pile) {
+        const auto at = static_cast<size_t>(pile);
+        const QString name = SpokenPileName(engine, pile);
+        const QString description = PileDescription(engine, pile);
+        if (name != told.names[at]) {
+            told.names[at] = name;
+            QAccessibleEvent changed(table->child(pile), QAccessible::NameChanged);
+            Send(changed);
+        }
+        if (description != told.descriptions[at]) {
+            told.descriptions[at] = description;
+            QAccessibleEvent changed(table->child(pile), QAccessible::DescriptionChanged);
+            Send(changed);
+        }
+    }
+    const int focused = engine.Cursor().Shown ? CursorPile(engine) : -1;
+    QAccessible::State focus;
+    focus.focused = true;
+    if (focused != told.focused && told.focused >= 0) {
+        QAccessibleStateChangeEvent left(table->child(told.focused), focus);
+        Send(left);
+    }
+    if (focused >= 0 && (markMoved || focused != told.focused)) {
+        if (focused != told.focused) {
+            QAccessibleStateChangeEvent came(table->child(focused), focus);
+            Send(came);
+        }
+        QAccessibleEvent moved(table->child(focused), QAccessible::Focus);
+        Send(moved);
+    }
+    told.focused = focused;
 }
+
+void SetTableEventListener(TableEventListener listener) { Listener() = std::move(listener); }

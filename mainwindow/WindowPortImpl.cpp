@@ -95,6 +95,10 @@ void TForm1::CursorChanged() {
     if (keyboard_) keyboard_->MarkChanged();
 }
 
+void TForm1::SayNotThere(int column) {
+    Label2->setText(tr("В столбец %1 это не положишь").arg(column));
+}
+
 void TForm1::ShowDragPicture(int x, int y, const std::vector<int>& cards) {
     const int n = static_cast<int>(cards.size());
     // At the screen's density, so the lifted cards stay as sharp as on the table.

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QTimer>
 #include <QWindow>
+#include <csignal>
 
 #include "AfterFirstFrame.h"
 #include "GameLanguage.h"
@@ -28,16 +29,21 @@ void SetProgramIcon() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Under a file-size limit a write past it would end the game by this
+    // signal, the settings unsaved and nothing said; ignored, the write fails
+    // and the player is told, as on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Names the folders the game keeps its files in (~/.config/tarlen, ...);
     // set first, so the stored scale is read from there before Qt starts.
     QApplication::setApplicationName("tarlen");
     QApplication::setOrganizationName(QString());
     const TSettings stored = SettingsFile(SettingsFile::DefaultPath()).Read();
-    ApplyStoredScale(stored.Scale);
+    const int32_t scale = ApplyStoredScale(stored, argc, argv);
     QApplication app(argc, argv);
     // The game's texts are made with its window, so its language comes first.
     GameTranslators language(ChooseLanguage(stored.Language, QLocale::system().uiLanguages()));
     TForm1 form;
+    form.SetScaleInEffect(scale);
     form.show();
     // Neither shows in the first frame, and the icon's largest sizes cost more
     // than the table: the window manager takes the icon a moment later. A box

@@ -10,7 +10,7 @@ packages=(
   libsimpleini-dev libzip-dev libxcb1-dev libxcb-damage0-dev
   fonts-liberation fonts-dejavu-core
   xvfb clang libclang-rt-14-dev clang-format
-  desktop-file-utils appstream dpkg-dev groff-base
+  desktop-file-utils appstream dpkg-dev groff-base lintian
 )
 
 missing=()

@@ -99,7 +99,7 @@ QStringList Texts(const std::vector<int32_t>& numbers) {
 }
 
 std::vector<int32_t> TwelveEndingIn2800() {
-    return {5000, 4000, 3500, 3000, 2950, 2900, 2900, 2850, 2820, 2800, 2800, 2800};
+    return {3990, 3900, 3500, 3000, 2950, 2900, 2900, 2850, 2820, 2800, 2800, 2800};
 }
 
 }  // namespace
@@ -129,7 +129,7 @@ TEST_F(ChampionsTable, NewResultTakesItsPlaceAndTheNameIsWrittenOnEnter) {
     };
     std::vector<int32_t> twelve2801 = TwelveEndingIn2800();
     twelve2801[9] = 2801;
-    std::vector<int32_t> twelveBest = {5001, 5000, 4000, 3500, 3000, 2950,
+    std::vector<int32_t> twelveBest = {3991, 3990, 3900, 3500, 3000, 2950,
                                        2900, 2900, 2850, 2820, 2800, 2800};
     const Case cases[] = {
         {"first win, no file", std::nullopt, 2500, 0, {2500}},
@@ -141,7 +141,7 @@ TEST_F(ChampionsTable, NewResultTakesItsPlaceAndTheNameIsWrittenOnEnter) {
         {"a negative result keeps its sign", std::vector<int32_t>{100}, -250, 1, {100, -250}},
         {"full table, equal to the twelfth", TwelveEndingIn2800(), 2800, -1, TwelveEndingIn2800()},
         {"full table, one above the twelfth", TwelveEndingIn2800(), 2801, 9, twelve2801},
-        {"full table, a new best", TwelveEndingIn2800(), 5001, 0, twelveBest},
+        {"full table, a new best", TwelveEndingIn2800(), 3991, 0, twelveBest},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -237,30 +237,55 @@ TEST_F(ChampionsTable, ResetLeavesAnEmptyFileAndOneEmptyRow) {
 TEST_F(ChampionsTable, DamagedFilesAreShownAsFarAsTheyGoAndLeftAsTheyAre) {
     std::vector<uint8_t> halfRecord = tarlen::EncodeChampions({{"Ann", 2900, 1}});
     halfRecord.resize(48, 0xEE);
-    std::vector<uint8_t> longName = tarlen::EncodeChampions({{std::string(20, 'Z'), 10, 1}});
+    std::vector<uint8_t> longName =
+        tarlen::EncodeChampions({{std::string(20, 'Z'), 10, 1}, {"Bob", 5, 2}});
     longName[0] = 255;
     struct Case {
         const char* name;
         std::vector<uint8_t> bytes;
         QString shownName;
-        bool message;
+        const char* message;
     };
     const Case cases[] = {
-        {"length not a whole number of records", halfRecord, "Ann", true},
-        {"name length byte 255", longName, QString(20, 'Z'), false},
+        {"length not a whole number of records", halfRecord, "Ann", "Read beyond end of file"},
+        {"name length byte 255", longName, "Bob", "Файл испорчен"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         messages.clear();
         WriteBytes(c.bytes);
         View([&] { EXPECT_EQ(Column(1), QStringList{c.shownName}); });
-        ASSERT_EQ(messages.size(), c.message ? 1 : 0);
-        if (c.message) {
-            EXPECT_TRUE(messages[0].startsWith("Read beyond end of file"));
-        }
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].startsWith(c.message)) << messages[0].toStdString();
         EXPECT_EQ(FileBytes(), QByteArray(reinterpret_cast<const char*>(c.bytes.data()),
                                           qsizetype(c.bytes.size())));
     }
+}
+
+// A table shifted by a byte reads as rows of junk names and results in the
+// millions: none is shown, the first win takes its place, and the file goes
+// aside byte for byte.
+TEST_F(ChampionsTable, JunkRowsAreNeitherShownNorKept) {
+    WriteResults(TwelveEndingIn2800());
+    QByteArray shifted = FileBytes();
+    shifted.prepend('\x03');
+    shifted.chop(1);
+    WriteBytes(std::vector<uint8_t>(shifted.begin(), shifted.end()));
+    View([&] { EXPECT_EQ(Column(2), QStringList{""}); });
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("Файл испорчен")) << messages[0].toStdString();
+    messages.clear();
+    TakeResult(1500, [&] {
+        EXPECT_EQ(Column(2), QStringList{"1500"});
+        TypeName("Me", true);
+    });
+    std::vector<TChampion> expected = {{"Me", 1500, 1}};
+    EXPECT_EQ(FileRecords(), expected);
+    QFile kept(Path() + ".damaged");
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), shifted);
+    ASSERT_EQ(messages.size(), 2) << messages.join("; ").toStdString();
+    EXPECT_EQ(messages[1], tarlen::KeptAsideText("Файл таблицы чемпионов", Path() + ".damaged"));
 }
 
 TEST_F(ChampionsTable, AFolderThatCannotBeWrittenGivesMessagesNotACrash) {
@@ -297,7 +322,7 @@ TEST_F(ChampionsTable, ADamagedFileIsKeptAsideBeforeTheFirstResult) {
     std::vector<uint8_t> halfRecord = tarlen::EncodeChampions({{"Ann", 2900, 1}});
     halfRecord.resize(48, 0xEE);
     WriteBytes(halfRecord);
-    TakeResult(5000, [&] { TypeName("Me", true); });
+    TakeResult(3950, [&] { TypeName("Me", true); });
     ASSERT_EQ(messages.size(), 2) << messages.join("; ").toStdString();
     EXPECT_TRUE(messages[0].startsWith("Read beyond end of file"));
     EXPECT_EQ(messages[1].toStdString(),
@@ -306,7 +331,7 @@ TEST_F(ChampionsTable, ADamagedFileIsKeptAsideBeforeTheFirstResult) {
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray(reinterpret_cast<const char*>(halfRecord.data()),
                                          qsizetype(halfRecord.size())));
-    std::vector<TChampion> expected = {{"Me", 5000, 1}, {"Ann", 2900, 2}};
+    std::vector<TChampion> expected = {{"Me", 3950, 1}, {"Ann", 2900, 2}};
     EXPECT_EQ(FileRecords(), expected);
 
     messages.clear();

@@ -123,4 +123,13 @@ void Game::ClickStock() {
     ADD_FAILURE() << "no stock card to click";
 }
 
+std::string WholeSuit(char suit) {
+    std::string text;
+    for (const char* rank : {"K", "Q", "J", "T", "9", "8", "7", "6", "5", "4", "3", "2", "A"}) {
+        if (!text.empty()) text += ' ';
+        text += std::string(rank) + suit;
+    }
+    return text;
+}
+
 }  // namespace tarlen::test

@@ -86,6 +86,7 @@ public:
     void ShowChampions(int32_t result) override;
     uint32_t NewDealNumber() override { return dealNumber; }
     void GameChanged(GameEvent event) override { events.push_back(event); }
+    void SayNotThere(int column) override { notThere.push_back(column); }
 
     RecordedCard& Card(int number) { return *cards_.at(static_cast<size_t>(number - 1)); }
     const RecordedCard& Card(int number) const {
@@ -95,12 +96,16 @@ public:
     std::vector<std::string> calls;
     uint32_t dealNumber = 0;  // what the window offers for the next new deal
     std::vector<GameEvent> events;
+    std::vector<int> notThere;  // columns named for a held run that cannot go there
 
 private:
     int64_t front_ = 0;
     bool freed_ = false;
     std::vector<std::unique_ptr<RecordedCard>> cards_;
 };
+
+// A complete suit from King down to Ace in the table notation: "KS QS ... AS".
+std::string WholeSuit(char suit);
 
 // Everything the player can see of one card.
 struct CardView {

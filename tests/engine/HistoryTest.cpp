@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "EngineFixture.h"
+#include "RandomGame.h"
+#include "SaveGame.h"
 
 using namespace tarlen;
 using namespace tarlen::test;
@@ -146,4 +150,42 @@ TEST(History, ARecordThatDoesNotFitIsNeverCarriedOut) {
     EXPECT_EQ(game.View(), before);
     EXPECT_EQ(game.engine.MoveCount(), 0);
     EXPECT_TRUE(game.engine.History().empty());
+}
+
+// The rest of a long replay at once: the table, every card as seen, the
+// counters and the commands stand as after redoing each move in turn, and a
+// winning last move still ends the game.
+TEST(History, RedoingAllAtOnceLeavesWhatRedoingOneByOneLeaves) {
+    const std::optional<SavedGame> saved = [] {
+        const std::vector<uint8_t> bytes = RandomSavedGame(700, 3, 9);
+        return ReadSavedGame(bytes);
+    }();
+    ASSERT_TRUE(saved);
+    ASSERT_GT(saved->Moves.size(), 600u);
+    Game oneByOne, atOnce;
+    for (Game* game : {&oneByOne, &atOnce}) ASSERT_TRUE(game->engine.LoadGame(*saved));
+    for (int i = 0; i < 100; ++i) atOnce.engine.RedoMov();  // the replay had begun
+    ReplaySavedGame(oneByOne.engine);
+    atOnce.engine.RedoAllAtOnce();
+    EXPECT_EQ(atOnce.View(), oneByOne.View()) << Diff(atOnce.View(), oneByOne.View());
+    EXPECT_EQ(atOnce.engine.History(), oneByOne.engine.History());
+    EXPECT_TRUE(atOnce.engine.RedoList().empty());
+    EXPECT_EQ(atOnce.engine.SuitRun(), oneByOne.engine.SuitRun());
+    EXPECT_EQ(atOnce.window.shownMoves, oneByOne.window.shownMoves);
+    EXPECT_EQ(atOnce.window.shownUndos, oneByOne.window.shownUndos);
+    for (Command command : {Command::Undo, Command::Redo})
+        EXPECT_EQ(atOnce.window.IsEnabled(command), oneByOne.window.IsEnabled(command));
+
+    // Eight suits put out, all undone, then redone at once: the game is won.
+    Game won;
+    won.Prepare({WholeSuit('S'), WholeSuit('C'), WholeSuit('D'), WholeSuit('H'), WholeSuit('S'),
+                 WholeSuit('C'), WholeSuit('D'), WholeSuit('H')});
+    for (int column = 1; column <= 8; ++column) ASSERT_TRUE(won.Play(column, 0, 10 + column));
+    for (int column = 1; column <= 8; ++column) won.engine.UndoMov();
+    won.window.calls.clear();
+    won.engine.RedoAllAtOnce();
+    EXPECT_TRUE(won.engine.CheckGame());
+    EXPECT_EQ(won.window.calls, (std::vector<std::string>{
+                                    "ProcessEvents", "ShowWin",
+                                    "ShowChampions " + std::to_string(3000 - 8 - 5 * 8 + 1000)}));
 }

@@ -131,6 +131,15 @@ TEST(Keyboard, AHeldRunIsOfferedOnlyLegalPlaces) {
                     const int pile = game.engine.Drag()
                                          .Targets[static_cast<size_t>(game.engine.Cursor().Target)]
                                          .Pile;
+                    // A digit takes the run to its column, or the player is told it cannot.
+                    if (k < 10 && pile != k + 1) {
+                        ASSERT_FALSE(game.window.notThere.empty());
+                        EXPECT_EQ(game.window.notThere.back(), k + 1);
+                        game.window.notThere.clear();
+                    }
+                    if (k < 10) {
+                        EXPECT_TRUE(game.window.notThere.empty());
+                    }
                     const int type = pile > kLastColumn ? kSuitRemoval : kColumnMove;
                     const int count = static_cast<int>(game.engine.Piles()[c].size()) - index;
                     EXPECT_TRUE(game.engine.CanCarryOut(

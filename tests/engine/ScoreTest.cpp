@@ -13,19 +13,10 @@ namespace {
 
 const char* const kHeartsToTwo = "KH QH JH TH 9H 8H 7H 6H 5H 4H 3H 2H";
 
-std::string Suit(char suit) {
-    std::string text;
-    for (const char* rank : {"K", "Q", "J", "T", "9", "8", "7", "6", "5", "4", "3", "2", "A"}) {
-        if (!text.empty()) text += ' ';
-        text += std::string(rank) + suit;
-    }
-    return text;
-}
-
 // Seven suits ready in columns 1..7, the eighth split over columns 8 and 9.
 void PrepareAlmostWon(Game& game) {
-    game.Prepare({Suit('S'), Suit('C'), Suit('D'), Suit('H'), Suit('S'), Suit('C'), Suit('D'),
-                  kHeartsToTwo, "AH"});
+    game.Prepare({WholeSuit('S'), WholeSuit('C'), WholeSuit('D'), WholeSuit('H'), WholeSuit('S'),
+                  WholeSuit('C'), WholeSuit('D'), kHeartsToTwo, "AH"});
 }
 
 void RemoveSuit(Game& game, int column) {

@@ -1,6 +1,7 @@
 // The champions file codec, the Windows-1251 table and the table's sort.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ std::vector<uint8_t> Bytes(std::initializer_list<int> values) {
 std::vector<uint8_t> Record(int nameLength, const std::string& name, int32_t result, int place) {
     std::vector<uint8_t> record = EncodeChampions({{name, result, static_cast<uint8_t>(place)}});
     record[0] = static_cast<uint8_t>(nameLength);
+    // The name's bytes as they are, control characters too, which the game
+    // itself never writes.
+    std::copy_n(name.begin(), std::min<std::size_t>(name.size(), kChampionNameSize),
+                record.begin() + 1);
     return record;
 }
 
@@ -74,7 +79,7 @@ TEST(ChampionsFile, DamagedFilesAreReadWithoutHarm) {
         {"empty file", {}, 0, false, ""},
         {"shorter than a record", std::vector<uint8_t>(31, 0xFF), 0, true, ""},
         {"half a record after a whole one", oneAndAHalf, 1, true, "Ann"},
-        {"length byte 255 counts as 20", lengthByte255, 1, false, std::string(20, 'z')},
+        {"length byte 255, which no game writes", lengthByte255, 0, false, ""},
         {"more than twelve records", thirteen, 12, false, "a"},
     };
     for (const Case& c : cases) {
@@ -86,6 +91,49 @@ TEST(ChampionsFile, DamagedFilesAreReadWithoutHarm) {
             EXPECT_EQ(read.Champions[0].Name, c.firstName);
         }
     }
+}
+
+// Rows no game could have written are left out, whatever else the file holds;
+// the rows at the very edges of what a game can write are kept.
+TEST(ChampionsFile, RowsNoGameCouldHaveWrittenAreLeftOut) {
+    const struct {
+        const char* name;
+        std::vector<uint8_t> row;
+        bool sound;
+    } cases[] = {
+        {"the best result a game can have", Record(3, "Ann", kHighestResult, 1), true},
+        {"the lowest result taken", Record(3, "Ann", kLowestResult, 1), true},
+        {"a Russian name of twenty letters", Record(20, std::string(20, '\xC0'), 2500, 1), true},
+        {"a result above any game's", Record(3, "Ann", kHighestResult + 1, 1), false},
+        {"a result in the millions", Record(3, "Ann", 742400, 1), false},
+        {"a result in the negative billions", Record(3, "Ann", -1056964608, 1), false},
+        {"a tab in the name", Record(3, "A\tn", 2500, 1), false},
+        {"a zero byte in the name", Record(3, std::string("A\0n", 3), 2500, 1), false},
+        {"a name of 21 bytes", Record(21, std::string(20, 'z'), 2500, 1), false},
+    };
+    const std::vector<uint8_t> good = Record(3, "Bob", 2000, 2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> bytes = c.row;
+        bytes.insert(bytes.end(), good.begin(), good.end());
+        const ChampionsRead read = DecodeChampions(bytes.data(), bytes.size());
+        EXPECT_EQ(read.Unwritable, c.sound ? 0u : 1u);
+        ASSERT_EQ(read.Champions.size(), c.sound ? 2u : 1u);
+        EXPECT_EQ(read.Champions.back().Name, "Bob");
+    }
+}
+
+// The game writes only what it would read back: control characters a name
+// may have picked up are blanks, and a result out of reach is no champion.
+TEST(ChampionsFile, TheGameWritesNoRowItWouldRefuse) {
+    const std::vector<uint8_t> bytes = EncodeChampions({{"A\tb\x7F", 10, 1}});
+    const ChampionsRead read = DecodeChampions(bytes.data(), bytes.size());
+    ASSERT_EQ(read.Champions.size(), 1u);
+    EXPECT_EQ(read.Champions[0].Name, "A b ");
+    std::vector<TChampion> table;
+    EXPECT_EQ(InsertChampion(table, {"x", kHighestResult + 1, 0}), -1);
+    EXPECT_EQ(InsertChampion(table, {"x", kLowestResult - 1, 0}), -1);
+    EXPECT_TRUE(table.empty());
 }
 
 TEST(Cp1251, ConvertsNamesBothWays) {

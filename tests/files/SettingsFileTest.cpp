@@ -60,6 +60,17 @@ TEST(SettingsFile, OddValuesAreTruncatedOrTakeTheDefault) {
     EXPECT_EQ(s.State & 0xFF, 2);
 }
 
+// Five backs, 0..4: any other stored value would show no back at all, so it
+// reads as the default, like any other bad setting.
+TEST(SettingsFile, ABackOutsideTheFiveReadsAsTheDefault) {
+    QTemporaryDir dir;
+    for (auto [stored, read] :
+         {std::pair{"0", 0}, {"4", 4}, {"5", 1}, {"255", 1}, {"-1", 1}, {"260", 4}, {"261", 1}}) {
+        const QString path = WriteText(dir, QByteArray("[Settings]\nBGround=") + stored + "\n");
+        EXPECT_EQ(SettingsFile(path).Read().BGround, read) << stored;
+    }
+}
+
 TEST(SettingsFile, WritesInOrderAndKeepsUnknownKeys) {
     QTemporaryDir dir;
     const QString path = WriteText(dir, "[Settings]\nMine=keep me\nBGround=3\n[Extra]\nX=1\n");
@@ -182,5 +193,40 @@ TEST(SettingsFile, OversizedFileIsReadAsMissing) {
         const QString path = WriteText(dir, head + QByteArray(size - head.size(), 'x'));
         EXPECT_EQ(SettingsFile(path).Read().BGround, size > SettingsFile::kMaxFileBytes ? 1 : 3)
             << size;
+    }
+}
+
+// A text is settings when each line is blank, a comment, a section or
+// key=value; one other line makes it some other file, whose keys are not
+// taken and which is never written over.
+TEST(SettingsFile, OnlyTextOfSettingsLinesIsSettings) {
+    QTemporaryDir dir;
+    const struct {
+        const char* text;
+        bool settings;
+    } cases[] = {
+        {"", true},
+        {"\xEF\xBB\xBF[Settings]\r\nBGround=3\r\n", true},
+        {"; a note\n# another\n\n  [Settings]  \n  BGround = 3 \n", true},
+        {"[Empty]\n[Settings]\nBGround=3\n", true},
+        {"[Settings]\nBGround=3\nroot:x:0:0:root:/root:/bin/bash\n", false},
+        {"root:x:0:0:root:/root:/bin/bash\ndaemon:x:1:1::/usr/sbin:/bin/sh\n", false},
+        {"[Settings]\nBGround=3\n=4\n", false},
+        {"[Settings\nBGround=3\n", false},
+        {"Dear diary,\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString path = WriteText(dir, c.text);
+        const SettingsRead read = SettingsFile(path).Load();
+        EXPECT_EQ(read.Damaged, !c.settings);
+        EXPECT_EQ(read.Settings.BGround, c.settings && QByteArray(c.text).contains("3") ? 3 : 1);
+        if (c.settings) continue;
+        // Written over, it would lose its lines: it goes aside, whole.
+        const SettingsWritten written = SettingsFile(path).Write(TSettings{}, true);
+        EXPECT_EQ(written.Error, "");
+        EXPECT_EQ(ReadText(written.KeptAside), c.text);
+        EXPECT_FALSE(SettingsFile(path).Load().Damaged);
+        QFile::remove(written.KeptAside);
     }
 }

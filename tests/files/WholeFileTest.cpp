@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -152,7 +153,8 @@ TEST(WholeFile, ADamagedSettingsFileIsKeptAsideAsItWas) {
     }
 }
 
-// One byte lost at the front: the rows read are shown with the message, and
+// One byte lost at the front: what is left of the rows is no game's (names of
+// junk, results in the millions), so nothing is shown but the message, and
 // the file goes aside whole before the next result is written.
 TEST(WholeFile, AShiftedChampionsFileIsKeptAsideBeforeTheFirstWrite) {
     QTemporaryDir dir;
@@ -162,21 +164,64 @@ TEST(WholeFile, AShiftedChampionsFileIsKeptAsideBeforeTheFirstWrite) {
 
     const tarlen::ChampionsLoad load = tarlen::LoadChampions(path);
     EXPECT_EQ(load.Error, "Read beyond end of file");
-    EXPECT_EQ(load.Champions.size(), 2u);
+    EXPECT_EQ(load.Champions.size(), 0u);
     EXPECT_TRUE(load.Damaged);
     EXPECT_EQ(ReadAll(path), shifted) << "reading changes nothing";
 
     const tarlen::ChampionsSave save =
-        tarlen::UpdateChampions(path, [](auto& table) { AddResult(table, 5000); });
+        tarlen::UpdateChampions(path, [](auto& table) { AddResult(table, 1950); });
     EXPECT_EQ(save.Error, "");
     EXPECT_EQ(save.KeptAside, path + ".damaged");
     EXPECT_EQ(ReadAll(path + ".damaged"), shifted);
     EXPECT_EQ(ReadAll(path), ChampionsBytes(save.Champions));
-    ASSERT_EQ(save.Champions.size(), 3u) << "the two rows shown and the new one";
-    const auto added = std::find_if(save.Champions.begin(), save.Champions.end(),
-                                    [](const TChampion& c) { return c.Result == 5000; });
-    ASSERT_NE(added, save.Champions.end());
-    EXPECT_EQ(added->Name, "new");
+    EXPECT_EQ(save.Champions, (std::vector<TChampion>{{"new", 1950, 1}}));
+}
+
+// With no byte free the lock beside the table cannot be made: the player is
+// told the platform's reason, not that another copy is writing, and the
+// table is what the file still holds.
+TEST(WholeFile, AFullDiskAtTheLockSaysWhy) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tarlen.re");
+    ASSERT_NO_FATAL_FAILURE(WriteAll(path, ChampionsBytes(kThree)));
+    tarlen::ChampionsSave save;
+    {
+        const FileSizeLimit fullDisk(0);
+        save = tarlen::UpdateChampions(path, [](auto& table) { AddResult(table, 3000); });
+    }
+    EXPECT_EQ(save.Error, qt_error_string(EFBIG));
+    EXPECT_EQ(save.Champions, kThree);
+    EXPECT_EQ(ReadAll(path), ChampionsBytes(kThree));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"tarlen.re"});
+}
+
+// A write cut short between the temporary copy and its renaming leaves the
+// copy beside the file; the next start removes it, and nothing else.
+TEST(WholeFile, LeftoverTemporaryCopiesAreRemoved) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tarlen.ini");
+    const auto make = [&dir](const QString& name, int ageSeconds) {
+        const QString file = dir.filePath(name);
+        WriteAll(file, "x");
+        QFile touched(file);
+        touched.open(QIODevice::ReadWrite);
+        touched.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
+                            QFileDevice::FileModificationTime);
+    };
+    make("tarlen.ini", 3600);
+    make("tarlen.ini.aB3xYz", 3600);  // a kill long ago
+    make("tarlen.ini.Qwerty", 5);     // another copy of the game writing now
+    make("tarlen.ini.damaged", 3600);
+    make("tarlen.ini.toolong", 3600);
+    make("tarlen.re.aB3xYz", 3600);
+    make("elsewhere", 3600);
+    QFile::link(dir.filePath("elsewhere"), dir.filePath("tarlen.ini.LINKED"));
+    tarlen::RemoveLeftoverCopies(path);
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::System);
+    left.sort();
+    EXPECT_EQ(left,
+              QStringList({"elsewhere", "tarlen.ini", "tarlen.ini.LINKED", "tarlen.ini.Qwerty",
+                           "tarlen.ini.damaged", "tarlen.ini.toolong", "tarlen.re.aB3xYz"}));
 }
 
 // Two copies of the game taking results at the same time lose none.

@@ -6,13 +6,16 @@
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
+#include <map>
 #include <random>
+#include <set>
 
 #include "Card.h"
 #include "PaintedPanel.h"
 #include "PicturePanel.h"
 #include "PlayTable.h"
 #include "SpokenNames.h"
+#include "TableAccessible.h"
 #include "TableText.h"
 
 using tarlen::test::PrepareTable;
@@ -109,11 +112,31 @@ TEST(KeyboardPlay, TheMarkShowsAfterAKeyAndHidesAtAMouseAction) {
     EXPECT_TRUE(t.form->Panel1->isVisible());
     EXPECT_EQ(t.form->Panel1->height(), 110);
     EXPECT_FALSE(t.At(1, 1)->isVisible());
+    // Every other place the run may go is framed faintly; the mark frames the chosen one.
+    const auto places = [&] {
+        std::set<int> framed;
+        for (QWidget* place : t.form->findChildren<QWidget*>("KeyPlace"))
+            if (place->isVisible())
+                for (int i = 0; i < static_cast<int>(t.e().Drag().Targets.size()); ++i)
+                    if (place->geometry() == t.Mark()->geometry().translated(
+                                                 t.e().TargetRect(i).x - t.e().CursorRect().x,
+                                                 t.e().TargetRect(i).y - t.e().CursorRect().y))
+                        framed.insert(i);
+        return framed;
+    };
+    ASSERT_EQ(t.e().Drag().Targets.size(), 9u);  // the ten and eight empty columns
+    std::set<int> others = {1, 2, 3, 4, 5, 6, 7, 8};
+    EXPECT_EQ(places(), others);
+    t.Key(Qt::Key_Right);
+    others = {0, 2, 3, 4, 5, 6, 7, 8};
+    EXPECT_EQ(places(), others);
+    t.Key(Qt::Key_Left);
     // Pressing a card ends keyboard play: the run is back before the mouse acts.
     QTest::mousePress(t.form->windowHandle(), Qt::LeftButton, {},
                       t.InWindow(t.At(2, 1)->pos() + QPoint(10, 10)));
     EXPECT_FALSE(t.Mark()->isVisible());
     EXPECT_FALSE(t.e().Cursor().Lifted);
+    EXPECT_TRUE(places().empty());
     EXPECT_TRUE(t.At(1, 1)->isVisible());
     QTest::mouseRelease(t.form->windowHandle(), Qt::LeftButton, {},
                         t.InWindow(t.At(2, 1)->pos() + QPoint(10, 10)));
@@ -128,6 +151,9 @@ TEST(KeyboardPlay, EscapeAndTheOldKeysKeepTheirWork) {
     t.Key(Qt::Key_Up);
     t.Key(Qt::Key_Return);
     t.Key(Qt::Key_Right);
+    t.Key(Qt::Key_3);  // the seven cannot take the nine: said, and the run stays held
+    EXPECT_EQ(t.Comment(), "В столбец 3 это не положишь");
+    EXPECT_TRUE(t.e().Cursor().Lifted);
     t.Key(Qt::Key_Escape);
     EXPECT_EQ(t.e().Piles(), piles);
     EXPECT_EQ(t.e().MoveCount(), 0);
@@ -161,7 +187,7 @@ TEST(KeyboardPlay, ScreenReadersHearCardsPilesAndTheCommentary) {
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->text(QAccessible::Name), "стол");
     EXPECT_EQ(table->child(0)->text(QAccessible::Name), "колода: 4 раздачи");
-    EXPECT_EQ(table->child(2)->text(QAccessible::Name), "пустая колонка 2");
+    EXPECT_EQ(table->child(2)->text(QAccessible::Name), "пустой столбец 2");
     EXPECT_EQ(table->indexOfChild(table->child(5)), 5);
     EXPECT_EQ(table->child(5)->parent(), table);
     EXPECT_EQ(table->focusChild(), nullptr);  // no mark yet
@@ -170,7 +196,7 @@ TEST(KeyboardPlay, ScreenReadersHearCardsPilesAndTheCommentary) {
     // events; the focus child they point at is what tools read.
     t.Key(Qt::Key_3);
     ASSERT_NE(table->focusChild(), nullptr);
-    EXPECT_EQ(table->focusChild()->text(QAccessible::Name), "колонка 3");
+    EXPECT_EQ(table->focusChild()->text(QAccessible::Name), "столбец 3");
     t.Key(Qt::Key_1);
     ASSERT_NE(table->focusChild(), nullptr);
     EXPECT_EQ(table->focusChild()->text(QAccessible::Description),
@@ -178,9 +204,76 @@ TEST(KeyboardPlay, ScreenReadersHearCardsPilesAndTheCommentary) {
 
     t.Key(Qt::Key_Return);  // the eight may go to any empty column, the first offered
     ASSERT_TRUE(t.e().Cursor().Lifted);
-    EXPECT_EQ(table->focusChild()->text(QAccessible::Name), "пустая колонка 2");
+    EXPECT_EQ(table->focusChild()->text(QAccessible::Name), "пустой столбец 2");
     QAccessibleInterface* words = QAccessible::queryAccessibleInterface(t.form->Label2);
     EXPECT_EQ(words->role(), QAccessible::StatusBar);
     EXPECT_FALSE(words->text(QAccessible::Name).isEmpty());
     EXPECT_EQ(words->text(QAccessible::Name), t.form->Label2->text());
+}
+
+// A screen reader keeps what it was told of each pile and reads that when the
+// focus comes: every change must be told, after it happened and before the
+// focus moves there. The listener plays such a reader.
+TEST(KeyboardPlay, ScreenReadersAreToldOfEachChangeBeforeTheFocus) {
+    KeyTable t;
+    PrepareTable(t.e(), {"[9H] 2C", "3S", "KD"}, 40);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(t.form->Panel3);
+    ASSERT_NE(table, nullptr);
+    const auto live = [&](int pile, QAccessible::Text kind) {
+        return table->child(pile)->text(kind);
+    };
+    // What the reader has: the tree as it first read it, then what events say.
+    std::map<std::pair<int, QAccessible::Text>, QString> known;
+    for (int pile = 0; pile < tarlen::kPileCount; ++pile)
+        for (QAccessible::Text kind : {QAccessible::Name, QAccessible::Description})
+            known[{pile, kind}] = live(pile, kind);
+    QStringList heard;  // the names told, in order
+    QStringList problems;
+    int lastFocusGain = -1;
+    SetTableEventListener([&](QAccessibleEvent& event) {
+        const int pile = table->indexOfChild(event.accessibleInterface());
+        switch (event.type()) {
+            case QAccessible::NameChanged:
+                known[{pile, QAccessible::Name}] = live(pile, QAccessible::Name);
+                heard << known[{pile, QAccessible::Name}];
+                break;
+            case QAccessible::DescriptionChanged:
+                known[{pile, QAccessible::Description}] = live(pile, QAccessible::Description);
+                break;
+            case QAccessible::StateChanged:
+                if (table->focusChild() == table->child(pile)) lastFocusGain = pile;
+                break;
+            case QAccessible::Focus:
+                for (QAccessible::Text kind : {QAccessible::Name, QAccessible::Description})
+                    if (known[{pile, kind}] != live(pile, kind))
+                        problems << "focus came to " + known[{pile, kind}] + " before its change";
+                if (lastFocusGain != pile) problems << "focus without its state";
+                break;
+            default:
+                break;
+        }
+    });
+    const auto everythingTold = [&](const char* after) {
+        for (int pile = 0; pile < tarlen::kPileCount; ++pile)
+            for (QAccessible::Text kind : {QAccessible::Name, QAccessible::Description})
+                EXPECT_EQ(known[(std::pair{pile, kind})], live(pile, kind)) << after << " " << pile;
+    };
+
+    t.PlayByKeys(1, 1, 2);  // the two of clubs onto the three of spades; the nine turns up
+    everythingTold("a run put down by keys");
+    EXPECT_EQ(live(2, QAccessible::Description), "открыты: тройка пик, двойка треф");
+    t.PlayByKeys(3, 0, 5);  // the king to an empty column
+    everythingTold("a column emptied");
+    EXPECT_TRUE(heard.contains("пустой столбец 3")) << heard.join(", ").toStdString();
+    t.DealByKeys();
+    everythingTold("a row dealt by keys");
+    EXPECT_TRUE(heard.contains("колода: 3 раздачи")) << heard.join(", ").toStdString();
+    heard.clear();
+    t.ClickStock();
+    everythingTold("a row dealt by the mouse");
+    EXPECT_TRUE(heard.contains("колода: 2 раздачи")) << heard.join(", ").toStdString();
+    QTest::keyClick(t.form.get(), Qt::Key_U);
+    everythingTold("an undo");
+    SetTableEventListener({});
+    EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
 }

@@ -144,10 +144,12 @@ TEST(Language, InEnglishNothingCyrillicIsLeftToSeeOrHear) {
     // The commentary's every wording, and the hints.
     for (int code = 0; code <= tarlen::kSpeechDealt; ++code)
         for (int r : {0, 21, 41, 61, 81}) texts << SpeechText(code, r).value_or(QString());
-    texts << THint::ThinkingWords() << THint::Words({}) << THint::Words({HintMove::Kind::Deal})
-          << THint::Words({HintMove::Kind::Run, 3, 10, 1}, CardSign(26), CardSign(32))
-          << THint::Words({HintMove::Kind::Run, 3, 4, 12}, CardSign(44))
-          << THint::Words({HintMove::Kind::Suit, 7, 0, 13}, SuitsName(4));
+    const tarlen::TPiles& piles = f.engine().Piles();
+    const QString ontoACard = THint::Words({HintMove::Kind::Run, 1, 2, 1}, piles);
+    const QString intoAnEmptyColumn = THint::Words({HintMove::Kind::Run, 1, 3, 2}, piles);
+    texts << THint::ThinkingWords() << THint::Words({}, piles)
+          << THint::Words({HintMove::Kind::Deal}, piles) << ontoACard << intoAnEmptyColumn
+          << THint::Words({HintMove::Kind::Suit, 1, 0, 13}, piles);
     // The messages.
     form.ScaleClick(200);
     form.LanguageClick(kLanguageRussian);
@@ -171,8 +173,9 @@ TEST(Language, InEnglishNothingCyrillicIsLeftToSeeOrHear) {
     EXPECT_TRUE(HelpPage().endsWith("tarlen_en.html")) << HelpPage().toStdString();
     // A few that a player would write this way.
     EXPECT_EQ(SpokenCard(41), "queen of spades");
-    EXPECT_EQ(THint::Words({HintMove::Kind::Run, 3, 10, 1}, CardSign(26), CardSign(32)),
-              "Hint: move the 8♣ onto the 9♥");
+    EXPECT_EQ(ontoACard.toStdString(), "Hint: put the seven of spades on the queen of diamonds");
+    EXPECT_EQ(intoAnEmptyColumn.toStdString(),
+              "Hint: put the eight of spades into the empty column 3 (2 cards)");
     EXPECT_EQ(form.findChild<QLabel*>("StatusPanel0")->text(), "Moves:0");
     EXPECT_TRUE(form.findChild<QLabel*>("StatusPanel2")->text().startsWith("Game #"));
     EXPECT_EQ(form.findChild<QAction*>("N8")->text(), "New game");

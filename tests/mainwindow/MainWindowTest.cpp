@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QColorDialog>
+#include <QDateTime>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QMenu>
@@ -90,8 +93,8 @@ TEST(MainWindow, MenuEntriesHaveTheirTextsShortcutsAndStates) {
         {"Ld", "Загрузить", QKeySequence(Qt::CTRL | Qt::Key_L), true},
         {"N2", "Таблица чемпионов", QKeySequence(Qt::Key_F4), true},
         {"N10", "Выход", QKeySequence(Qt::Key_F10), true},
-        {"Undo1", "Undo\tU", QKeySequence(), false},
-        {"Redo1", "Redo\tR", QKeySequence(), false},
+        {"Undo1", "Undo", QKeySequence(Qt::Key_U), false},
+        {"Redo1", "Redo", QKeySequence(Qt::Key_R), false},
         {"Cardsaver2", "Card saver", QKeySequence(Qt::Key_F12), true},
         {"N3", "Настройки...", QKeySequence(Qt::Key_F5), true},
         {"F5", "Фон    5", QKeySequence(), true},
@@ -117,12 +120,16 @@ TEST(MainWindow, MenuEntriesHaveTheirTextsShortcutsAndStates) {
         const char* button;
         const char* command;
         const char* hint;
+        const char* name;
         bool enabled;
     } buttons[] = {
-        {"TB0", "N8", "New game", true},         {"TB1", "N18", "Restart game", false},
-        {"TB5", "Sv", "Save game", false},       {"TB6", "Ld", "Load game", true},
-        {"TB2", "Undo1", "Undo (U)", false},     {"TB3", "Redo1", "Redo (R)", false},
-        {"TB7", "Hint1", "Подсказка (H)", true},
+        {"TB0", "N8", "New game", "New game", true},
+        {"TB1", "N18", "Restart game", "Restart game", false},
+        {"TB5", "Sv", "Save game", "Save game", false},
+        {"TB6", "Ld", "Load game", "Load game", true},
+        {"TB2", "Undo1", "Undo (U)", "Undo", false},
+        {"TB3", "Redo1", "Redo (R)", "Redo", false},
+        {"TB7", "Hint1", "Подсказка (H)", "Подсказка", true},
     };
     for (const auto& b : buttons) {
         SCOPED_TRACE(b.button);
@@ -130,13 +137,24 @@ TEST(MainWindow, MenuEntriesHaveTheirTextsShortcutsAndStates) {
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->defaultAction(), f.form->findChild<QAction*>(b.command));
         EXPECT_EQ(button->toolTip().toStdString(), b.hint);
-        EXPECT_EQ(button->text().toStdString(), b.hint);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), b.name);
         EXPECT_EQ(button->isEnabled(), b.enabled);
         EXPECT_FALSE(button->defaultAction()->isIconVisibleInMenu());
     }
     QStringList titles;
     for (QAction* a : f.form->menuBar()->actions()) titles << a->text();
     EXPECT_EQ(titles, QStringList({"Файл", "Игра", "Параметры", "Справка", "Выход !!!"}));
+    // Screen readers hear each entry's name and, apart, its key.
+    QAccessibleInterface* game =
+        QAccessible::queryAccessibleInterface(f.form->findChild<QMenu*>("GGm"));
+    ASSERT_NE(game, nullptr);
+    QStringList entries;
+    for (int i = 0; i < game->childCount(); ++i)
+        if (QAccessibleInterface* entry = game->child(i); !entry->text(QAccessible::Name).isEmpty())
+            entries << entry->text(QAccessible::Name) + " / " +
+                           entry->text(QAccessible::Accelerator);
+    EXPECT_EQ(entries, QStringList({"Undo / U", "Redo / R", "Подсказка / H",
+                                    "Можно ли выиграть? / ", "Card saver / F12"}));
 }
 
 TEST(MainWindow, NewGameDealsOntoTheLayout) {
@@ -280,6 +298,58 @@ TEST(MainWindow, ADamagedSettingsFileIsKeptAsideAndThePlayerToldOnce) {
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), damaged);
     EXPECT_FALSE(SettingsFile(f.IniPath()).Load().Damaged);
+}
+
+// People keep their settings in linked folders: a link to a settings file is
+// read and written through. A link to some other text is no settings file: the
+// link goes aside, the text it points to stays as it was.
+TEST(MainWindow, ALinkedSettingsFileIsUsedUnlessItIsSomeOtherText) {
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath("kept.ini");
+    for (const QByteArray& text : {QByteArray("[Settings]\nBGround=3\nMine=keep me\n"),
+                                   QByteArray("root:x:0:0:root:/root:/bin/bash\n"
+                                              "daemon:x:1:1:daemon:/usr/sbin:/bin/sh\n")}) {
+        SCOPED_TRACE(text.toStdString());
+        const bool settings = text.startsWith("[Settings]");
+        QFile::remove(target);
+        ASSERT_TRUE(tarlen::WriteWholeFile(target, text).isEmpty());
+        WindowFixture f({}, [&](WindowFixture& g) { QFile::link(target, g.IniPath()); });
+        EXPECT_EQ(f.form->Settings().BGround, settings ? 3 : 1);
+        f.form->close();
+        QFile after(target);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        if (settings) {
+            EXPECT_EQ(f.messages, QStringList());
+            EXPECT_TRUE(QFileInfo(f.IniPath()).isSymLink()) << "still the player's link";
+            const QByteArray written = after.readAll();
+            EXPECT_TRUE(written.contains("Mine=keep me\n")) << written.toStdString();
+            EXPECT_TRUE(written.contains("Rules=367\n")) << written.toStdString();
+            continue;
+        }
+        EXPECT_EQ(after.readAll(), text) << "the linked text untouched";
+        EXPECT_EQ(f.messages,
+                  QStringList{tarlen::KeptAsideText("Файл настроек", f.IniPath() + ".damaged")});
+        EXPECT_EQ(QFileInfo(f.IniPath() + ".damaged").symLinkTarget(), target);
+        EXPECT_FALSE(QFileInfo(f.IniPath()).isSymLink());
+        EXPECT_FALSE(SettingsFile(f.IniPath()).Load().Damaged) << "a fresh file";
+    }
+}
+
+// A kill between writing a file's temporary copy and putting it in place
+// leaves the copy beside the file: the next start takes it away.
+TEST(MainWindow, LeftoverCopiesOfThePlayersFilesGoAtStart) {
+    const QStringList names = {"tarlen.ini.aB3xYz", "tarlen.stat.Qw3rty", "tarlen-kept.SOL.zzzzzz",
+                               "tarlen1.re.AbCdEf"};
+    WindowFixture f({}, [&](WindowFixture& g) {
+        for (const QString& name : names) {
+            QFile copy(g.dir.filePath(name));
+            ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+            copy.setFileTime(QDateTime::currentDateTime().addDays(-1),
+                             QFileDevice::FileModificationTime);
+        }
+    });
+    for (const QString& name : names)
+        EXPECT_FALSE(QFile::exists(f.dir.filePath(name))) << name.toStdString();
 }
 
 TEST(MainWindow, QtsOwnDialogsSpeakRussian) {

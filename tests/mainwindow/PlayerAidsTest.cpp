@@ -11,6 +11,7 @@
 
 #include "Card.h"
 #include "EngineLink.h"
+#include "Headless.h"
 #include "HintPlayer.h"
 #include "PictureLibrary.h"
 #include "Solver.h"
@@ -41,8 +42,9 @@ struct Aids : WindowFixture {
         QTest::mouseMove(form->windowHandle(), at + QPoint(5, 5));
         QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, at + QPoint(5, 5));
     }
-    void Choose(uint32_t number) {
-        form->SetNumberHook([number] { return std::optional<uint32_t>(number); });
+    void Choose(uint32_t number) { Type(QString::number(number)); }
+    void Type(const QString& text) {
+        form->SetNumberHook([text] { return std::optional<QString>(text); });
         form->ChooseGame1->trigger();
     }
     void FinishHint() {
@@ -80,7 +82,7 @@ TEST(Hint, ShowsTheMoveOnTheTableAndInWordsAndChangesNothing) {
     t.FinishHint();
 
     ASSERT_TRUE(t.form->Hint().Shown());
-    EXPECT_EQ(t.Comment(), "Совет: переложи 2 карты из 1-й стопки в 2-ю");
+    EXPECT_EQ(t.Comment(), "Совет: положи девятку червей на десятку пик (2 карты)");
     const auto& frames = t.form->Hint().Frames();
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(frames[0],
@@ -89,6 +91,19 @@ TEST(Hint, ShowsTheMoveOnTheTableAndInWordsAndChangesNothing) {
     EXPECT_EQ(t.e().Piles(), piles);
     EXPECT_EQ(std::make_pair(t.e().MoveCount(), t.e().UndoCount()), counts);
     EXPECT_TRUE(t.e().History().empty());
+    // Its frames have a colour of their own, not the keyboard mark's yellow.
+    QWidget* marks = t.form->findChild<QWidget*>("HintMarks");
+    ASSERT_NE(marks, nullptr);
+    const QImage drawn = marks->grab().toImage();
+    int own = 0, yellow = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor c = drawn.pixelColor(x, y);
+            own += c == THintMarks::Colour();
+            yellow += c.red() > 200 && c.green() > 180 && c.blue() < 80;
+        }
+    EXPECT_GT(own, 100);
+    EXPECT_EQ(yellow, 0);
     // Gone after about a second.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !t.form->Hint().Shown(); }, THint::kShowMs + 1000));
 }
@@ -153,22 +168,33 @@ TEST(Hint, NamesTheFairPlayersMoveOnFixedTables) {
         t.form->HintClick();
         t.FinishHint();
         EXPECT_EQ(t.form->Hint().LastMove(), expected);
-        EXPECT_EQ(t.Comment(), THint::Words(expected));
+        EXPECT_EQ(t.Comment(), THint::Words(expected, piles));
         EXPECT_EQ(t.form->Hint().Shown(), c.kind != HintMove::Kind::None);
         EXPECT_EQ(t.e().Piles(), piles);
         EXPECT_EQ(t.e().MoveCount(), 0);
     }
 }
 
+// The hint names the cards as a player would say them, and the column by
+// its number where no card is there to name.
 TEST(Hint, WordsForEveryKindOfMove) {
-    EXPECT_EQ(THint::Words({HintMove::Kind::Run, 3, 10, 1}),
-              "Совет: переложи 1 карту из 3-й стопки в 10-ю");
-    EXPECT_EQ(THint::Words({HintMove::Kind::Run, 3, 4, 12}),
-              "Совет: переложи 12 карт из 3-й стопки в 4-ю");
-    EXPECT_EQ(THint::Words({HintMove::Kind::Suit, 7, 0, 13}),
-              "Совет: убери собранную масть из 7-й стопки");
-    EXPECT_EQ(THint::Words({HintMove::Kind::Deal}), "Совет: пора сдавать новый ряд");
-    EXPECT_EQ(THint::Words({}), "Полезных ходов больше не осталось");
+    tarlen::HeadlessTable<> table;
+    PrepareTable(table.engine, {"[3C] 8C", "9H", "", "[4D] KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S AS",
+                                "[2D] 7D 6D 5D"});
+    const tarlen::TPiles& piles = table.engine.Piles();
+    const struct {
+        HintMove move;
+        const char* words;
+    } cases[] = {
+        {{HintMove::Kind::Run, 1, 2, 1}, "Совет: положи восьмёрку треф на девятку червей"},
+        {{HintMove::Kind::Run, 5, 1, 3}, "Совет: положи семёрку бубен на восьмёрку треф (3 карты)"},
+        {{HintMove::Kind::Run, 4, 2, 12}, "Совет: положи даму пик на девятку червей (12 карт)"},
+        {{HintMove::Kind::Run, 1, 3, 1}, "Совет: положи восьмёрку треф в пустой столбец 3"},
+        {{HintMove::Kind::Suit, 4, 0, 13}, "Совет: убери собранные пики из столбца 4"},
+        {{HintMove::Kind::Deal}, "Совет: сдай новый ряд"},
+        {{}, "Полезных ходов больше не осталось"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(THint::Words(c.move, piles), c.words);
 }
 
 TEST(Hint, ADragOrANewGameCancelsAHintInProgress) {
@@ -189,7 +215,7 @@ TEST(Hint, ADragOrANewGameCancelsAHintInProgress) {
         search.go->store(true);
         QTest::qWait(100);
         EXPECT_FALSE(t.form->Hint().Shown());
-        EXPECT_NE(t.Comment(), THint::Words(kRun));
+        EXPECT_NE(t.Comment(), THint::Words(kRun, t.e().Piles()));
         EXPECT_NE(t.Comment(), THint::ThinkingWords());
     }
 }
@@ -213,6 +239,24 @@ TEST(NumberedDeals, AChosenNumberDealsTheSameCardsAndRestartKeepsIt) {
     t.form->SetNumberHook([] { return std::nullopt; });  // Cancel deals nothing
     t.form->ChooseGame1->trigger();
     EXPECT_EQ(t.e().DealOrder(), first);
+    EXPECT_TRUE(t.messages.isEmpty());
+}
+
+// A number the game has no deal for is refused in words and deals nothing;
+// the player's blanks between groups of digits are no fault.
+TEST(NumberedDeals, ANumberOutOfRangeIsRefusedAndDealsNothing) {
+    Aids t;
+    t.Type("999 999 999");
+    EXPECT_EQ(t.e().DealNumber(), 999999999u);
+    const auto dealt = t.e().DealOrder();
+    for (const char* typed : {"1000000000", "0", "-5", "12x", "", "99999999999999999999"}) {
+        SCOPED_TRACE(typed);
+        t.messages.clear();
+        t.Type(typed);
+        EXPECT_EQ(t.e().DealOrder(), dealt);
+        ASSERT_EQ(t.messages.size(), 1);
+        EXPECT_EQ(t.messages[0].toStdString(), "Номер игры — целое число от 1 до 999 999 999.");
+    }
 }
 
 TEST(NumberedDeals, WinnableOnlyDealsOnlyNumbersTheJudgeProves) {

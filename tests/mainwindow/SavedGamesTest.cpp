@@ -18,6 +18,7 @@
 
 #include "FileSizeLimit.h"
 #include "PaintedPanel.h"
+#include "RandomGame.h"
 #include "SaveGame.h"
 #include "WindowFixture.h"
 #include "support/AnswerModal.h"
@@ -379,6 +380,49 @@ TEST(SavedGames, CommandsWaitWhileALoadedGameIsReplayed) {
     EXPECT_EQ(f.engine().MoveCount(), 14);
     QTest::keySequence(f.form.get(), QKeySequence(Qt::CTRL | Qt::Key_S));
     EXPECT_EQ(dialogs, 2);
+}
+
+// A long replay runs move by move with the table shown; the player's first
+// key or click puts the end position on the table at once, every counter as
+// the whole replay would leave it.
+TEST(SavedGames, AKeyOrAClickFinishesALongReplayAtOnce) {
+    const std::vector<uint8_t> bytes = tarlen::test::RandomSavedGame(3000, 7, 5);
+    WindowFixture whole("[Settings]\nRules=1391\n");
+    const QString path = whole.dir.filePath("long.SOL");
+    WriteAll(path,
+             QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+    Load(whole, path);
+    ASSERT_GT(whole.engine().MoveCount(), 2900);
+    const GameSeen expected = Seen(whole);
+    const QString counters = whole.form->findChild<QLabel*>("StatusPanel0")->text() + " " +
+                             whole.form->findChild<QLabel*>("StatusPanel1")->text();
+
+    for (const bool key : {true, false}) {
+        SCOPED_TRACE(key ? "a key" : "a click");
+        WindowFixture f("[Settings]\nRules=1391\n");
+        int turns = 0;  // of the event loop while the replay runs
+        QTimer counter;
+        QObject::connect(&counter, &QTimer::timeout, [&] { ++turns; });
+        counter.start(0);
+        QTimer::singleShot(0, f.form.get(), [&] {
+            if (key)
+                QTest::keyClick(f.form->windowHandle(), Qt::Key_Space);
+            else
+                QTest::mouseClick(f.form->windowHandle(), Qt::LeftButton, {},
+                                  f.form->Panel3->mapTo(f.form.get(), QPoint(300, 300)));
+        });
+        Load(f, path);
+        counter.stop();
+        EXPECT_LT(turns, 10);
+        EXPECT_EQ(Seen(f), expected);
+        EXPECT_EQ(f.form->findChild<QLabel*>("StatusPanel0")->text() + " " +
+                      f.form->findChild<QLabel*>("StatusPanel1")->text(),
+                  counters);
+        EXPECT_EQ(f.form->findChild<QProgressBar*>(), nullptr);
+        EXPECT_TRUE(f.form->Panel3->isEnabled());
+        EXPECT_TRUE(f.form->Undo1->isEnabled());
+        EXPECT_EQ(f.engine().MoveCount(), expected.moves) << "the key itself played nothing";
+    }
 }
 
 TEST(SavedGames, ClosingTheWindowStopsTheReplay) {

@@ -283,8 +283,9 @@ TEST(SettingsFlow, NewLibraryReloadsOnlyAPictureLook) {
 }
 
 // "Масштаб": the stored scale is checked at start; a new one is kept for the
-// next start, which the player is told, and written at closing; going back to
-// the scale in effect says nothing.
+// next start, which the player is told (with a warning when it will not fit
+// the screen), and written at closing; going back to the scale in effect
+// says nothing.
 TEST(ScaleMenu, ChoosingAScaleTellsItWorksAtTheNextStartAndStoresIt) {
     WindowFixture f("[Settings]\nScale=150\n");
     auto entry = [&](int percent) {
@@ -292,12 +293,15 @@ TEST(ScaleMenu, ChoosingAScaleTellsItWorksAtTheNextStartAndStoresIt) {
     };
     for (int percent : {100, 125, 150, 200, 250, 300}) ASSERT_TRUE(entry(percent)) << percent;
     EXPECT_TRUE(entry(150)->isChecked());
-    entry(200)->trigger();
-    EXPECT_TRUE(entry(200)->isChecked());
+    entry(125)->trigger();
+    EXPECT_TRUE(entry(125)->isChecked());
     EXPECT_EQ(f.messages, QStringList{ScaleAtNextStart()});
     entry(150)->trigger();
     EXPECT_EQ(f.messages.size(), 1) << "back to the scale in effect";
+    // Twice the size the window runs at is more than the 800 x 600 screen of
+    // the tests holds: the player is told, and the choice is kept all the same.
     entry(300)->trigger();
+    EXPECT_EQ(f.messages.last(), ScaleWillNotFit(300));
     f.form->close();
     EXPECT_EQ(SettingsFile(f.IniPath()).Read().Scale, 300);
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "Card.h"
@@ -21,13 +22,16 @@ struct WindowFixture {
     int questions = 0;
     std::unique_ptr<TForm1> form;
 
-    explicit WindowFixture(const QByteArray& ini = {}) {
+    // `prepare` runs on the empty folder before the window is made.
+    explicit WindowFixture(const QByteArray& ini = {},
+                           const std::function<void(WindowFixture&)>& prepare = {}) {
         PictureLibrary::SetSearchFoldersForTesting({TARLEN_BUILD_DIR});
         if (!ini.isEmpty()) {
             QFile file(IniPath());
             file.open(QIODevice::WriteOnly);
             file.write(ini);
         }
+        if (prepare) prepare(*this);
         form = std::make_unique<TForm1>();
         form->SetSettingsPath(IniPath());
         form->SetStatisticsPath(StatisticsPath());

@@ -5,7 +5,8 @@
 #     valid, starts the installed game and sees it read its picture libraries
 #     from the installed data folder, and runs the installed solver
 #   install_test.sh package <build> <bindir> <datadir> <solver 0|1> <version>
-#     builds the Debian package with CPack and checks what it holds
+#     builds the Debian package with CPack, checks what it holds and has
+#     lintian check it
 # <bindir> and <datadir> are the install folders relative to the prefix,
 # <solver> says whether the build has tarlen-solve, <version> is the project's.
 set -euo pipefail
@@ -33,6 +34,8 @@ expected_files() {
     done
     echo "share/man/man6/tarlen.6.gz"
     [ "$solver" = 1 ] && echo "share/man/man6/tarlen-solve.6.gz"
+    echo "share/doc/tarlen/copyright"
+    echo "share/doc/tarlen/changelog.gz"
     return 0
 }
 
@@ -121,6 +124,9 @@ package)
     diff "$work/wanted" "$work/held" || fail "the package holds other files than the install rules name"
     dpkg-deb -c "$deb" | awk '$1 !~ /^d/ && $2 != "root/root" {print}' | grep . &&
         fail "files in the package not owned by root"
+    # Checked as Debian checks its packages: no error and no warning.
+    lintian --fail-on error,warning "$deb" > "$work/lintian.log" 2>&1 ||
+        { cat "$work/lintian.log"; fail "lintian finds fault with the package"; }
     ;;
 *)
     echo "usage: $0 install|package <build> <bindir> <datadir> <solver 0|1> <version>" >&2
