@@ -5,11 +5,14 @@
 #include <optional>
 #include <string>
 
+#include "Engine.h"
 #include "Position.h"
 
 namespace tarlen::tools {
 
-// "Совет: ..." for a move, the window's words for no move at all.
-std::string HintWords(const std::optional<solver::Move>& move);
+// "Совет: ..." for a move on `piles` (the table it is meant for), the
+// window's words for no move at all, and nothing for a move that does not
+// fit the table.
+std::string HintWords(const std::optional<solver::Move>& move, const TPiles& piles);
 
 }  // namespace tarlen::tools

@@ -293,7 +293,7 @@ int HintOne(const Options& options, std::ostream& out, std::ostream& err) {
     }
     const std::optional<solver::Move> move =
         solver::SuggestMove(solver::ViewOf(table.engine), solver::TablesOfGame(table.engine));
-    out << HintWords(move) << std::endl;
+    out << HintWords(move, table.engine.Piles()) << std::endl;
     if (options.out.empty()) return kWorkRan;
     if (!move) {
         err << "tarlen-solve: no move to make, " << options.out << " not written\n";

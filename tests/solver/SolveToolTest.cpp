@@ -117,7 +117,7 @@ TEST_F(SolveToolTest, TheHintIsTheWindowsAndItsMoveIsSavedToFollowOn) {
         const ToolRun run = step == 1 ? Tool({"--deal", "5", "--hint", "--out", next.string()})
                                       : Tool({game.string(), "--hint", "--out", next.string()});
         EXPECT_EQ(run.status, kWorkRan) << run.err;
-        EXPECT_EQ(run.out, HintWords(expected) + "\n");
+        EXPECT_EQ(run.out, HintWords(expected, table.engine.Piles()) + "\n");
         EXPECT_EQ(run.out.rfind("Совет: ", 0), 0u) << run.out;
 
         ASSERT_TRUE(solver::PlayMove(table.engine, *expected));
