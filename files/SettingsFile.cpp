@@ -53,8 +53,10 @@ bool IsSettingsText(const QByteArray& bytes) {
 // key=value. Anything else is some other text (a link to a system file, say):
 // taken as settings, the next write would drop every such line from it.
 bool EveryLineIsSettings(const QByteArray& bytes) {
-    const QByteArray text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
-    for (const QByteArray& raw : text.split('\n')) {
+    QByteArray text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+    // The reader ends a line at a carriage return too, so the lines are
+    // judged as it will take them.
+    for (const QByteArray& raw : text.replace('\r', '\n').split('\n')) {
         const QByteArray line = raw.trimmed();
         if (line.isEmpty() || line.startsWith(';') || line.startsWith('#')) continue;
         if (line.startsWith('[') && line.contains(']')) continue;

@@ -213,6 +213,8 @@ TEST(SettingsFile, OnlyTextOfSettingsLinesIsSettings) {
         {"root:x:0:0:root:/root:/bin/bash\ndaemon:x:1:1::/usr/sbin:/bin/sh\n", false},
         {"[Settings]\nBGround=3\n=4\n", false},
         {"[Settings\nBGround=3\n", false},
+        {"[Settings]\rBGround=3\r", true},
+        {"[Settings]\r\nBGround=3\r\n[Other\rX]\r\n", false},
         {"Dear diary,\n", false},
     };
     for (const auto& c : cases) {
@@ -228,5 +230,29 @@ TEST(SettingsFile, OnlyTextOfSettingsLinesIsSettings) {
         EXPECT_EQ(ReadText(written.KeptAside), c.text);
         EXPECT_FALSE(SettingsFile(path).Load().Damaged);
         QFile::remove(written.KeptAside);
+    }
+}
+
+// What is read, written back over the same bytes and read again is the
+// same settings; bytes that are no settings are written afresh.
+TEST(SettingsFile, WrittenBackOverItsBytesASettingsFileReadsTheSame) {
+    const QByteArray cases[] = {
+        "[Settings]\nMine=keep me\nBGround=3\n[Extra]\nX=1\n",
+        // A carriage return alone ends a line for the reader, so a section
+        // cut by one is no settings text.
+        QByteArray::fromBase64(
+            "77u/W3NldHRpbmdzXQ0KYmdyb3VuZCA9IDB4dWxlcz02NTkwMw0KW01pPSAweHVsZXM9"
+            "NjUKWzBNOTMNZmVdbg0KS2VlcD1tc2V0dGluZ3NdDQpiZ3JvdW5kID0gMHh1bGVzPT"
+            "Y1OTAzDQpbTWZlXWVdbg0KS2VlcD1tZQ0K"),
+    };
+    for (const QByteArray& bytes : cases) {
+        SCOPED_TRACE(bytes.toStdString());
+        const std::optional<TSettings> read = SettingsFile::Parse(bytes);
+        const TSettings settings = read.value_or(TSettings{});
+        const std::optional<TSettings> again =
+            SettingsFile::Parse(SettingsFile::Text(settings, true, read ? bytes : QByteArray()));
+        ASSERT_TRUE(again.has_value());
+        EXPECT_EQ(again->BGround, settings.BGround);
+        EXPECT_EQ(again->Suits, settings.Suits);
     }
 }
