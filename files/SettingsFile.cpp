@@ -59,7 +59,15 @@ bool EveryLineIsSettings(const QByteArray& bytes) {
     for (const QByteArray& raw : text.replace('\r', '\n').split('\n')) {
         const QByteArray line = raw.trimmed();
         if (line.isEmpty() || line.startsWith(';') || line.startsWith('#')) continue;
-        if (line.startsWith('[') && line.contains(']')) continue;
+        // The mark belongs at the file's start only; the reader would take
+        // one elsewhere as part of a key.
+        if (line.startsWith("\xEF\xBB\xBF")) return false;
+        // A line that opens a section is one, whatever else it holds: the
+        // reader looks for its end past the line's end.
+        if (line.startsWith('[')) {
+            if (line.contains(']')) continue;
+            return false;
+        }
         // Trimmed, a line with "=" after its first character has a key.
         if (line.indexOf('=') > 0) continue;
         return false;

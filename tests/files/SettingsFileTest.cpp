@@ -214,6 +214,8 @@ TEST(SettingsFile, OnlyTextOfSettingsLinesIsSettings) {
         {"[Settings]\nBGround=3\n=4\n", false},
         {"[Settings\nBGround=3\n", false},
         {"[Settings]\rBGround=3\r", true},
+        {"[Settings]\nBGround=3\n[Half=open\nX]\n", false},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF[Settings] =3\n", false},
         {"[Settings]\r\nBGround=3\r\n[Other\rX]\r\n", false},
         {"Dear diary,\n", false},
     };
@@ -252,7 +254,8 @@ TEST(SettingsFile, WrittenBackOverItsBytesASettingsFileReadsTheSame) {
         const std::optional<TSettings> again =
             SettingsFile::Parse(SettingsFile::Text(settings, true, read ? bytes : QByteArray()));
         ASSERT_TRUE(again.has_value());
-        EXPECT_EQ(again->BGround, settings.BGround);
-        EXPECT_EQ(again->Suits, settings.Suits);
+        // Every value the game keeps, as it writes them.
+        EXPECT_EQ(SettingsFile::Text(*again, true, {}).toStdString(),
+                  SettingsFile::Text(settings, true, {}).toStdString());
     }
 }
