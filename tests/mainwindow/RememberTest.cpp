@@ -52,13 +52,9 @@ TEST(KeptGame, ClosingKeepsTheGameAndTheNextStartPutsItBack) {
     ASSERT_TRUE(QFile::exists(first.KeptGamePath()));
 
     // The next start, on the same files.
-    TForm1 next;
-    next.SetSettingsPath(first.IniPath());
-    next.SetStatisticsPath(first.StatisticsPath());
-    next.SetKeptGamePath(first.KeptGamePath());
-    next.SetMessageHook([](const QString& text) { ADD_FAILURE() << text.toStdString(); });
-    next.show();
-    QApplication::processEvents();
+    const std::unique_ptr<TForm1> started =
+        first.NextStart([](const QString& text) { ADD_FAILURE() << text.toStdString(); });
+    TForm1& next = *started;
     EXPECT_EQ(Saved(next), saved);
     EXPECT_EQ(next.Engine().Piles(), piles);
     EXPECT_EQ(next.Engine().RedoList().size(), 1u);
@@ -108,14 +104,10 @@ TEST(KeptGame, AWonGameKeepsNothingAndADamagedOneIsSetAside) {
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write("not a game");
     damaged.close();
-    TForm1 again;
     QStringList messages;
-    again.SetSettingsPath(f.IniPath());
-    again.SetStatisticsPath(f.StatisticsPath());
-    again.SetKeptGamePath(f.KeptGamePath());
-    again.SetMessageHook([&](const QString& text) { messages << text; });
-    again.show();
-    QApplication::processEvents();
+    const std::unique_ptr<TForm1> started =
+        f.NextStart([&](const QString& text) { messages << text; });
+    TForm1& again = *started;
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith("Файл начатой партии испорчен."))
         << messages[0].toStdString();

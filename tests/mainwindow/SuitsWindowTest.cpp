@@ -56,13 +56,9 @@ TEST(SuitsWindow, TheSettingsChoiceDealsTheNextGameAndAKeptGameKeepsItsSuits) {
     ini.close();
 
     // The next start puts the two-suit game back as it was.
-    TForm1 next;
-    next.SetSettingsPath(f.IniPath());
-    next.SetStatisticsPath(f.StatisticsPath());
-    next.SetKeptGamePath(f.KeptGamePath());
-    next.SetMessageHook([](const QString& text) { ADD_FAILURE() << text.toStdString(); });
-    next.show();
-    QApplication::processEvents();
+    const std::unique_ptr<TForm1> started =
+        f.NextStart([](const QString& text) { ADD_FAILURE() << text.toStdString(); });
+    TForm1& next = *started;
     EXPECT_EQ(next.Engine().Suits(), 2);
     EXPECT_EQ(next.Engine().Piles(), piles);
     ExpectFacesOf(next, {1, 4});

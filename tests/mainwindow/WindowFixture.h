@@ -51,6 +51,18 @@ struct WindowFixture {
     QString IniPath() const { return dir.filePath("tarlen.ini"); }
     QString StatisticsPath() const { return dir.filePath("tarlen.stat"); }
     QString KeptGamePath() const { return dir.filePath("tarlen-kept.SOL"); }
+    // The game started again on the same files, as at the player's next
+    // start, its messages given to `onMessage`.
+    std::unique_ptr<TForm1> NextStart(const std::function<void(const QString&)>& onMessage) const {
+        auto next = std::make_unique<TForm1>();
+        next->SetSettingsPath(IniPath());
+        next->SetStatisticsPath(StatisticsPath());
+        next->SetKeptGamePath(KeptGamePath());
+        next->SetMessageHook(onMessage);
+        next->show();
+        QApplication::processEvents();
+        return next;
+    }
     tarlen::TEngine& engine() { return form->Engine(); }
     TMCard* Card(int number) { return form->findChild<TMCard*>(QString("Card%1").arg(number)); }
 };
