@@ -118,10 +118,13 @@ struct FastPlayer : Table {
 TEST(GlidesInTheWindow, FastInputIsNeverLostAndLeavesNoCardAstray) {
     FastPlayer p;
     ASSERT_TRUE(p.form->Animation1->isChecked());
-    p.Key(Qt::Key_F2);  // a new game, its cards flying in
+    // A new game, its cards flying in. One fixed deal: a random one may
+    // leave the quick player stuck after a few moves.
+    const uint32_t deal = 5;
+    p.e().DealNumbered(deal);
     ASSERT_TRUE(p.form->Glides().Busy());
     p.shadow.engine.SetRules(p.e().Rules());
-    p.shadow.engine.DealNumbered(p.e().DealNumber());
+    p.shadow.engine.DealNumbered(deal);
     int glidingInputs = 0;
     for (int step = 0; step < 160; ++step) {
         // Now and then the player waits a little, mostly not at all.
