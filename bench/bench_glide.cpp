@@ -3,7 +3,8 @@
 // 60 Hz. A 13-card run crossing the table (and back, by undo), and the 54
 // cards of a new deal flying from the stock. With --dpr=2 the window stands
 // on a screen of twice the density (3840 x 2160 pixels), where the cards
-// paint their 2x pictures.
+// paint their 2x pictures. Each runs with the cards at their first size (/0)
+// and grown with the window (/1), where they are about 2.8 times as large.
 // Run from build/bench/: ./bench_glide and ./bench_glide --dpr=2
 
 #include <benchmark/benchmark.h>
@@ -19,6 +20,7 @@
 #include "PaintedPanel.h"
 #include "PictureLibrary.h"
 #include "TableText.h"
+#include "TableZoom.h"
 
 namespace {
 
@@ -30,18 +32,20 @@ QTemporaryDir& SettingsFolder() {
 }
 
 // The game window at 1920 x 1080, dealing without questions or dialogs.
-std::unique_ptr<TForm1> MakeWindow() {
+std::unique_ptr<TForm1> MakeWindow(bool fitCards) {
     auto form = std::make_unique<TForm1>();
     form->SetSettingsPath(SettingsFolder().filePath("tarlen.ini"));
     form->SetStatisticsPath(SettingsFolder().filePath("tarlen.stat"));
     form->SetKeptGamePath(SettingsFolder().filePath("tarlen-kept.SOL"));
     form->SetMessageHook([](const QString&) {});
     form->SetQuestionHook([](const QString&) { return true; });
-    form->resize(1920, 1080);
     form->show();
     (void)QTest::qWaitForWindowExposed(form.get());
+    // After showing: the window opens at its stored bounds.
+    form->resize(1920, 1080);
     QApplication::processEvents();
     form->Engine().SetRules(1391);  // no settings dialog before a deal
+    form->FitCardsClick(fitCards);
     return form;
 }
 
@@ -68,10 +72,13 @@ void Frames(benchmark::State& state, TForm1& form, const std::function<void()>& 
         ++frames;
     }
     state.counters["frames"] = double(frames);
+    state.counters["zoom"] = TableZoom::Of(form.Panel3).Factor();
+    state.counters["table_w"] = form.Panel3->width();
+    state.counters["table_h"] = form.Panel3->height();
 }
 
 void BM_GlideFrameRun13(benchmark::State& state) {
-    auto form = MakeWindow();
+    auto form = MakeWindow(state.range(0) != 0);
     tarlen::test::PrepareTable(form->Engine(),
                                {"[3C] KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S AS", "9H", "8D", "7C",
                                 "6H", "5D", "4C", "3H", "2D"},
@@ -88,14 +95,14 @@ void BM_GlideFrameRun13(benchmark::State& state) {
 }
 
 void BM_GlideFrameDeal(benchmark::State& state) {
-    auto form = MakeWindow();
+    auto form = MakeWindow(state.range(0) != 0);
     uint32_t deal = 1;
     Frames(state, *form, [&] { form->Engine().DealNumbered(deal++); });
     form->close();
 }
 
-BENCHMARK(BM_GlideFrameRun13)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GlideFrameDeal)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GlideFrameRun13)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GlideFrameDeal)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "CardNames.h"
+#include "TableZoom.h"
 
 TCustomCard::TCustomCard(QWidget* parent) : QWidget(parent) {
     resize(kCardWidth, kCardHeight);
@@ -122,15 +123,23 @@ void TCard::SetBackSource(std::shared_ptr<const LazyPicture> back) {
 }
 
 QImage TCard::ShownSide() const {
-    return cardState_ == tarlen::kBackShown ? BackPicture() : FacePicture();
+    const qreal zoom = TableZoom::Of(parentWidget()).Factor();
+    return (cardState_ == tarlen::kBackShown ? back_ : face_)->At(devicePixelRatioF(), zoom);
+}
+
+QImage TCard::ZoomedFace() const {
+    return face_->At(devicePixelRatioF(), TableZoom::Of(parentWidget()).Factor());
 }
 
 void TCard::paintEvent(QPaintEvent* event) {
     // Only a side that UpdatePicture showed is swapped for its denser twin.
+    // So is one shown before the table's zoom changed.
+    const qreal zoom = TableZoom::Of(parentWidget()).Factor();
     if (shownRatio_ != 0 &&
         (cardState_ == tarlen::kBackShown || cardState_ == tarlen::kFaceShown) &&
-        shownRatio_ != devicePixelRatioF()) {
+        (shownRatio_ != devicePixelRatioF() || shownZoom_ != zoom)) {
         shownRatio_ = devicePixelRatioF();
+        shownZoom_ = zoom;
         ReplaceImage(ShownSide());
     }
     TCustomCard::paintEvent(event);
@@ -144,6 +153,7 @@ void TCard::SetSuitRank(uint8_t suit, uint8_t rank, uint8_t state) {
 void TCard::UpdatePicture() {
     if (cardState_ == tarlen::kBackShown || cardState_ == tarlen::kFaceShown) {
         shownRatio_ = devicePixelRatioF();
+        shownZoom_ = TableZoom::Of(parentWidget()).Factor();
         ShowImage(ShownSide());
     } else {
         update();

@@ -23,6 +23,7 @@
 #include "CardPort.h"
 #include "LazyPicture.h"
 #include "Model.h"
+#include "TableZoom.h"
 
 class TCustomCard : public QWidget {
     Q_OBJECT
@@ -101,6 +102,8 @@ public:
     // at the density of the card's screen, decoded when first asked for.
     QImage FacePicture() const { return face_->At(devicePixelRatioF()); }
     QImage BackPicture() const { return back_->At(devicePixelRatioF()); }
+    // The face as large as the card is shown on its table.
+    QImage ZoomedFace() const;
     // Whether Rotate has been called an odd number of times. Interface of the
     // control.
     bool Rotated() const { return rotated_; }
@@ -148,13 +151,15 @@ private:
     std::shared_ptr<const LazyPicture> face_ = LazyPicture::Ready({});
     std::shared_ptr<const LazyPicture> back_ = LazyPicture::Ready({});
     qreal shownRatio_ = 0;  // the screen's ratio when a side was last shown; 0 none
+    qreal shownZoom_ = 1;   // the table's zoom then
     uint8_t cardState_ = 0;
     bool rotated_ = false;
 };
 
 // The card the game uses: it can be dragged with the left button, and it is
 // the engine's card port. The drag events carry the card's own corner on the
-// table, never the pointer position.
+// table, never the pointer position. The port and the drag events speak in
+// table pixels, which the table's zoom turns into the widget's own.
 class TMCard : public TCard, public tarlen::CardPort {
     Q_OBJECT
 public:
@@ -186,9 +191,7 @@ public:
     void SetFace(uint8_t value) override;
     void SetIsMove(bool movable) override { isMove_ = movable; }
     void SetOnClick(std::function<void()> action) override { onClick_ = std::move(action); }
-    void MoveTo(int x, int y, int delay, int step) override {
-        TCard::MoveTo(x, y, delay, step, false);
-    }
+    void MoveTo(int x, int y, int delay, int step) override;
     using TCard::MoveTo;
     // Without glides (none given, or switched off) these are Place and
     // SetCardState.
@@ -210,6 +213,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    TableZoom Zoom() const;
+    // At `at` in table pixels, as large as the table's zoom makes a card.
+    void SetTableBounds(tarlen::TPoint at);
+
     int grabX_ = 0;
     int grabY_ = 0;
     bool isMove_ = false;

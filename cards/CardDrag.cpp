@@ -5,18 +5,34 @@
 
 TMCard::TMCard(QWidget* parent) : TCard(parent) {}
 
+TableZoom TMCard::Zoom() const { return TableZoom::Of(parentWidget()); }
+
+void TMCard::SetTableBounds(tarlen::TPoint at) {
+    const TableZoom zoom = Zoom();
+    const QSize size = zoom.Card();
+    // A card grown or shrunk with the table takes the picture of its new size.
+    const bool resized = this->size() != size;
+    setGeometry(QRect(zoom.Screen(at), size));
+    if (resized) UpdatePicture();
+}
+
 void TMCard::Place(int x, int y) {
     if (glides_) glides_->Stop(this);
-    setGeometry(x, y, kCardWidth, kCardHeight);
+    SetTableBounds({x, y});
 }
 
 void TMCard::GlideTo(tarlen::TPoint to, tarlen::TPoint seenAt, int order) {
     if (glides_ && glides_->Enabled()) {
-        glides_->Glide(this, QPoint(seenAt.x, seenAt.y), order);
-        setGeometry(to.x, to.y, kCardWidth, kCardHeight);
+        glides_->Glide(this, Zoom().Screen(seenAt), order);
+        SetTableBounds(to);
     } else {
         Place(to.x, to.y);
     }
+}
+
+void TMCard::MoveTo(int x, int y, int delay, int step) {
+    const TableZoom zoom = Zoom();
+    TCard::MoveTo(zoom.Screen(x), zoom.Screen(y), delay, step, false);
 }
 
 void TMCard::Flip(uint8_t side) {
@@ -58,7 +74,8 @@ void TMCard::mousePressEvent(QMouseEvent* event) {
     // The game hides the grabbed card during the drag; a hidden widget loses
     // the press's own grab, so the card takes the mouse until the release.
     grabMouse();
-    if (OnBeginMove) OnBeginMove(this, event->button(), event->modifiers(), x(), y());
+    const QPoint corner = Zoom().Table(pos());
+    if (OnBeginMove) OnBeginMove(this, event->button(), event->modifiers(), corner.x(), corner.y());
 }
 
 void TMCard::mouseMoveEvent(QMouseEvent* event) {
@@ -67,7 +84,8 @@ void TMCard::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     // The point grabbed stays under the pointer.
     setGeometry(x() + at.x() - grabX_, y() + at.y() - grabY_, width(), height());
-    if (OnInMove) OnInMove(this, event->modifiers(), x(), y());
+    const QPoint corner = Zoom().Table(pos());
+    if (OnInMove) OnInMove(this, event->modifiers(), corner.x(), corner.y());
 }
 
 void TMCard::mouseReleaseEvent(QMouseEvent* event) {
@@ -84,7 +102,8 @@ void TMCard::mouseReleaseEvent(QMouseEvent* event) {
     }
     if (!moving_ || !isMove_) return;
     moving_ = false;
-    if (OnEndMove) OnEndMove(this, event->button(), event->modifiers(), x(), y());
+    const QPoint corner = Zoom().Table(pos());
+    if (OnEndMove) OnEndMove(this, event->button(), event->modifiers(), corner.x(), corner.y());
 }
 
 void TMCard::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -1,5 +1,7 @@
 #include "LazyPicture.h"
 
+#include <cmath>
+
 #include "PictureLibrary.h"
 
 namespace {
@@ -43,6 +45,22 @@ QImage LazyPicture::At(qreal devicePixelRatio) const {
         decodedDensity_ = density;
     }
     return decoded_;
+}
+
+QImage LazyPicture::At(qreal devicePixelRatio, qreal zoom) const {
+    if (zoom == 1) return At(devicePixelRatio);
+    if (zoomedRatio_ == devicePixelRatio && zoomedBy_ == zoom) return zoomed_;
+    const QImage picture = At(devicePixelRatio * zoom);
+    if (picture.isNull()) return picture;
+    // The size the card control has on the screen, in the screen's pixels.
+    const QSizeF own = picture.deviceIndependentSize();
+    const QSize shown(qRound(std::lround(own.width() * zoom) * devicePixelRatio),
+                      qRound(std::lround(own.height() * zoom) * devicePixelRatio));
+    zoomed_ = CardImage(picture.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    zoomed_.setDevicePixelRatio(devicePixelRatio);
+    zoomedRatio_ = devicePixelRatio;
+    zoomedBy_ = zoom;
+    return zoomed_;
 }
 
 bool LazyPicture::Shows() const {

@@ -24,6 +24,11 @@ public:
     // its own ratio. Decoded at the first call for a density and kept until
     // another density is asked for.
     QImage At(qreal devicePixelRatio) const;
+    // The picture `zoom` times as large, for a table whose cards fit the
+    // window: from the stored density nearest to the screen's times the zoom,
+    // scaled smoothly to whole screen pixels, carrying the screen's ratio.
+    // Kept until another zoom or density is asked for.
+    QImage At(qreal devicePixelRatio, qreal zoom) const;
     // Whether there is anything to show, judged without decoding.
     bool Shows() const;
 
@@ -31,4 +36,6 @@ private:
     QList<QPair<qreal, QByteArray>> encoded_;  // density -> stored bytes
     mutable qreal decodedDensity_ = 0;
     mutable QImage decoded_;
+    mutable qreal zoomedRatio_ = 0, zoomedBy_ = 0;
+    mutable QImage zoomed_;
 };

@@ -18,6 +18,7 @@ namespace {
 constexpr int kStockCards = 50;   // cards in the stock after a deal
 constexpr int kFaceUpFrom = 45;   // the last ten dealt cards lie face up
 constexpr int kLimitMargin = 40;  // a column wraps this far above the bottom
+constexpr int kFitMargin = 4;     // a closed-up column ends this far above it
 constexpr int kGatherStep = 800;  // gathering the cards is nearly instant
 constexpr int kDealStep = 40;     // a dealt card glides in steps of this
 constexpr int kStockBase = 19;    // the base picture of the stock
@@ -304,8 +305,11 @@ void TEngine::ColodaPaint() {
     CursorFollowsTable();
 }
 
-void TEngine::PlaceCardsFixD(int x, int y, int step, int limit, const TKarts& pile, bool vertical,
-                             bool wrappedOnly, int from, const TPoint* seenAt) {
+void TEngine::PlaceCardsFixD(int x, int y, TColumnSteps steps, int limit, const TKarts& pile,
+                             bool vertical, bool wrappedOnly, int from, const TPoint* seenAt) {
+    const auto step = [&](int l) {
+        return pile[static_cast<size_t>(l - 1)].FaceUp() ? steps.up : steps.down;
+    };
     TTableLayout::RunOut(x, y, step, limit, static_cast<int>(pile.size()), vertical,
                          [&](int l, TPoint at, int wraps) {
                              const int number = pile[static_cast<size_t>(l)].Number;
@@ -315,6 +319,18 @@ void TEngine::PlaceCardsFixD(int x, int y, int step, int limit, const TKarts& pi
                              }
                              if (CardPort* card = GetCard(number)) card->SetVisible(true);
                          });
+}
+
+TColumnSteps TEngine::StepsOf(int column) const {
+    if (!fitColumns_) return {};
+    return TTableLayout::FittedSteps(piles_[static_cast<size_t>(column)], SlotPos(column).y,
+                                     layout_.Height() - kFitMargin);
+}
+
+void TEngine::SetFitColumns(bool on) {
+    if (fitColumns_ == on) return;
+    fitColumns_ = on;
+    if (!noGame_) RelayOut();  // an empty table looks the same either way
 }
 
 void TEngine::PlaceSingleRow(int pile, int from) {
@@ -329,24 +345,31 @@ void TEngine::PlaceSingleRow(int pile, int from) {
         // A card going back into the stock vanishes under the fan's top card.
         const TPoint fanTop{StockX() + kStockFanStep * (static_cast<int>(fan.size()) - 1),
                             StockY()};
-        PlaceCardsFixD(kOffTable, StockY(), 0, 0, cards, true, false, 0, &fanTop);
+        PlaceCardsFixD(kOffTable, StockY(), {0, 0}, 0, cards, true, false, 0, &fanTop);
         if (CardPort* top = GetCard(fan.back().Number)) top->SetOnClick([this] { Card1Click(); });
-        PlaceCardsFixD(StockX(), StockY(), kStockFanStep, 0, fan, false, false, from);
+        PlaceCardsFixD(StockX(), StockY(), {kStockFanStep, kStockFanStep}, 0, fan, false, false,
+                       from);
     } else if (IsColumn(pile)) {
-        const int limit = layout_.Height() - kLimitMargin;
+        // Closed up, a column wraps only once a card would end past the bottom.
+        const int limit = fitColumns_ ? layout_.Height() - kFitMargin - kCardHeight
+                                      : layout_.Height() - kLimitMargin;
         const TPoint at = SlotPos(pile);
-        PlaceCardsFixD(at.x, at.y, kColumnStep, limit, cards, true, false, from);
+        // A column whose spacing changed is laid out again from its first card.
+        const TColumnSteps steps = StepsOf(pile);
+        if (steps != laidSteps_[static_cast<size_t>(pile)]) from = 0;
+        laidSteps_[static_cast<size_t>(pile)] = steps;
+        PlaceCardsFixD(at.x, at.y, steps, limit, cards, true, false, from);
         // A wrapped run of the column on the left reaches over this one and
         // must lie above it.
         if (pile > kFirstColumn) {
             const TPoint left = SlotPos(pile - 1);
-            PlaceCardsFixD(left.x, left.y, kColumnStep, limit,
+            PlaceCardsFixD(left.x, left.y, laidSteps_[static_cast<size_t>(pile - 1)], limit,
                            piles_[static_cast<size_t>(pile - 1)], true, true, from);
         }
     } else {
         const TPoint at = SlotPos(pile);
         // A suit glides onto its slot and lies there under its Ace.
-        PlaceCardsFixD(kOffTable, at.y, 0, 0, cards, true, false, from, &at);
+        PlaceCardsFixD(kOffTable, at.y, {0, 0}, 0, cards, true, false, from, &at);
         for (const TKart& kart : cards)
             if (CardPort* card = GetCard(kart.Number)) card->SetIsMove(false);
         PlaceCard(cards.back().Number, at);  // only the Ace shows

@@ -89,6 +89,11 @@ public:
     // row deal steps as they always did. The table is the same either way.
     void SetAnimation(bool on) { animation_ = on; }
     bool Animation() const { return animation_; }
+    // A column too long for the table closes up its spacing to end on it,
+    // and wraps only when even that is not enough; off, it wraps as it
+    // always did. The table is laid out again at once.
+    void SetFitColumns(bool on);
+    bool FitColumns() const { return fitColumns_; }
     // Nothing glides while a hold lives (a saved game is replayed).
     class GlideHold {
     public:
@@ -207,8 +212,10 @@ private:
     void ColodaPaint();
     void PlaceSingleRow(int pile, int from);
     // `seenAt`, when given, is where the cards go out of sight in a glide.
-    void PlaceCardsFixD(int x, int y, int step, int limit, const TKarts& pile, bool vertical,
-                        bool wrappedOnly, int from, const TPoint* seenAt = nullptr);
+    void PlaceCardsFixD(int x, int y, TColumnSteps steps, int limit, const TKarts& pile,
+                        bool vertical, bool wrappedOnly, int from, const TPoint* seenAt = nullptr);
+    // How far apart the cards of column `column` lie now.
+    TColumnSteps StepsOf(int column) const;
     // Card `number` lies at `at` from now on. Inside a move shown as glides
     // its picture glides to `seenAt` (where it goes out of sight, if it does).
     void PlaceCard(int number, TPoint at) { PlaceCard(number, at, at); }
@@ -265,6 +272,8 @@ private:
     uint16_t rules_ = kDefaultRules;
     bool autoSuits_ = false;
     bool animation_ = false;
+    bool fitColumns_ = false;
+    std::array<TColumnSteps, kPileCount> laidSteps_{};  // each column's, when last laid out
     int glidesHeld_ = 0;
     bool gliding_ = false;  // placements glide now
     // The order in which the cards of a deal set off, by card number.

@@ -1,5 +1,7 @@
 #include "TableLayout.h"
 
+#include <algorithm>
+
 namespace tarlen {
 
 namespace {
@@ -25,6 +27,21 @@ void TTableLayout::Measure(int width, int height) {
 TPoint TTableLayout::SlotPos(int pile) const {
     if (pile == kStock) return stock_;
     return pile > 0 && pile < kPileCount ? slots_[static_cast<size_t>(pile)] : TPoint{};
+}
+
+TColumnSteps TTableLayout::FittedSteps(const TKarts& column, int top, int bottom) {
+    TColumnSteps steps;
+    int downs = 0, ups = 0;  // the gaps below a face-down card, below a face-up one
+    for (size_t l = 1; l < column.size(); ++l) ++(column[l - 1].FaceUp() ? ups : downs);
+    const int room = bottom - top - kCardHeight;
+    const auto length = [&] { return downs * steps.down + ups * steps.up; };
+    if (length() <= room) return steps;
+    if (downs > 0)
+        steps.down =
+            std::max(kLeastDownStep, std::min(steps.down, (room - ups * steps.up) / downs));
+    if (length() > room && ups > 0)
+        steps.up = std::max(kLeastUpStep, std::min(steps.up, (room - downs * steps.down) / ups));
+    return steps;
 }
 
 TRect TTableLayout::CardRect(int number) const {

@@ -16,6 +16,14 @@ namespace tarlen {
 constexpr int kOffTable = -100;  // where hidden stock and slot cards lie
 constexpr int kWrapShift = 10;   // a wrapped run starts this far right
 
+// How far apart the cards of a column lie: below a face-down card, below a
+// face-up one.
+struct TColumnSteps {
+    int down = kColumnStep;
+    int up = kColumnStep;
+    bool operator==(const TColumnSteps&) const = default;
+};
+
 class TTableLayout {
 public:
     // The places of the piles on a table of this size.
@@ -33,14 +41,22 @@ public:
     void SetCardPos(int number, TPoint at) { cards_[Index(number)] = at; }
     TRect CardRect(int number) const;
 
+    // The steps of `column`, its first card at `top`, closed up as far as
+    // needed for its last card to end above `bottom`: first below the
+    // face-down cards, down to kLeastDownStep, then below the face-up ones,
+    // down to kLeastUpStep. A column that still does not fit wraps.
+    static constexpr int kLeastDownStep = 4;
+    static constexpr int kLeastUpStep = 8;
+    static TColumnSteps FittedSteps(const TKarts& column, int top, int bottom);
+
     // Where the cards of a pile lie, the way a column runs: from (x, y) on,
-    // `step` pixels apart along its axis; once a card passes `limit` (when
-    // above 0) the next one starts a new run kWrapShift further across. The
-    // position of each card in turn, and how many runs it started after the
-    // first, go to `place(index, at, wraps)`.
-    template <typename Place>
-    static void RunOut(int x, int y, int step, int limit, int count, bool vertical, Place place) {
-        int cx = x, cy = y, m = 0, wraps = 0;
+    // `step(index)` pixels along its axis after the card before it; once a
+    // card passes `limit` (when above 0) the next one starts a new run
+    // kWrapShift further across. The position of each card in turn, and how
+    // many runs it started after the first, go to `place(index, at, wraps)`.
+    template <typename Step, typename Place>
+    static void RunOut(int x, int y, Step step, int limit, int count, bool vertical, Place place) {
+        int cx = x, cy = y, offset = 0, wraps = 0;
         for (int l = 0; l < count; ++l) {
             int& along = vertical ? cy : cx;
             int& across = vertical ? cx : cy;
@@ -48,12 +64,13 @@ public:
             // one starts a new run beside it.
             if (limit > 0 && along > limit) {
                 across += kWrapShift;
-                m = 0;
+                offset = 0;
                 ++wraps;
+            } else if (l > 0) {
+                offset += step(l);
             }
-            along = (vertical ? y : x) + step * m;
+            along = (vertical ? y : x) + offset;
             place(l, TPoint{cx, cy}, wraps);
-            ++m;
         }
     }
 

@@ -126,6 +126,7 @@ std::optional<TSettings> SettingsFile::Parse(const QByteArray& bytes) {
     s.AutoSuits = ReadInt(ini, "Settings", "AutoSuits", 0) != 0;
     s.Suits = tarlen::ValidSuits(ReadInt(ini, "Settings", "Suits", tarlen::kFourSuits));
     s.Animation = ReadInt(ini, "Settings", "Animation", 1) != 0;
+    s.FitCards = ReadInt(ini, "Settings", "FitCards", 1) != 0;
     return s;
 }
 
@@ -149,6 +150,7 @@ QByteArray SettingsFile::Text(const TSettings& s, bool normalState, const QByteA
     WriteInt(ini, "Settings", "AutoSuits", s.AutoSuits ? 1 : 0);
     WriteInt(ini, "Settings", "Suits", tarlen::ValidSuits(s.Suits));
     WriteInt(ini, "Settings", "Animation", s.Animation ? 1 : 0);
+    WriteInt(ini, "Settings", "FitCards", s.FitCards ? 1 : 0);
     if (normalState) {
         WriteInt(ini, "Position", "Left", s.Left);
         WriteInt(ini, "Position", "Top", s.Top);

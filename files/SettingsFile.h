@@ -42,6 +42,7 @@ struct TSettings {
     bool AutoSuits = false;              // complete suits go to their slots on their own
     int32_t Suits = tarlen::kFourSuits;  // the suits of the next new game: 1, 2 or 4
     bool Animation = true;               // the cards glide to their places
+    bool FitCards = true;                // the cards grow with the table
 };
 
 struct SettingsRead {

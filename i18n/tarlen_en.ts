@@ -680,6 +680,10 @@ The old file is kept as
         <source>Номер игры — целое число от 1 до 999 999 999.</source>
         <translation>The game number is a whole number from 1 to 999,999,999.</translation>
     </message>
+    <message>
+        <source>Карты по размеру окна</source>
+        <translation>Cards that fit the window</translation>
+    </message>
 </context>
 <context>
     <name>TForm5</name>

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "CardNames.h"
+#include "TableZoom.h"
 
 namespace {
 
@@ -166,8 +167,7 @@ std::vector<int> THint::SeenTable() const {
 }
 
 QRect THint::PileRect(int pile, int from) const {
-    const tarlen::TRect r = engine_.PileRect(pile, from);
-    return {r.x, r.y, r.width, r.height};
+    return TableZoom::Of(marks_->parentWidget()).Screen(engine_.PileRect(pile, from));
 }
 
 std::vector<QRect> THint::FramesOf(const HintMove& move) const {

@@ -6,6 +6,7 @@
 
 #include "Engine.h"
 #include "TableAccessible.h"
+#include "TableZoom.h"
 
 namespace {
 
@@ -38,9 +39,9 @@ private:
     bool faint_;
 };
 
-QRect AroundCards(const tarlen::TRect& r) {
-    return {r.x - kMarkMargin, r.y - kMarkMargin, r.width + 2 * kMarkMargin,
-            r.height + 2 * kMarkMargin};
+QRect AroundCards(const QWidget* table, const tarlen::TRect& r) {
+    const QRect shown = TableZoom::Of(table).Screen(r);
+    return shown.adjusted(-kMarkMargin, -kMarkMargin, kMarkMargin, kMarkMargin);
 }
 
 }  // namespace
@@ -84,7 +85,7 @@ void TKeyboardPlay::MarkChanged() {
         AnnounceTable(table_, false);
         return;
     }
-    mark_->setGeometry(AroundCards(r));
+    mark_->setGeometry(AroundCards(table_, r));
     mark_->show();
     mark_->raise();
     if (heldRun_->isVisible()) heldRun_->raise();  // a held run hovers above the mark
@@ -102,7 +103,7 @@ void TKeyboardPlay::ShowPlaces() {
             place->hide();
             continue;
         }
-        place->setGeometry(AroundCards(engine_.TargetRect(i)));
+        place->setGeometry(AroundCards(table_, engine_.TargetRect(i)));
         place->show();
         place->raise();
     }

@@ -103,16 +103,7 @@ void TForm1::FormShow() {
             SetWinnableOnly(settings_.WinnableOnly);
         },
         this);
-    // Three pictures for nineteen bases, each decoded once and shared.
-    const char* bases[] = {nullptr, "BASES", "TARGET", "ALLMAST"};
-    std::array<QPixmap, 4> pictures;
-    for (int n = 1; n <= tarlen::kPileCount; ++n) {
-        const int kind = n <= tarlen::kLastColumn ? 1 : (n <= tarlen::kLastSlot ? 2 : 3);
-        if (pictures[kind].isNull())
-            pictures[kind] =
-                QPixmap::fromImage(ProgramPicture(bases[kind], Panel3->devicePixelRatioF()));
-        images_[n]->setPixmap(pictures[kind]);
-    }
+    ShowBasePictures();
     Panel3->installEventFilter(this);
     Panel3->setFocus();
     FormResize();
@@ -139,7 +130,29 @@ void TForm1::FormActivate() {
     });
 }
 
-void TForm1::FormResize() { engine_.RelayOut(); }
+void TForm1::ShowBasePictures() {
+    // Three pictures for nineteen bases, each decoded once and shared, as
+    // sharp as the table's zoom makes them.
+    const char* bases[] = {nullptr, "BASES", "TARGET", "ALLMAST"};
+    const qreal density = Panel3->devicePixelRatioF() * TableZoom::Of(Panel3).Factor();
+    std::array<QPixmap, 4> pictures;
+    for (int n = 1; n <= tarlen::kPileCount; ++n) {
+        const int kind = n <= tarlen::kLastColumn ? 1 : (n <= tarlen::kLastSlot ? 2 : 3);
+        if (pictures[kind].isNull())
+            pictures[kind] = QPixmap::fromImage(ProgramPicture(bases[kind], density));
+        images_[n]->setPixmap(pictures[kind]);
+    }
+}
+
+void TForm1::FormResize() {
+    // The cards grow with the table, or keep their size.
+    const qreal zoom = settings_.FitCards ? TableZoom::Fitted(Panel3->size()) : 1;
+    if (zoom != TableZoom::Of(Panel3).Factor()) {
+        TableZoom::Set(Panel3, zoom);
+        if (ShowCount > 0) ShowBasePictures();
+    }
+    engine_.RelayOut();
+}
 
 void TForm1::FormClose() {
     if (engine_.Closing() && cards_[1] == nullptr) return;  // closed once already
@@ -200,6 +213,7 @@ void TForm1::readSettings() {
     AutoSuits1->setChecked(s.AutoSuits);
     engine_.SetAutoSuits(s.AutoSuits);
     AnimationClick(s.Animation);
+    FitCardsClick(s.FitCards);
     SetNextSuits(s.Suits);
     if (scaleInEffect_ != 0 && scaleInEffect_ != s.Scale) {
         // The stored scale did not fit this screen: the one in effect is kept.
@@ -252,7 +266,7 @@ void TForm1::createCards() {
         auto* card = new TMCard(Panel3);
         card->setObjectName(QString("Card%1").arg(n));
         card->SetTag(n);
-        card->Place((Panel3->width() - tarlen::kCardWidth) / 2, -100);
+        card->Place((TableWidth() - tarlen::kCardWidth) / 2, tarlen::kOffTable);
         card->OnBeginMove = [this](TMCard* c, Qt::MouseButton, Qt::KeyboardModifiers, int x,
                                    int y) {
             hint_->Cancel();  // a drag is a command too

@@ -103,6 +103,7 @@ void TForm1::createTable() {
         image->setObjectName(QString("Image%1").arg(n));
         image->setGeometry(-100, -100, tarlen::kBaseWidth, tarlen::kBaseHeight);
         image->setAttribute(Qt::WA_TransparentForMouseEvents);
+        image->setScaledContents(true);  // grows with the cards
         images_[n] = image;
     }
     Panel1 = new TPictPanel(Panel3);
@@ -143,6 +144,8 @@ void TForm1::createActions() {
         {AutoSuits1, "AutoSuits1", QT_TRANSLATE_NOOP("TForm1", "Убирать собранные масти"),
          QKeySequence(), true},
         {Animation1, "Animation1", QT_TRANSLATE_NOOP("TForm1", "Анимация"), QKeySequence(), true},
+        {FitCards1, "FitCards1", QT_TRANSLATE_NOOP("TForm1", "Карты по размеру окна"),
+         QKeySequence(), true},
         {ChooseGame1, "ChooseGame1", QT_TRANSLATE_NOOP("TForm1", "Выбрать игру..."), QKeySequence(),
          true},
         {Statistics1, "Statistics1", QT_TRANSLATE_NOOP("TForm1", "Статистика"), QKeySequence(),
@@ -185,12 +188,14 @@ void TForm1::createActions() {
     connect(CanWin1, &QAction::triggered, this, &TForm1::CanWinClick);
     // The solver knows what the player does not: the command says so.
     CanWin1->setToolTip(tr("Решатель смотрит на все карты, и на закрытые тоже"));
-    for (QAction* option : {Resume1, AutoSuits1, Animation1}) option->setCheckable(true);
+    for (QAction* option : {Resume1, AutoSuits1, Animation1, FitCards1}) option->setCheckable(true);
     Resume1->setChecked(true);
     Animation1->setChecked(true);
+    FitCards1->setChecked(true);
     connect(Resume1, &QAction::triggered, this, &TForm1::ResumeClick);
     connect(AutoSuits1, &QAction::triggered, this, &TForm1::AutoSuitsClick);
     connect(Animation1, &QAction::triggered, this, &TForm1::AnimationClick);
+    connect(FitCards1, &QAction::triggered, this, &TForm1::FitCardsClick);
     connect(ChooseGame1, &QAction::triggered, this, &TForm1::ChooseGameClick);
     connect(Statistics1, &QAction::triggered, this, &TForm1::StatisticsClick);
     connect(Cardsaver2, &QAction::triggered, this, &TForm1::Cardsaver2Click);
@@ -268,6 +273,7 @@ void TForm1::createMenus() {
     options->addActions({Resume1, AutoSuits1});
     options->addSeparator();
     options->addAction(Animation1);
+    options->addAction(FitCards1);
 
     QMenu* help = addMenu("N6", QT_TRANSLATE_NOOP("TForm1", "Справка"));
     help->addAction(N20);

@@ -142,6 +142,7 @@ public:
     void AutoSuitsClick(bool on);
     // "Анимация": the cards glide to their places, or jump as they always did.
     void AnimationClick(bool on);
+    void FitCardsClick(bool on);
     // The pictures of the cards on their way to their places.
     TCardGlides& Glides() { return *glides_; }
     // Where the game is kept over a restart; tests point it elsewhere.
@@ -206,6 +207,7 @@ public:
     QAction* Resume1 = nullptr;     // "Продолжать начатую игру"
     QAction* AutoSuits1 = nullptr;  // "Убирать собранные масти"
     QAction* Animation1 = nullptr;  // "Анимация"
+    QAction* FitCards1 = nullptr;   // "Карты по размеру окна"
     QAction* ChooseGame1 = nullptr;
     QAction* Statistics1 = nullptr;
     QAction* TB7 = nullptr;
@@ -229,6 +231,8 @@ private:
     void FormShow();
     void FormActivate();
     void FormResize();
+    // The pictures of the empty places, at the table's density and zoom.
+    void ShowBasePictures();
     void FormClose();
     // The temporary copies a write cut short left beside the player's files.
     void RemoveLeftovers();

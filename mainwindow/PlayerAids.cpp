@@ -152,6 +152,13 @@ void TForm1::AnimationClick(bool on) {
     glides_->SetEnabled(on);
 }
 
+void TForm1::FitCardsClick(bool on) {
+    settings_.FitCards = on;
+    FitCards1->setChecked(on);
+    engine_.SetFitColumns(on);
+    FormResize();
+}
+
 void TForm1::SetNextSuits(int suits) {
     settings_.Suits = tarlen::ValidSuits(suits);
     engine_.SetSuits(settings_.Suits);

@@ -11,6 +11,7 @@
 
 #include "Engine.h"
 #include "SpokenNames.h"
+#include "TableZoom.h"
 
 namespace {
 
@@ -97,8 +98,8 @@ public:
     QRect rect() const override {
         const tarlen::TEngine* engine = EngineOf(table_);
         if (!engine) return {};
-        const tarlen::TRect r = engine->PileRect(pile_);
-        return QRect(table_->mapToGlobal(QPoint(r.x, r.y)), QSize(r.width, r.height));
+        const QRect r = TableZoom::Of(table_).Screen(engine->PileRect(pile_));
+        return QRect(table_->mapToGlobal(r.topLeft()), r.size());
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override {

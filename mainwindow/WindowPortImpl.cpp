@@ -26,8 +26,9 @@ tarlen::CardPort* TForm1::GetCard(int number) {
     return CardControl(number);
 }
 
-int TForm1::TableWidth() const { return Panel3->width(); }
-int TForm1::TableHeight() const { return Panel3->height(); }
+// In table pixels: the panel's own, fewer when its zoom makes each larger.
+int TForm1::TableWidth() const { return TableZoom::Of(Panel3).Fitting(Panel3->width()); }
+int TForm1::TableHeight() const { return TableZoom::Of(Panel3).Fitting(Panel3->height()); }
 
 void TForm1::ShowCounters(int32_t moves, int32_t undos) {
     statusPanels_[0]->setText(tr("Moves:%1").arg(moves));
@@ -63,7 +64,8 @@ bool TForm1::IsEnabled(tarlen::Command command) const {
 
 void TForm1::PlaceBase(int image, int x, int y) {
     if (image >= 1 && image <= tarlen::kPileCount && images_[image])
-        images_[image]->setGeometry(x, y, tarlen::kBaseWidth, tarlen::kBaseHeight);
+        images_[image]->setGeometry(TableZoom::Of(Panel3).Screen(
+            tarlen::TRect{x, y, tarlen::kBaseWidth, tarlen::kBaseHeight}));
 }
 
 bool TForm1::AskSure() {
@@ -101,34 +103,43 @@ void TForm1::SayNotThere(int column) {
 
 void TForm1::ShowDragPicture(int x, int y, const std::vector<int>& cards) {
     const int n = static_cast<int>(cards.size());
-    // At the screen's density, so the lifted cards stay as sharp as on the table.
+    // At the screen's density and the table's zoom, so the lifted cards stay
+    // as large and as sharp as on the table.
+    const TableZoom zoom = TableZoom::Of(Panel3);
     const qreal ratio = Panel3->devicePixelRatioF();
-    QImage run(int(std::ceil(tarlen::kCardWidth * ratio)),
-               int(std::ceil(tarlen::RunPictureHeight(n) * ratio)), QImage::Format_RGB32);
+    const QSize card = zoom.Card();
+    const int height = zoom.Screen(tarlen::RunPictureHeight(n));
+    QImage run(int(std::ceil(card.width() * ratio)), int(std::ceil(height * ratio)),
+               QImage::Format_RGB32);
     run.setDevicePixelRatio(ratio);
     run.fill(Qt::black);
     QPainter painter(&run);
     for (int i = 0; i < n; ++i)
-        if (const TMCard* card = CardControl(cards[i]))
-            painter.drawImage(QPointF(0, tarlen::RunPictureOffset(i)), card->FacePicture());
+        if (const TMCard* control = CardControl(cards[i]))
+            painter.drawImage(QRectF(QPointF(0, zoom.Screen(tarlen::RunPictureOffset(i))), card),
+                              zoom.None() ? control->FacePicture() : control->ZoomedFace());
     painter.end();
     dragCards_ = cards;
     Panel1->hide();
     Panel1->PaintKind = 1;
-    Panel1->move(x, y);
+    Panel1->move(zoom.Screen(tarlen::TPoint{x, y}));
     Panel1->SetPicture(run);
     Panel1->show();
     Panel1->raise();
 }
 
-void TForm1::MoveDragPicture(int x, int y) { Panel1->move(x, y); }
+void TForm1::MoveDragPicture(int x, int y) {
+    Panel1->move(TableZoom::Of(Panel3).Screen(tarlen::TPoint{x, y}));
+}
 
 void TForm1::HideDragPicture() {
     // Where the run is put down, or back, its cards glide from the picture.
     if (Panel1->isVisible() && Panel1->PaintKind == TPictPanel::kPaintPicture)
         for (size_t i = 0; i < dragCards_.size(); ++i)
             if (TMCard* card = CardControl(dragCards_[i]))
-                glides_->SeenAt(card, Panel1->pos() + QPoint(0, tarlen::RunPictureOffset(int(i))));
+                glides_->SeenAt(card,
+                                Panel1->pos() + QPoint(0, TableZoom::Of(Panel3).Screen(
+                                                              tarlen::RunPictureOffset(int(i)))));
     dragCards_.clear();
     Panel1->hide();
     Panel1->resize(tarlen::kCardWidth, 0);

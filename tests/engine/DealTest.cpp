@@ -337,6 +337,58 @@ TEST(Layout, LongColumnWrapsAtTheLimitAndLiesOverItsNeighbour) {
     }
 }
 
+// With the columns fitting the table, a long column closes up instead of
+// wrapping: first below its face-down cards, then below the face-up ones, and
+// its last card ends on the table. Only when even that cannot hold it does it
+// wrap. A column that fits keeps today's spacing.
+TEST(Layout, FittedColumnClosesUpBeforeItWrapsAndOpensAgainWhenShorter) {
+    const std::string spades = "KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S AS";
+    const std::string hearts = "KH QH JH TH 9H 8H 7H 6H 5H 4H 3H 2H AH";
+    const struct Case {
+        const char* name;
+        std::string column;
+        int down, up;  // the steps below face-down and face-up cards
+        bool wraps;
+    } cases[] = {
+        {"short", "[2C] [3C] KS QS JS", 15, 15, false},
+        {"closes the face-down cards", "[2C] [3C] [4C] [5C] [6C] " + spades, 7, 15, false},
+        {"then the face-up ones", "[2C] [3C] [4C] [5C] " + spades + " KH QH JH TH 9H 8H", 4, 11,
+         false},
+        {"then wraps", "[2C] [3C] [4C] [5C] " + spades + " " + hearts + " " + spades, 4, 8, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game game(653, 400);
+        game.engine.SetFitColumns(true);
+        game.Prepare({c.column, "KD QD"});
+        const int count = static_cast<int>(game.engine.Piles()[1].size());
+        int y = 100;
+        for (int i = 1; i < count && game.At(1, i).x == 10; ++i) {
+            y += game.engine.Piles()[1][static_cast<size_t>(i - 1)].FaceUp() ? c.up : c.down;
+            EXPECT_EQ(game.At(1, i).y, y) << i;
+        }
+        EXPECT_EQ(game.Top(1).x != 10, c.wraps);
+        if (!c.wraps) {
+            EXPECT_LE(game.Top(1).y + kCardHeight, 400);
+        }
+        EXPECT_EQ(game.Top(2).y, 115);  // the column beside it is untouched
+    }
+    // The choice off gives today's spacing even past the table's edge, on
+    // again closes up; shorter again, the column opens up again.
+    Game game(653, 400);
+    game.engine.SetFitColumns(true);
+    game.Prepare({"[2C] [3C] " + spades + " KH", ""});
+    EXPECT_EQ(game.At(1, 1).y, 110);
+    game.engine.SetFitColumns(false);
+    EXPECT_EQ(game.At(1, 1).y, 115);
+    EXPECT_EQ(game.Top(1).y, 100 + 15 * 15);
+    game.engine.SetFitColumns(true);
+    EXPECT_EQ(game.At(1, 1).y, 110);
+    ASSERT_TRUE(game.PlayTop(1, 1, 2));
+    EXPECT_EQ(game.At(1, 1).y, 115);
+    EXPECT_EQ(game.Top(1).y, 100 + 15 * 14);
+}
+
 TEST(RowDeal, LandsOnEveryColumnAndOnTheSlotOfAnEmptyOne) {
     Game game;
     game.Prepare({"9S", "8S", "", "7S", "6S", "5S", "4S", "3S", "2S", "KH"}, 10);

@@ -99,7 +99,8 @@ TEST(SettingsFile, FreshFileHoldsSectionsAndKeysInWritingOrder) {
     EXPECT_EQ(ReadText(path).toStdString(),
               "[Settings]\nBGround=1\nDeskColor=0\nMyWords=0\nDeskTop=0\nRules=367\n"
               "DTDll=dtop.dll\nScale=100\nWinnableOnly=0\nLanguage=system\nResume=1\n"
-              "AutoSuits=0\nSuits=4\nAnimation=1\n\n\n[Gradient]\nGStart=0\nGFin=0\nRBright=0\n\n\n"
+              "AutoSuits=0\nSuits=4\nAnimation=1\nFitCards=1\n\n\n[Gradient]\nGStart=0\nGFin="
+              "0\nRBright=0\n\n\n"
               "[Position]\nLeft=100\nTop=50\nWidth=600\nHeight=450\nState=0\n");
 }
 
