@@ -5,6 +5,7 @@
 // on a screen of twice the density (3840 x 2160 pixels), where the cards
 // paint their 2x pictures. Each runs with the cards at their first size (/0)
 // and grown with the window (/1), where they are about 2.8 times as large.
+// A step of resizing the window is timed the same two ways.
 // Run from build/bench/: ./bench_glide and ./bench_glide --dpr=2
 
 #include <benchmark/benchmark.h>
@@ -101,6 +102,24 @@ void BM_GlideFrameDeal(benchmark::State& state) {
     form->close();
 }
 
+// A step of dragging the window's edge with a deal on the table: every card
+// laid out again and, with the cards fitting the window, each picture of the
+// new size made, then the table painted.
+void BM_ResizeStep(benchmark::State& state) {
+    auto form = MakeWindow(state.range(0) != 0);
+    form->AnimationClick(false);
+    form->Engine().DealNumbered(1);
+    int step = 0;
+    for (auto _ : state) {
+        form->resize(1920, 1060 + 2 * (step++ % 10));
+        QApplication::processEvents();
+        form->Panel3->repaint();
+    }
+    state.counters["zoom"] = TableZoom::Of(form->Panel3).Factor();
+    form->close();
+}
+
+BENCHMARK(BM_ResizeStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GlideFrameRun13)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GlideFrameDeal)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -25,7 +25,9 @@ void TableZoom::Set(QWidget* table, qreal factor) {
 qreal TableZoom::Fitted(QSize screenSize) {
     const qreal across = qreal(screenSize.width()) / kFirstTable.width();
     const qreal down = qreal(screenSize.height()) / kFirstTable.height();
-    return std::max<qreal>(1, std::min(across, down));
+    // In steps, so that dragging the window's edge changes the zoom, and
+    // every picture with it, only now and then.
+    return std::max<qreal>(1, std::floor(std::min(across, down) * kSteps) / kSteps);
 }
 
 int TableZoom::Screen(int tablePixels) const {

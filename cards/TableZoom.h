@@ -20,8 +20,10 @@ public:
     // Sets the zoom of `table` from now on.
     static void Set(QWidget* table, qreal factor);
     // The zoom for a table panel of `screenSize`: 1 up to the table of the
-    // smallest window, then growing with the side that has the least room.
+    // smallest window, then growing with the side that has the least room,
+    // in steps of 1/kSteps.
     static qreal Fitted(QSize screenSize);
+    static constexpr int kSteps = 16;
     // The table of the smallest window, in its own pixels: the size at which
     // the zoom is still 1.
     static constexpr QSize kFirstTable{640, 372};

@@ -17,17 +17,12 @@ using namespace tarlen;
 
 namespace {
 
-TEST(TableZoom, OneUpToTheFirstTableThenTheSideWithTheLeastRoom) {
+TEST(TableZoom, OneUpToTheFirstTableThenTheSideWithTheLeastRoomInSteps) {
     const struct {
         QSize table;
         qreal zoom;
-    } cases[] = {{{640, 372}, 1},
-                 {{500, 300}, 1},
-                 {{1280, 372}, 1},
-                 {{1280, 744}, 2},
-                 {{1280, 1000}, 2},
-                 {{960, 744}, 1.5},
-                 {{2560, 1362}, 1362 / 372.0}};
+    } cases[] = {{{640, 372}, 1},   {{500, 300}, 1},   {{1280, 372}, 1},      {{1280, 744}, 2},
+                 {{1280, 1000}, 2}, {{960, 744}, 1.5}, {{2560, 1362}, 3.625}, {{1280, 720}, 1.875}};
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(TableZoom::Fitted(c.table), c.zoom)
             << c.table.width() << "x" << c.table.height();
