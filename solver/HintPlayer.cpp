@@ -3,14 +3,10 @@
 namespace tarlen::solver {
 
 FairSettings HintSettings() {
-    // A third of a game's look-ahead and fewer tables to judge on, so that the
-    // window answers at once (bench/SolverBench.cpp measures it).
-    FairSettings settings;
-    settings.planNodes = 150'000;
-    settings.samples = 6;
-    settings.rolloutNodes = 2000;
-    settings.lastNodes = 3000;
-    return settings;
+    // The whole game's setting: the hint is as strong as the player whose
+    // games are measured, and still answers in a fraction of a second
+    // (bench/SolverBench.cpp measures it).
+    return FairSettings{};
 }
 
 std::optional<Move> SuggestMove(const TableView& view, const SeenTables& met,

@@ -1,7 +1,7 @@
 #pragma once
 // The hint: the fair player's move on the table a player has before him, at
-// a lighter setting than a whole game's so that it answers at once. The same
-// table in the same game always gets the same hint.
+// the setting of the games `tarlen-solve --play` measures. The same table in
+// the same game always gets the same hint.
 
 #include <cstdint>
 #include <optional>
