@@ -46,6 +46,8 @@ std::unique_ptr<TForm1> MakeWindow(bool fitCards) {
     form->resize(1920, 1080);
     QApplication::processEvents();
     form->Engine().SetRules(1391);  // no settings dialog before a deal
+    // The options as asked, whatever an earlier case left in the settings.
+    form->AnimationClick(true);
     form->FitCardsClick(fitCards);
     return form;
 }
