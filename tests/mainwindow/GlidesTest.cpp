@@ -15,6 +15,7 @@
 #include "RandomGame.h"
 #include "SaveGame.h"
 #include "TableText.h"
+#include "TableZoom.h"
 #include "WindowFixture.h"
 
 using namespace tarlen;
@@ -23,7 +24,18 @@ using tarlen::test::LegalDrops;
 
 namespace {
 
-struct FastPlayer : Table {
+// The window at `size` (its first size when invalid), before anything is
+// laid out for the game.
+struct SizedTable : Table {
+    explicit SizedTable(QSize size) {
+        if (!size.isValid()) return;
+        form->resize(size);
+        QApplication::processEvents();
+    }
+};
+
+struct FastPlayer : SizedTable {
+    explicit FastPlayer(QSize size = {}) : SizedTable(size) {}
     // The same game on a table without a screen, told each move plainly.
     HeadlessTable<> shadow{e().Layout().Width(), e().Layout().Height()};
     std::mt19937 random{2024};
@@ -37,6 +49,8 @@ struct FastPlayer : Table {
         QTest::mouseClick(Window(), Qt::LeftButton, {}, InWindow(tablePoint));
     }
     void Key(Qt::Key key) { QTest::keyClick(Window(), key); }
+    // Where a place of the game's lies on the screen, the cards fitting the window.
+    QPoint Screen(TPoint at) { return TableZoom::Of(form->Panel3).Screen(at); }
     int Number(int pile, int index) {
         return e().Piles()[static_cast<size_t>(pile)][static_cast<size_t>(index)].Number;
     }
@@ -50,7 +64,7 @@ struct FastPlayer : Table {
             const Drop& drop = Pick(drops);
             s.HideCursor();
             s.MCard1BeginMove(Number(drop.column, drop.index), 0, 0);
-            Drag(drop.column, drop.index, {drop.target.X, drop.target.Y});
+            Drag(drop.column, drop.index, Screen({drop.target.X, drop.target.Y}));
             s.MCard1EndMove(drop.target.X, drop.target.Y);
         } else if (roll < 45 && !e().Piles()[kStock].empty()) {
             for (const TKart& kart : e().Piles()[kStock])
@@ -72,11 +86,11 @@ struct FastPlayer : Table {
         } else if (roll < 62 && !e().Piles()[1].empty()) {
             // Let a card go where nothing may take it: it glides back.
             const int top = static_cast<int>(e().Piles()[1].size()) - 1;
-            const QPoint far(5, e().Layout().Height() - 5);
+            const TPoint far{5, e().Layout().Height() - 5};
             s.HideCursor();
             s.MCard1BeginMove(Number(1, top), 0, 0);
-            Drag(1, top, far);
-            s.MCard1EndMove(far.x(), far.y());
+            Drag(1, top, Screen(far));
+            s.MCard1EndMove(far.x, far.y);
         } else if (roll < 72) {
             Key(Qt::Key_U);
             s.FormKeyPress(U'u');
@@ -101,8 +115,7 @@ struct FastPlayer : Table {
         for (const TKarts& pile : e().Piles())
             for (const TKart& kart : pile) {
                 const TMCard* card = Card(kart.Number);
-                const TPoint at = e().Layout().CardPos(kart.Number);
-                ASSERT_EQ(card->pos(), QPoint(at.x, at.y)) << kart.Number;
+                ASSERT_EQ(card->pos(), Screen(e().Layout().CardPos(kart.Number))) << kart.Number;
                 ASSERT_EQ(card->CardState(), kart.Side) << kart.Number;
             }
     }
@@ -115,8 +128,8 @@ struct FastPlayer : Table {
     }
 };
 
-TEST(GlidesInTheWindow, FastInputIsNeverLostAndLeavesNoCardAstray) {
-    FastPlayer p;
+// A quick player's game from the first deal, checked at every step.
+void PlayFast(FastPlayer& p) {
     ASSERT_TRUE(p.form->Animation1->isChecked());
     // A new game, its cards flying in. One fixed deal: a random one may
     // leave the quick player stuck after a few moves.
@@ -150,6 +163,18 @@ TEST(GlidesInTheWindow, FastInputIsNeverLostAndLeavesNoCardAstray) {
     p.form->AnimationClick(false);
     p.e().RelayOut();
     EXPECT_TRUE(landed == p.form->Panel3->grab().toImage());
+}
+
+TEST(GlidesInTheWindow, FastInputIsNeverLostAndLeavesNoCardAstray) {
+    FastPlayer p;
+    PlayFast(p);
+}
+
+// The same on a window whose cards grew with it.
+TEST(GlidesInTheWindow, FastInputOnCardsThatFitALargeWindow) {
+    FastPlayer p({1280, 800});
+    ASSERT_GT(TableZoom::Of(p.form->Panel3).Factor(), 1.5);
+    PlayFast(p);
 }
 
 // Stored off, the option starts off and a move simply jumps; turned on again
