@@ -61,11 +61,10 @@ void TEngine::MoveColumn(int moveType, int toPile, int fromPile, int start, Move
         }
         PlaceSingleRow(toPile, static_cast<int>(target.size()) - m);
     }
-    // A column that grew or shrank may now lie closer or wider: laying out
-    // none of its cards lays them all out again when its spacing changed.
+    // A column that grew or shrank may now lie closer or wider.
     if (fitColumns_)
         for (int c = kFirstColumn; c <= kLastColumn; ++c)
-            PlaceSingleRow(c, static_cast<int>(piles_[static_cast<size_t>(c)].size()));
+            if (StepsOf(c) != laidSteps_[static_cast<size_t>(c)]) PlaceSingleRow(c, 0);
 
     if (undo) history_.pop_back();
     if (mode == MoveMode::Redo && !redoList_.empty()) redoList_.pop_back();

@@ -103,10 +103,9 @@ void TForm1::FormShow() {
             SetWinnableOnly(settings_.WinnableOnly);
         },
         this);
-    ShowBasePictures();
     Panel3->installEventFilter(this);
     Panel3->setFocus();
-    FormResize();
+    FormResize();  // with the empty places' pictures
     ResumeKeptGame();
 }
 
@@ -134,7 +133,8 @@ void TForm1::ShowBasePictures() {
     // Three pictures for nineteen bases, each decoded once and shared, as
     // sharp as the table's zoom makes them.
     const char* bases[] = {nullptr, "BASES", "TARGET", "ALLMAST"};
-    const qreal density = Panel3->devicePixelRatioF() * TableZoom::Of(Panel3).Factor();
+    basesZoom_ = TableZoom::Of(Panel3).Factor();
+    const qreal density = Panel3->devicePixelRatioF() * basesZoom_;
     std::array<QPixmap, 4> pictures;
     for (int n = 1; n <= tarlen::kPileCount; ++n) {
         const int kind = n <= tarlen::kLastColumn ? 1 : (n <= tarlen::kLastSlot ? 2 : 3);
@@ -147,10 +147,8 @@ void TForm1::ShowBasePictures() {
 void TForm1::FormResize() {
     // The cards grow with the table, or keep their size.
     const qreal zoom = settings_.FitCards ? TableZoom::Fitted(Panel3->size()) : 1;
-    if (zoom != TableZoom::Of(Panel3).Factor()) {
-        TableZoom::Set(Panel3, zoom);
-        if (ShowCount > 0) ShowBasePictures();
-    }
+    TableZoom::Set(Panel3, zoom);
+    if (ShowCount > 0 && zoom != basesZoom_) ShowBasePictures();
     engine_.RelayOut();
 }
 
@@ -213,7 +211,7 @@ void TForm1::readSettings() {
     AutoSuits1->setChecked(s.AutoSuits);
     engine_.SetAutoSuits(s.AutoSuits);
     AnimationClick(s.Animation);
-    FitCardsClick(s.FitCards);
+    SetFitCards(s.FitCards);  // the table is laid out once the window shows
     SetNextSuits(s.Suits);
     if (scaleInEffect_ != 0 && scaleInEffect_ != s.Scale) {
         // The stored scale did not fit this screen: the one in effect is kept.

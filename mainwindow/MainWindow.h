@@ -142,6 +142,7 @@ public:
     void AutoSuitsClick(bool on);
     // "Анимация": the cards glide to their places, or jump as they always did.
     void AnimationClick(bool on);
+    // "Карты по размеру окна": the cards grow with the window, or keep their size.
     void FitCardsClick(bool on);
     // The pictures of the cards on their way to their places.
     TCardGlides& Glides() { return *glides_; }
@@ -238,6 +239,8 @@ private:
     void RemoveLeftovers();
     void readSettings();
     void writeSettings();
+    // The choice of FitCardsClick alone, the table not laid out again.
+    void SetFitCards(bool on);
     // The table panel takes the colours, gradient and brightness of the settings.
     void ShowTableColours();
     void createCards();
@@ -272,6 +275,7 @@ private:
     QString languageAtStart_ = kLanguageSystem;
     std::array<TMCard*, tarlen::kCardCount + 1> cards_{};
     std::array<QLabel*, tarlen::kPileCount + 1> images_{};  // Image1..Image19, one per pile
+    qreal basesZoom_ = 0;  // the zoom their pictures were drawn for; 0 none yet
     std::array<QLabel*, 3> statusPanels_{};
     QToolBar* TBar1 = nullptr;
     QMenu* PopupMenu1 = nullptr;

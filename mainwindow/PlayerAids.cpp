@@ -153,10 +153,14 @@ void TForm1::AnimationClick(bool on) {
 }
 
 void TForm1::FitCardsClick(bool on) {
+    SetFitCards(on);
+    FormResize();
+}
+
+void TForm1::SetFitCards(bool on) {
     settings_.FitCards = on;
     FitCards1->setChecked(on);
     engine_.SetFitColumns(on);
-    FormResize();
 }
 
 void TForm1::SetNextSuits(int suits) {

@@ -117,7 +117,7 @@ void TForm1::ShowDragPicture(int x, int y, const std::vector<int>& cards) {
     for (int i = 0; i < n; ++i)
         if (const TMCard* control = CardControl(cards[i]))
             painter.drawImage(QRectF(QPointF(0, zoom.Screen(tarlen::RunPictureOffset(i))), card),
-                              zoom.None() ? control->FacePicture() : control->ZoomedFace());
+                              control->ZoomedFace());
     painter.end();
     dragCards_ = cards;
     Panel1->hide();
