@@ -47,6 +47,16 @@ int ColumnValue(const Column& column) {
     return FaceUpWorth(column, kRunWeights) - kFaceDownCost * column.down;
 }
 
+// What dealing `dealt` onto `column` adds to its ColumnValue.
+int DealtCardWorth(const Column& column, Code dealt) {
+    if (column.Empty()) return -kEmptyColumnValue;
+    const CardFace top = FaceOf(column.Top());
+    const CardFace card = FaceOf(dealt);
+    if (card.Rank != top.Rank - 1) return -kRunWeights.breakCost;
+    if (card.Suit != top.Suit) return kRunWeights.natural;
+    return kRunWeights.inSuit + kRunWeights.step * column.SuitRun();
+}
+
 // a + b, or UINT64_MAX, which stands for no bound, where that overflows.
 uint64_t SaturatingAdd(uint64_t a, uint64_t b) { return a > UINT64_MAX - b ? UINT64_MAX : a + b; }
 
@@ -161,8 +171,11 @@ private:
         return SaturatingAdd(nodes_, cap);
     }
     void Refresh(int c) {
-        hash_[c] = ColumnHash(position_.columns[c]);
-        value_[c] = ColumnValue(position_.columns[c]);
+        const Column& column = position_.columns[c];
+        hash_[c] = ColumnHash(column);
+        value_[c] = ColumnValue(column);
+        if (valueAfterDeal_)
+            value_[c] += DealtCardWorth(column, position_.stock[position_.stockSize - 1 - c]);
     }
     uint64_t HashNow() const {
         uint64_t total = StockHash(position_.stockSize);
@@ -186,7 +199,10 @@ private:
     Clock::time_point deadline_;
     Position position_;
     std::array<uint64_t, kColumns> hash_{};
+    // Each column's value as the coming row will leave it (within a stage
+    // before a row deal) or as it stands.
     std::array<int, kColumns> value_{};
+    bool valueAfterDeal_ = false;
     std::vector<Frame> frames_;
     std::vector<StageNode> stageNodes_;
     std::vector<uint8_t> packed_;
@@ -260,6 +276,7 @@ bool Search::Expand(Frame& frame) {
 }
 
 Outcome Search::Explore(const Position& start, uint64_t cap) {
+    valueAfterDeal_ = false;
     const uint64_t stop = Begin(start, cap);
     line_.clear();
     size_t depth = 0;
@@ -324,6 +341,9 @@ Outcome Search::Stage(const Position& start, uint64_t cap, uint32_t seed, Keeper
             return score != other.score ? score < other.score : node < other.node;
         }
     };
+    // The solver knows the row to come: a stage is played toward the table
+    // that row will find the best, not the table before it.
+    valueAfterDeal_ = start.stockSize >= kRowDealCards;
     const uint64_t stop = Begin(start, cap);
     packed_.clear();
     stageNodes_.assign(1, {0, {}, Pack()});

@@ -4,8 +4,8 @@
 // tables, and only it, never cut off and never short of room, proves a deal
 // lost. Then a beam goes through the stages between row deals: from each
 // position it keeps, a best-first search plays the stage on the useful
-// moves, and the best positions met across all of them go on, after a row
-// deal, to the next stage. The last stage, with nothing left to deal, is
+// moves, judging each table as the coming row will leave it, and the best
+// positions met across all of them go on, after that row, to the next stage. The last stage, with nothing left to deal, is
 // searched over every move, and then depth first from its best positions. A
 // pass that finds no win is followed by a wider and longer one, with nearly
 // equal moves in another order.
@@ -32,7 +32,8 @@ struct Answer {
     Verdict verdict = Verdict::Unknown;
     std::vector<Move> line;  // from the given position to the win
     uint64_t nodes = 0;
-    // The best Evaluate() met, a win counting kWinValue.
+    // The best Evaluate() met (before a row, counting what that row adds),
+    // a win counting kWinValue.
     int best = 0;
 };
 
