@@ -26,6 +26,8 @@ struct Budget {
     // Positions remembered by the proving search (2^tableBits); one that
     // outgrows them can still win but no longer proves a deal lost.
     int tableBits = 24;
+    // Threads that share the search; the answer is the same with any number.
+    int threads = 2;
 };
 
 struct Answer {

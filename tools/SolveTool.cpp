@@ -222,8 +222,10 @@ struct Judgement {
 // so that only a line the game accepted to the end counts as a win.
 Judgement Judge(Table& table, const Options& options, std::ostream& err) {
     const auto start = std::chrono::steady_clock::now();
-    const solver::Answer answer =
-        solver::Solve(solver::PositionOf(table.engine), {*options.seconds, options.nodes});
+    solver::Budget budget{*options.seconds, options.nodes};
+    // Deals judged side by side have the cores already.
+    if (options.mode == Mode::Judge && options.jobs > 1) budget.threads = 1;
+    const solver::Answer answer = solver::Solve(solver::PositionOf(table.engine), budget);
     Judgement judgement{answer.verdict, answer.line.size(), 0};
     if (answer.verdict == solver::Verdict::Winnable) {
         bool played = true;

@@ -116,6 +116,29 @@ TEST(SolverTest, ADealWhoseLastStageNeedsEveryMoveIsWonOnTheWindowsBudget) {
     EXPECT_TRUE(ReplaysToWin(table, answer.line));
 }
 
+TEST(SolverTest, TheAnswerIsTheSameWithAnyNumberOfThreads) {
+    // Wins early and late, and budgets that run out in the middle of a stage.
+    for (const uint32_t number : {1u, 37u, 11u}) {
+        for (const uint64_t nodes : {300'000u, 1'500'000u}) {
+            SCOPED_TRACE(testing::Message() << "deal " << number << ", " << nodes << " positions");
+            Table table;
+            table.engine.DealNumbered(number);
+            const Position start = PositionOf(table.engine);
+            Budget budget{1e9, nodes};
+            budget.threads = 1;
+            const Answer alone = Solve(start, budget);
+            for (const int threads : {2, 3}) {
+                budget.threads = threads;
+                const Answer shared = Solve(start, budget);
+                EXPECT_EQ(shared.verdict, alone.verdict);
+                EXPECT_TRUE(shared.line == alone.line);
+                EXPECT_EQ(shared.nodes, alone.nodes);
+                EXPECT_EQ(shared.best, alone.best);
+            }
+        }
+    }
+}
+
 TEST(SolverTest, ADetourIsCutFromALineThatStillWins) {
     Table table;
     LayJoinableRuns(table);
