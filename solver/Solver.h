@@ -5,10 +5,11 @@
 // lost. Then a beam goes through the stages between row deals: from each
 // position it keeps, a best-first search plays the stage on the useful
 // moves, judging each table as the coming row will leave it, and the best
-// positions met across all of them go on, after that row, to the next stage. The last stage, with nothing left to deal, is
-// searched over every move, and then depth first from its best positions. A
-// pass that finds no win is followed by a wider and longer one, with nearly
-// equal moves in another order.
+// positions met across all of them go on, after that row, to the next
+// stage. The last stage, with nothing left to deal, is searched over every
+// move, and then depth first from its best positions. A pass that finds no
+// win is followed by a wider and longer one, with nearly equal moves in
+// another order. The searches of a stage run side by side on the threads.
 
 #include <chrono>
 #include <cstdint>

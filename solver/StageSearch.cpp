@@ -275,7 +275,6 @@ Outcome Search::Stage(const Position& start, uint64_t cap, uint32_t seed, Keeper
     return outcome;
 }
 
-
 int Evaluate(const Position& position) {
     int score = position.suitsOut * kSuitOutValue;
     for (const Column& column : position.columns) score += ColumnValue(column);

@@ -20,7 +20,9 @@ namespace tarlen::solver {
 using Clock = std::chrono::steady_clock;
 
 // a + b, or UINT64_MAX, which stands for no bound, where that overflows.
-inline uint64_t SaturatingAdd(uint64_t a, uint64_t b) { return a > UINT64_MAX - b ? UINT64_MAX : a + b; }
+inline uint64_t SaturatingAdd(uint64_t a, uint64_t b) {
+    return a > UINT64_MAX - b ? UINT64_MAX : a + b;
+}
 
 enum class Outcome { Won, Exhausted, Stopped };
 
@@ -127,7 +129,7 @@ private:
 
     // Sets out from `start` with nothing seen but it, for a search of at
     // most `cap` positions; gives the count of positions at which it stops.
-uint64_t Begin(const Position& start, uint64_t cap);
+    uint64_t Begin(const Position& start, uint64_t cap);
     void Refresh(int c);
     uint64_t HashNow() const;
     int ValueNow() const;
