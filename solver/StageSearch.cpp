@@ -15,9 +15,11 @@ constexpr int kFaceDownCost = 40;
 constexpr RunWeights kRunWeights{.inSuit = 25, .step = 10, .natural = 2, .breakCost = 2};
 
 // How far a pass's random share can lift a move above a better one: as much
-// as two or three face-down cards, so that a later pass keeps other
+// as seven or eight face-down cards, so that a later pass keeps other
 // positions than the first one did, not the same ones in another order.
-constexpr int kShuffleSpread = 100;
+// (Measured on deals 1001-1200, 2001-2200, 3001-3200 and 4001-4200 at 20
+// million positions: 786 of 800 won, against 781 with a third of it.)
+constexpr int kShuffleSpread = 300;
 
 // More than the moves of any one position.
 constexpr uint64_t kMaxMoves = 1024;
