@@ -1,12 +1,13 @@
 // The all-seeing solver over a fixed set of numbered deals (share decided,
-// time per deal), the fair player's time per game, and the hint's time on a
-// fresh deal and in mid-game (the slowest too, since the window waits for
-// each; on the two-core development machine, deals 1-20: 0.03 s a hint on a
-// fresh deal, 0.09 s the slowest; 0.06 s after 80 moves, 0.12 s the
-// slowest). The deal range and the
-// budget come from the environment, so that a long measurement can be run
-// by hand: TARLEN_BENCH_DEALS=1-100 TARLEN_BENCH_SECONDS=10, with
-// TARLEN_BENCH_NODES=20000000 for a bound that is the same on any machine.
+// time per deal) on one thread and on two, the fair player's time per game,
+// and the hint's time on a fresh deal and in mid-game (the slowest too,
+// since the window waits for each; on the two-core development machine,
+// deals 1-20: 0.04 s a hint on a fresh deal, 0.13 s the slowest; 0.15 s
+// after 80 moves, 0.40 s the slowest). The deal range and the budget come
+// from the environment, so that a long measurement can be run by hand:
+// TARLEN_BENCH_DEALS=1-100 TARLEN_BENCH_SECONDS=10, with
+// TARLEN_BENCH_NODES=20000000 for a bound that is the same on any machine
+// (deals 1001-1033 at that bound: 17.7 s on one thread, 12.0 s on two).
 
 #include <benchmark/benchmark.h>
 
@@ -63,7 +64,9 @@ void BM_JudgeDeals(benchmark::State& state) {
         for (uint32_t number = deals.first; number <= deals.last; ++number) {
             Table table;
             table.engine.DealNumbered(number);
-            const Answer answer = Solve(PositionOf(table.engine), {seconds, nodes});
+            Budget budget{seconds, nodes};
+            budget.threads = static_cast<int>(state.range(0));
+            const Answer answer = Solve(PositionOf(table.engine), budget);
             bool won = answer.verdict == Verdict::Winnable;
             for (const Move& move : answer.line) won = won && PlayMove(table.engine, move);
             won = won && table.engine.CheckGame();
@@ -78,7 +81,7 @@ void BM_JudgeDeals(benchmark::State& state) {
     state.counters["s_per_deal"] = benchmark::Counter(
         total, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_JudgeDeals)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_JudgeDeals)->Arg(1)->Arg(2)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 void BM_FairGames(benchmark::State& state) {
     const Range deals = DealsFromEnvironment({1, 3});
