@@ -93,10 +93,11 @@ bool Beam::Side(size_t count, Each search, Keeper& keeper, std::vector<Move>& li
         while (!enough.load()) {
             const size_t i = next.fetch_add(1);
             if (i >= count) return;
-            Run run{Outcome::Stopped, on.Nodes(), 0, false, Keeper(keeper.Size()), {}};
+            Run run{Outcome::Stopped, 0, 0, false, Keeper(keeper.Size()), {}};
+            const uint64_t before = on.Nodes();
             on.TakeBest();
             run.outcome = search(on, i, run);
-            run.nodes = on.Nodes() - run.nodes;
+            run.nodes = on.Nodes() - before;
             run.best = on.TakeBest();
             run.outOfTime = on.OutOfBudget();
             if (run.outcome == Outcome::Won || run.outOfTime ||

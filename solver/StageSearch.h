@@ -58,7 +58,8 @@ private:
         // order; one of each value keeps the beam wide.
         for (const Kept& kept : kept_)
             if (kept.hash == hash || kept.score == score) return false;
-        return kept_.size() < size_ || score > kept_.back().score;
+        if (kept_.size() < size_) return true;
+        return !kept_.empty() && score > kept_.back().score;
     }
     void Insert(Kept&& kept) {
         if (kept_.size() == size_) kept_.pop_back();
@@ -71,9 +72,10 @@ private:
     std::vector<Kept> kept_;
 };
 
-// A depth-first search that keeps the position, its hash and its value up to
-// date move by move, and tries the moves of each position best first, a row
-// deal only when nothing else is left.
+// The searches of one thread. Both keep the position, its hash and its
+// value up to date move by move: the depth-first one tries the moves of each
+// position best first, a row deal only when nothing else is left; the
+// best-first one plays one stage.
 class Search {
 public:
     explicit Search(const Budget& budget)
