@@ -40,12 +40,13 @@ Position Seen(const TableView& view) {
 // the table. It stops after a few lines, fewer once a row is dealt
 // (`dealt`: one was dealt already), or when nothing is left to do, and
 // gives the chance of a win where the best line it sees from there ends.
-double Rollout(Position& position, bool dealt, const FairSettings& settings, int suits) {
+double Rollout(Position& position, bool dealt, const FairSettings& settings, int suits,
+               const Halt& halt) {
     const Move deal{MoveKind::Deal, 0, 0, 0};
     int afterDeal = 0;
     for (int step = 0; step < settings.rolloutSteps && !position.Won(); ++step) {
         if (dealt && afterDeal == settings.afterDealSteps) break;
-        const std::vector<Plan> plans = BestPlans(position, settings.rolloutNodes, 1);
+        const std::vector<Plan> plans = BestPlans(position, settings.rolloutNodes, 1, {}, halt);
         if (!plans.empty()) {
             for (const Move& move : KnownPart(position, plans.front())) Make(position, move);
             afterDeal += dealt;
@@ -59,7 +60,7 @@ double Rollout(Position& position, bool dealt, const FairSettings& settings, int
     // The best line seen from where it stopped, past the cards it would turn
     // (on this table they are known).
     if (!position.Won())
-        for (const Plan& plan : BestPlans(position, settings.lastNodes, 1))
+        for (const Plan& plan : BestPlans(position, settings.lastNodes, 1, {}, halt))
             for (const Move& move : plan.moves) Make(position, move);
     return WinChance(position, suits);
 }
@@ -165,7 +166,7 @@ size_t FairPlayer::Judge(const TableView& view, const std::vector<std::vector<Mo
     // that table would show. The same tables serve every choice, so only
     // the choice makes the difference.
     std::vector<std::vector<double>> chances(choices.size());
-    for (int s = 0; s < settings_.samples; ++s) {
+    for (int s = 0; s < settings_.samples && !halt_.Now(); ++s) {
         const Position world = Sample(view);
         for (size_t c = 0; c < choices.size(); ++c) {
             Position after = world;
@@ -174,7 +175,7 @@ size_t FairPlayer::Judge(const TableView& view, const std::vector<std::vector<Mo
                 Make(after, move);
                 dealt = dealt || move.kind == MoveKind::Deal;
             }
-            chances[c].push_back(Rollout(after, dealt, settings_, view.suits));
+            chances[c].push_back(Rollout(after, dealt, settings_, view.suits, halt_));
         }
     }
     // The mean chance, part of it taken from the worst quarter of the
@@ -215,7 +216,7 @@ std::optional<Move> FairPlayer::Choose(const TableView& view, const SeenTables& 
     plan_.clear();
     next_ = 0;
     std::vector<std::vector<Move>> choices;
-    for (const Plan& plan : BestPlans(table, settings_.planNodes, settings_.candidates, met))
+    for (const Plan& plan : BestPlans(table, settings_.planNodes, settings_.candidates, met, halt_))
         choices.push_back(KnownPart(table, plan));
     // Dealing a row is judged against playing on.
     if (table.stockSize >= kRowDealCards) choices.push_back({Move{MoveKind::Deal, 0, 0, 0}});
@@ -228,7 +229,8 @@ std::optional<Move> FairPlayer::Choose(const TableView& view, const SeenTables& 
     return plan_[next_++].first;
 }
 
-FairGame PlayFair(Table& table, FairPlayer& player, int maxMoves) {
+FairGame PlayFair(Table& table, FairPlayer& player, int maxMoves,
+                  const std::function<void(const TEngine&)>& afterMove) {
     FairGame game;
     TEngine& engine = table.engine;
     SeenTables met = TablesOfGame(engine);
@@ -238,6 +240,7 @@ FairGame PlayFair(Table& table, FairPlayer& player, int maxMoves) {
         const std::optional<Move> move = player.Choose(view, met);
         if (!move || !PlayMove(engine, *move)) break;
         ++game.moves;
+        if (afterMove) afterMove(engine);
         if (engine.CheckGame()) {
             game.won = true;
             break;

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <random>
 #include <vector>
@@ -64,6 +65,10 @@ class FairPlayer {
 public:
     explicit FairPlayer(uint32_t seed, FairSettings settings = {});
 
+    // From now on its looks stop short at `halt`, and a choice is made on
+    // what was seen by then.
+    void SetHalt(const Halt& halt) { halt_ = halt; }
+
     // The move to play, or nothing when no move improves the table and the
     // stock is empty. A move never leads back to a table of `met`, which
     // holds the present one.
@@ -77,6 +82,7 @@ private:
 
     std::mt19937 random_;
     FairSettings settings_;
+    Halt halt_;
     // The rest of the line being played, each move with the seen table it
     // is meant for: a table that differs from it means a fresh look.
     std::vector<std::pair<Move, uint64_t>> plan_;
@@ -94,6 +100,8 @@ constexpr int kMaxFairMoves = 1000;
 
 // Lets `player` play the game on `table` to a win or until it has no move
 // left or `maxMoves` are made; it remembers the tables it meets.
-FairGame PlayFair(Table& table, FairPlayer& player, int maxMoves = kMaxFairMoves);
+// `afterMove`, when given, sees the table after each move.
+FairGame PlayFair(Table& table, FairPlayer& player, int maxMoves = kMaxFairMoves,
+                  const std::function<void(const TEngine&)>& afterMove = {});
 
 }  // namespace tarlen::solver

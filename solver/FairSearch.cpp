@@ -37,7 +37,7 @@ void LineTo(const std::vector<Node>& tree, uint32_t node, std::vector<Move>& lin
 }  // namespace
 
 std::vector<Plan> BestPlans(const Position& table, uint64_t nodes, size_t count,
-                            const SeenTables& met) {
+                            const SeenTables& met, const Halt& halt) {
     struct Open {
         int value;
         uint32_t node;
@@ -64,7 +64,10 @@ std::vector<Plan> BestPlans(const Position& table, uint64_t nodes, size_t count,
                                               : tree[a].depth < tree[b].depth;
     };
     uint64_t spent = 0;
-    while (!open.empty() && spent < nodes) {
+    // The clock at once and then every so often: a short look-ahead, of
+    // which a playout makes many, must see it too.
+    for (uint64_t looks = 0; !open.empty() && spent < nodes; ++looks) {
+        if ((looks & 63) == 0 && halt.Now()) break;
         const uint32_t at = open.top().node;
         open.pop();
         Position position = table;

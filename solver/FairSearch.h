@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "Halt.h"
 #include "Position.h"
 
 namespace tarlen::solver {
@@ -25,9 +26,10 @@ struct Plan {
 // table than it, at most `count` of them, each with another first move,
 // best first. The face-down cards and the stock of `table` are never read,
 // nor is a card a line turns over, so any cards there give the same lines.
-// No line goes through a table of `met`.
+// No line goes through a table of `met`. Once `halt` is reached, the
+// lines found so far.
 std::vector<Plan> BestPlans(const Position& table, uint64_t nodes, size_t count,
-                            const SeenTables& met = {});
+                            const SeenTables& met = {}, const Halt& halt = {});
 
 // The moves of `plan` up to and including the first that turns a card over:
 // as far as a player can follow it before looking again.

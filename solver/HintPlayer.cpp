@@ -10,8 +10,10 @@ FairSettings HintSettings() {
 }
 
 std::optional<Move> SuggestMove(const TableView& view, const SeenTables& met,
-                                const FairSettings& settings) {
-    return FairPlayer(kHintSeed, settings).Choose(view, met);
+                                const FairSettings& settings, const Halt& halt) {
+    FairPlayer player(kHintSeed, settings);
+    player.SetHalt(halt);
+    return player.Choose(view, met);
 }
 
 }  // namespace tarlen::solver

@@ -17,7 +17,9 @@ FairSettings HintSettings();
 
 // The move to suggest on `view` in a game that has met the tables `met`
 // (TablesOfGame), or nothing when no move helps and no row can be dealt.
+// Past `halt` it suggests what it has seen by then.
 std::optional<Move> SuggestMove(const TableView& view, const SeenTables& met,
-                                const FairSettings& settings = HintSettings());
+                                const FairSettings& settings = HintSettings(),
+                                const Halt& halt = {});
 
 }  // namespace tarlen::solver

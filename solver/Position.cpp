@@ -209,7 +209,8 @@ void Unmake(Position& position, const Played& played) {
     }
 }
 
-std::vector<Move> ShortenLine(const Position& start, const std::vector<Move>& line) {
+std::vector<Move> ShortenLine(const Position& start, const std::vector<Move>& line,
+                              const Halt& halt) {
     std::vector<Position> along{start};
     along.reserve(line.size() + 1);
     // Where along the line each table is met, by its hash.
@@ -231,6 +232,11 @@ std::vector<Move> ShortenLine(const Position& start, const std::vector<Move>& li
     std::vector<Move> shorter;
     std::vector<Move> firsts, seconds;
     for (size_t i = 0; i < line.size();) {
+        if (halt.Now()) {
+            shorter.insert(shorter.end(), line.begin() + static_cast<std::ptrdiff_t>(i),
+                           line.end());
+            break;
+        }
         Position position = along[i];
         // The line's own move, unless one or two others get further, for
         // what they cost, along the line.

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Halt.h"
 #include "MoveRules.h"
 
 namespace tarlen::solver {
@@ -85,7 +86,9 @@ void Unmake(Position& position, const Played& played);
 // The same play to the same end in fewer moves where one move reaches a
 // position that `line` only reaches later: long searches wander, and a line
 // meant to be replayed should not. Every move stays one LegalMoves offers.
-std::vector<Move> ShortenLine(const Position& start, const std::vector<Move>& line);
+// Past `halt`, the rest of the line is kept as it is.
+std::vector<Move> ShortenLine(const Position& start, const std::vector<Move>& line,
+                              const Halt& halt = {});
 
 // How much a column's face-up cards are worth: `natural` for a card on one
 // rank higher of another suit, `inSuit` plus `step` for each card of the run

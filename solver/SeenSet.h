@@ -17,16 +17,17 @@ public:
     // Forgets what it holds at a cost of what it holds, not of its size, and
     // uses no more room than a search of at most `most` positions needs: a
     // small table stays in the cache, and that makes a short search much
-    // faster.
+    // faster. A search that may be long starts smaller and grows as it
+    // fills, so that one cut short by the clock never pays for room it did
+    // not use.
     void Clear(uint64_t most) {
         for (size_t at : used_) keys_[at] = 0;
         used_.clear();
         overflowed_ = false;
         // Room for twice as many, which stays well below the fill limit.
         size_t size = std::min<size_t>(1024, room_);
-        while (size < room_ && size / 2 < most) size *= 2;
-        if (keys_.size() < size) keys_.resize(size, 0);
-        mask_ = size - 1;
+        while (size < room_ && size < kFirstGrowth && size / 2 < most) size *= 2;
+        Resize(size);
     }
     // False when the position was seen before, and also when the set is too
     // full to take it: a search then leaves it out (and `Overflowed` turns
@@ -40,8 +41,12 @@ public:
             at = (at + 1) & mask_;
         }
         if (used_.size() * 4 >= (mask_ + 1) * 3) {
-            overflowed_ = true;
-            return false;
+            if (mask_ + 1 >= room_) {
+                overflowed_ = true;
+                return false;
+            }
+            Grow();
+            return Insert(key);
         }
         keys_[at] = key;
         used_.push_back(at);
@@ -50,6 +55,31 @@ public:
     bool Overflowed() const { return overflowed_; }
 
 private:
+    // Searches of up to this many places' worth start with all they need.
+    static constexpr size_t kFirstGrowth = size_t{1} << 18;
+
+    void Resize(size_t size) {
+        if (keys_.size() < size) keys_.resize(size, 0);
+        mask_ = size - 1;
+    }
+    // Twice the room, every key placed anew.
+    void Grow() {
+        std::vector<uint64_t> held;
+        held.reserve(used_.size());
+        for (size_t at : used_) {
+            held.push_back(keys_[at]);
+            keys_[at] = 0;
+        }
+        used_.clear();
+        Resize(2 * (mask_ + 1));
+        for (uint64_t key : held) {
+            size_t at = key & mask_;
+            while (keys_[at] != 0) at = (at + 1) & mask_;
+            keys_[at] = key;
+            used_.push_back(at);
+        }
+    }
+
     size_t room_;
     std::vector<uint64_t> keys_;
     size_t mask_ = 0;

@@ -25,6 +25,8 @@ constexpr uint64_t kFirstStageNodes = 5'000;
 // where one plain line of play would clear the table.
 constexpr size_t kLastTries = 16;
 constexpr uint64_t kLastTryNodes = 50'000;
+// The widest beam: far more positions than one stage's search can hold.
+constexpr size_t kWidestBeam = size_t{1} << 20;
 
 // The passes of the beam over the stages between row deals. The searches
 // from the kept positions of a stage, and the last tries, run side by side
@@ -33,13 +35,14 @@ constexpr uint64_t kLastTryNodes = 50'000;
 // any number of threads: more only make it sooner.
 class Beam {
 public:
-    Beam(const Budget& budget, uint64_t spent) : budget_(budget), nodes_(spent) {
+    Beam(const Budget& budget, const Halt& halt, uint64_t spent)
+        : budget_(budget), halt_(halt), nodes_(spent) {
         // The threads' own searches stop at their caps and at the clock; the
         // budget of positions is kept here.
         Budget own = budget;
         own.nodes = UINT64_MAX;
         for (int t = 0; t < std::max(1, budget.threads); ++t)
-            searches_.push_back(std::make_unique<Search>(own));
+            searches_.push_back(std::make_unique<Search>(own, halt));
     }
 
     // One pass: from each kept position the play of its stage is searched,
@@ -49,6 +52,10 @@ public:
               std::vector<Move>& line);
 
     bool OutOfBudget() const { return outOfBudget_; }
+    // Something in the last pass was cut short: a search stopped at its cap
+    // or a position found no room. A pass with nothing cut short searched
+    // all the useful play within its stages, and the next would do the same.
+    bool CutShort() const { return cutShort_; }
     uint64_t Nodes() const { return nodes_; }
     int Best() const { return best_; }
 
@@ -62,22 +69,26 @@ private:
         Keeper found;
         std::vector<Move> line;  // on a win, from the solver's start
     };
-    // Runs `search(thread's Search, i, run)` for each i below `count` side
-    // by side on the threads and takes the runs in order: the first win,
-    // with its line in `line`, or else the positions found, into `keeper`,
-    // until the budget is spent. True on a win.
+    // Runs `search(thread's Search, i, run, cap)` for each i below `count`
+    // side by side on the threads and takes the runs in order: the first
+    // win, with its line in `line`, or else the positions found, into
+    // `keeper`, until the budget is spent. True on a win. No run may search
+    // more than the budget had left when they set out (`cap`), so the
+    // budget is overrun by less than itself.
     template <typename Each>
     bool Side(size_t count, Each search, Keeper& keeper, std::vector<Move>& line);
     bool Spent() {
-        if (nodes_ >= budget_.nodes) outOfBudget_ = true;
+        if (nodes_ >= budget_.nodes || halt_.Now()) outOfBudget_ = true;
         return outOfBudget_;
     }
 
     const Budget budget_;
+    const Halt halt_;
     std::vector<std::unique_ptr<Search>> searches_;
     uint64_t nodes_;
     int best_ = INT_MIN;
     bool outOfBudget_ = false;
+    bool cutShort_ = false;
 };
 
 template <typename Each>
@@ -86,17 +97,18 @@ bool Beam::Side(size_t count, Each search, Keeper& keeper, std::vector<Move>& li
     // first; a thread stops taking more once a run won, ran out of time, or
     // the runs done have spent the budget, whatever their order.
     std::vector<std::optional<Run>> runs(count);
+    const uint64_t cap = budget_.nodes > nodes_ ? budget_.nodes - nodes_ : 0;
     std::atomic<size_t> next{0};
     std::atomic<uint64_t> spent{nodes_};
     std::atomic<bool> enough{false};
     auto work = [&](Search& on) {
-        while (!enough.load()) {
+        while (!enough.load() && !halt_.Now()) {
             const size_t i = next.fetch_add(1);
             if (i >= count) return;
             Run run{Outcome::Stopped, 0, 0, false, Keeper(keeper.Size()), {}};
             const uint64_t before = on.Nodes();
             on.TakeBest();
-            run.outcome = search(on, i, run);
+            run.outcome = search(on, i, run, cap);
             run.nodes = on.Nodes() - before;
             run.best = on.TakeBest();
             run.outOfTime = on.OutOfBudget();
@@ -124,9 +136,13 @@ bool Beam::Side(size_t count, Each search, Keeper& keeper, std::vector<Move>& li
             outOfBudget_ = true;
             return false;
         }
+        if (run.outcome == Outcome::Stopped || run.found.Full()) cutShort_ = true;
         for (Keeper::Kept& kept : run.found.All()) keeper.Take(std::move(kept));
         if (Spent()) return false;
     }
+    // Runs left untaken (the clock or the cancel) leave the pass unfinished.
+    if (count > 0 && !runs[count - 1]) outOfBudget_ = true;
+    if (keeper.Full()) cutShort_ = true;
     return false;
 }
 
@@ -135,16 +151,18 @@ bool Beam::Pass(const Position& start, size_t width, uint64_t stageNodes, uint32
     const Move deal{MoveKind::Deal, 0, 0, 0};
     std::vector<Keeper::Kept> beam;
     beam.push_back({0, 0, start, {}});
+    cutShort_ = false;
     while (!beam.empty()) {
         Keeper keeper(width);
         // With nothing left to deal, the table must be cleared by play alone,
         // and the moves the useful ones leave out may be the ones it needs.
         const bool last = beam.front().position.stockSize < kRowDealCards;
         // Each stage gets the same search, shared among its positions.
-        const uint64_t share = stageNodes * width / beam.size();
-        auto stage = [&](Search& on, size_t i, Run& run) {
-            const Outcome outcome =
-                on.Stage(beam[i].position, share, seed, run.found, beam[i].line, last);
+        const uint64_t share =
+            std::max<uint64_t>(1, SaturatingTimes(stageNodes, width) / beam.size());
+        auto stage = [&](Search& on, size_t i, Run& run, uint64_t cap) {
+            const Outcome outcome = on.Stage(beam[i].position, std::min(share, cap), seed,
+                                             run.found, beam[i].line, last);
             if (outcome == Outcome::Won) run.line = on.Line();
             return outcome;
         };
@@ -154,8 +172,8 @@ bool Beam::Pass(const Position& start, size_t width, uint64_t stageNodes, uint32
         if (last) {
             // Depth-first searches over every move from the best positions
             // the last stage reached.
-            auto finish = [&](Search& on, size_t i, Run& run) {
-                const Outcome outcome = on.Explore(beam[i].position, kLastTryNodes);
+            auto finish = [&](Search& on, size_t i, Run& run, uint64_t cap) {
+                const Outcome outcome = on.Explore(beam[i].position, std::min(kLastTryNodes, cap));
                 if (outcome == Outcome::Won) {
                     run.line = beam[i].line;
                     run.line.insert(run.line.end(), on.Line().begin(), on.Line().end());
@@ -163,6 +181,7 @@ bool Beam::Pass(const Position& start, size_t width, uint64_t stageNodes, uint32
                 return outcome;
             };
             Keeper none(0);
+            if (beam.size() > kLastTries) cutShort_ = true;
             return Side(std::min(beam.size(), kLastTries), finish, none, line);
         }
         for (Keeper::Kept& kept : beam) {
@@ -182,7 +201,9 @@ Answer Solve(const Position& start, const Budget& budget) {
         answer.best = kWinValue;
         return answer;
     }
-    Search search(budget);
+    // One clock for the whole search, from here.
+    const Halt halt(budget.seconds, budget.cancel);
+    Search search(budget, halt);
     // A short search over every move first: it settles small tables either
     // way, and only such a search, never cut off nor short of room, proves
     // a deal lost.
@@ -195,24 +216,45 @@ Answer Solve(const Position& start, const Budget& budget) {
     } else if (outcome == Outcome::Exhausted && !search.Overflowed()) {
         answer.verdict = Verdict::Unwinnable;
     } else if (!search.OutOfBudget()) {
-        Beam beam(budget, search.Nodes());
+        Beam beam(budget, halt, search.Nodes());
         size_t width = kFirstBeamWidth;
         uint64_t stageNodes = kFirstStageNodes;
         for (uint32_t pass = 0; !beam.OutOfBudget(); ++pass) {
+            const uint64_t before = beam.Nodes();
             if (beam.Pass(start, width, stageNodes, pass, answer.line)) {
                 answer.verdict = Verdict::Winnable;
                 break;
             }
-            width *= 2;
-            stageNodes += stageNodes / 2;
+            // A pass that cut nothing short, or that found less to search
+            // than the proving search was given, would only meet the same
+            // few positions again, wider.
+            if (!beam.CutShort() || beam.Nodes() - before < kProofNodes) break;
+            width = std::min(width * 2, kWidestBeam);
+            stageNodes = SaturatingAdd(stageNodes, stageNodes / 2);
         }
         answer.nodes = beam.Nodes();
         answer.best = std::max(answer.best, beam.Best());
+        if (answer.verdict != Verdict::Winnable && !beam.OutOfBudget()) {
+            // The beam has seen all it can: the rest of the budget searches
+            // every move, and a search that ends without running short of
+            // room proves the deal lost.
+            const uint64_t before = search.Nodes();
+            const uint64_t left = budget.nodes > answer.nodes ? budget.nodes - answer.nodes : 0;
+            const Outcome rest = left > 0 ? search.Explore(start, left) : Outcome::Stopped;
+            answer.nodes = SaturatingAdd(answer.nodes, search.Nodes() - before);
+            answer.best = std::max(answer.best, search.TakeBest());
+            if (rest == Outcome::Won) {
+                answer.verdict = Verdict::Winnable;
+                answer.line = search.Line();
+            } else if (rest == Outcome::Exhausted && !search.Overflowed()) {
+                answer.verdict = Verdict::Unwinnable;
+            }
+        }
     }
     // Each round of shortening can open the way for the next.
     for (size_t was = SIZE_MAX; answer.line.size() < was;) {
         was = answer.line.size();
-        answer.line = ShortenLine(start, answer.line);
+        answer.line = ShortenLine(start, answer.line, halt);
     }
     if (answer.verdict == Verdict::Winnable) answer.best = kWinValue;
     return answer;

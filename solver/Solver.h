@@ -9,12 +9,16 @@
 // stage. The last stage, with nothing left to deal, is searched over every
 // move, and then depth first from its best positions. A pass that finds no
 // win is followed by a wider and longer one, with nearly equal moves in
-// another order. The searches of a stage run side by side on the threads.
+// another order, unless nothing in it was cut short: then a wider one
+// would search the same again, and the rest of the budget goes to the
+// depth-first search over every move, which may yet prove the deal lost.
+// The searches of a stage run side by side on the threads.
 
-#include <chrono>
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
+#include "Halt.h"
 #include "Position.h"
 
 namespace tarlen::solver {
@@ -29,6 +33,8 @@ struct Budget {
     int tableBits = 24;
     // Threads that share the search; the answer is the same with any number.
     int threads = 2;
+    // Set from another thread to end the search at once, its answer Unknown.
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 struct Answer {

@@ -108,10 +108,11 @@ inline void Search::Revert(const Undo& undo) {
 }
 
 inline bool Search::Spent(uint64_t stop) {
-    if (nodes_ >= stop) return true;
-    if (nodes_ >= budget_.nodes || ((++checks_ & 255) == 0 && Clock::now() >= deadline_))
+    // The budget and the clock are looked at whether or not the cap is
+    // reached: a caller that runs search after short search must see them.
+    if (!outOfBudget_ && (nodes_ >= budget_.nodes || ((++checks_ & 255) == 0 && halt_.Now())))
         outOfBudget_ = true;
-    return outOfBudget_;
+    return outOfBudget_ || nodes_ >= stop;
 }
 
 inline bool Search::Expand(Frame& frame) {
@@ -220,19 +221,19 @@ Outcome Search::Stage(const Position& start, uint64_t cap, uint32_t seed, Keeper
     // The best met, one of each value, worst first, as nodes.
     std::vector<Open> best{{ValueNow(), 0}};
     auto keep = [&best, &keeper](const Open& candidate) {
-        for (const Open& kept : best)
-            if (kept.score == candidate.score) return;
+        const auto lower = [](const Open& a, const Open& b) { return a.score < b.score; };
+        auto at = std::lower_bound(best.begin(), best.end(), candidate, lower);
+        if (at != best.end() && at->score == candidate.score) return;
         if (best.size() == keeper.Size()) {
             if (candidate.score <= best.front().score) return;
             best.erase(best.begin());
+            at = std::lower_bound(best.begin(), best.end(), candidate, lower);
         }
-        best.insert(
-            std::upper_bound(best.begin(), best.end(), candidate,
-                             [](const Open& a, const Open& b) { return a.score < b.score; }),
-            candidate);
+        best.insert(at, candidate);
     };
     Outcome outcome = Outcome::Exhausted;
     line_.clear();
+    bool turnedAway = false;  // a position met that found no room
     while (!open.empty()) {
         if (Spent(stop)) {
             outcome = Outcome::Stopped;
@@ -255,7 +256,9 @@ Outcome Search::Stage(const Position& start, uint64_t cap, uint32_t seed, Keeper
                 return Outcome::Won;
             }
             const uint64_t key = HashNow();
-            if (seen_.Insert(key) && stageNodes_.size() < kMaxStageNodes) {
+            if (stageNodes_.size() >= kMaxStageNodes) {
+                turnedAway = true;
+            } else if (seen_.Insert(key)) {
                 int score = ValueNow();
                 best_ = std::max(best_, score);
                 if (seed != 0) score += static_cast<int>(Scramble(key ^ seed) % kShuffleSpread);
@@ -274,7 +277,7 @@ Outcome Search::Stage(const Position& start, uint64_t cap, uint32_t seed, Keeper
         PathTo(kept.node, path);
         keeper.Offer(kept.score, HashNow(), position_, prefix, path);
     }
-    return outcome;
+    return turnedAway ? Outcome::Stopped : outcome;
 }
 
 int Evaluate(const Position& position) {

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <utility>
@@ -17,11 +16,13 @@
 
 namespace tarlen::solver {
 
-using Clock = std::chrono::steady_clock;
-
-// a + b, or UINT64_MAX, which stands for no bound, where that overflows.
+// a + b and a * b, or UINT64_MAX, which stands for no bound, where that
+// overflows.
 inline uint64_t SaturatingAdd(uint64_t a, uint64_t b) {
     return a > UINT64_MAX - b ? UINT64_MAX : a + b;
+}
+inline uint64_t SaturatingTimes(uint64_t a, uint64_t b) {
+    return b != 0 && a > UINT64_MAX / b ? UINT64_MAX : a * b;
 }
 
 enum class Outcome { Won, Exhausted, Stopped };
@@ -51,6 +52,8 @@ public:
     }
     std::vector<Kept>& All() { return kept_; }
     size_t Size() const { return size_; }
+    // As many kept as there is room for: a position may have been turned away.
+    bool Full() const { return size_ > 0 && kept_.size() == size_; }
 
 private:
     bool Wants(int score, uint64_t hash) const {
@@ -78,11 +81,9 @@ private:
 // best-first one plays one stage.
 class Search {
 public:
-    explicit Search(const Budget& budget)
-        : budget_(budget),
-          seen_(budget.tableBits),
-          deadline_(Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                       std::chrono::duration<double>(budget.seconds))) {}
+    // Within `budget`'s positions and room, until `halt`.
+    Search(const Budget& budget, const Halt& halt)
+        : budget_(budget), seen_(budget.tableBits), halt_(halt) {}
 
     // A depth-first search from `start` over every move until a win, the end
     // of what can be reached, or `cap` positions.
@@ -90,7 +91,8 @@ public:
 
     // A best-first search of one stage (no row deal) from `start`, over the
     // useful moves (every move with `allMoves`), cut off after `cap`
-    // positions; the best positions met go to `keeper`.
+    // positions; the best positions met go to `keeper`. Stopped also when
+    // it had no room for a position it met.
     Outcome Stage(const Position& start, uint64_t cap, uint32_t seed, Keeper& keeper,
                   const std::vector<Move>& prefix, bool allMoves = false);
 
@@ -99,6 +101,7 @@ public:
     uint64_t Nodes() const { return nodes_; }
     // The best value met since the last call.
     int TakeBest() { return std::exchange(best_, INT_MIN); }
+    // The budget's positions, its time or its cancel ran out.
     bool OutOfBudget() const { return outOfBudget_; }
     bool Overflowed() const { return seen_.Overflowed(); }
 
@@ -144,7 +147,7 @@ private:
 
     const Budget budget_;
     SeenSet seen_;
-    Clock::time_point deadline_;
+    Halt halt_;
     Position position_;
     std::array<uint64_t, kColumns> hash_{};
     // Each column's value as the coming row will leave it (within a stage

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "EngineLink.h"
+#include "PlayedTables.h"
 #include "Shuffle.h"
 #include "Solver.h"
 #include "TableText.h"
@@ -135,6 +138,68 @@ TEST(SolverTest, TheAnswerIsTheSameWithAnyNumberOfThreads) {
                 EXPECT_EQ(shared.nodes, alone.nodes);
                 EXPECT_EQ(shared.best, alone.best);
             }
+        }
+    }
+}
+
+// Deal 533888497 after 39 moves of a played game, 20 cards left in the
+// stock: the useful moves lead almost nowhere, so each pass of the beam
+// searched a few hundred positions, and the passes grew until they searched
+// none at all, never spending the budget nor looking at the clock.
+Position StarvedTable() {
+    SavedGame game;
+    game.DealOrder = ShuffledDeal(533888497);
+    const std::vector<std::array<uint8_t, 4>> moves = {
+        {1, 6, 7, 1},  {1, 9, 3, 1},  {1, 10, 9, 1}, {1, 7, 5, 2}, {1, 6, 7, 1}, {3, 0, 0, 50},
+        {1, 10, 7, 1}, {1, 9, 2, 1},  {3, 0, 0, 40}, {1, 4, 1, 1}, {1, 4, 8, 1}, {1, 4, 5, 1},
+        {1, 10, 6, 1}, {1, 2, 9, 1},  {1, 4, 8, 1},  {1, 1, 3, 1}, {1, 2, 1, 1}, {1, 8, 5, 2},
+        {1, 10, 2, 1}, {3, 0, 0, 30}, {1, 2, 5, 1},  {1, 1, 3, 1}, {1, 1, 4, 1}, {1, 1, 7, 1},
+        {1, 1, 8, 1},  {1, 7, 1, 2},  {1, 10, 5, 1}, {1, 2, 1, 1}, {1, 2, 8, 1}, {1, 2, 3, 1},
+        {1, 2, 4, 1},  {1, 3, 4, 2},  {1, 3, 1, 1},  {1, 3, 8, 1}, {1, 3, 9, 1}, {1, 8, 3, 4},
+        {1, 3, 6, 5},  {1, 3, 9, 2},  {1, 9, 6, 1}};
+    for (const auto& [type, from, to, count] : moves)
+        game.Moves.push_back({type, from, to, count, 0});
+    Table table;
+    LoadSaved(table, game);
+    EXPECT_EQ(table.engine.MoveCount(), 39);
+    EXPECT_EQ(table.engine.Piles()[kStock].size(), 20u);
+    return PositionOf(table.engine);
+}
+
+TEST(SolverTest, ATableWithLittleToSearchIsAnsweredWithinItsPositions) {
+    const Position start = StarvedTable();
+    for (const uint64_t nodes : {60'000u, 65'000u, 400'000u}) {
+        const Answer answer = Solve(start, {1e9, nodes});
+        EXPECT_NE(answer.verdict, Verdict::Winnable) << nodes;
+        EXPECT_LE(answer.nodes, 2 * nodes) << nodes;
+    }
+}
+
+TEST(SolverTest, ASearchEndsOnItsClockAndWhenCancelled) {
+    const Position start = StarvedTable();
+    // Bounded by time alone, it must look at the clock.
+    EXPECT_EQ(Solve(start, {0.2}).verdict, Verdict::Unknown);
+    // Unbounded, it must hear the cancel.
+    std::atomic<bool> cancel{false};
+    Budget endless{1e9};
+    endless.cancel = &cancel;
+    std::thread canceller([&cancel] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        cancel = true;
+    });
+    EXPECT_EQ(Solve(start, endless).verdict, Verdict::Unknown);
+    canceller.join();
+}
+
+TEST(SolverTest, SearchesOfPlayedTablesKeepToTheirPositions) {
+    // A sweep over the tables of played games at small budgets: each answer
+    // comes, and spends at most twice the positions it was given.
+    const std::vector<Position> tables = test::PlayedTables(1, 6, 6);
+    ASSERT_GE(tables.size(), 60u);
+    for (const uint64_t nodes : {5'000u, 60'000u}) {
+        for (size_t t = 0; t < tables.size(); ++t) {
+            const Answer answer = Solve(tables[t], {1e9, nodes});
+            EXPECT_LE(answer.nodes, 2 * nodes) << "table " << t << ", " << nodes << " positions";
         }
     }
 }
