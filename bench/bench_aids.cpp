@@ -21,7 +21,8 @@ void BM_HintOnAFreshDeal(benchmark::State& state) {
         Table table;
         table.engine.DealNumbered(number++);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(SolverHintSearch()(table.engine)());
+        const std::atomic<bool> never{false};
+        benchmark::DoNotOptimize(SolverHintSearch()(table.engine)(never));
     }
 }
 BENCHMARK(BM_HintOnAFreshDeal)->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -30,11 +31,12 @@ void BM_WinnableDeal(benchmark::State& state) {
     std::mt19937 random(7);
     std::uniform_int_distribution<uint32_t> draw(tarlen::kFirstDealNumber, tarlen::kLastDealNumber);
     const DealJudge judge = SolverDealJudge();
+    const std::atomic<bool> never{false};
     int tried = 0, found = 0;
     for (auto _ : state) {
         for (int i = 0; i < TWinnableDeals::kTries; ++i) {
             ++tried;
-            if (judge(draw(random), static_cast<int>(state.range(0)))) {
+            if (judge(draw(random), static_cast<int>(state.range(0)), never)) {
                 ++found;
                 break;
             }

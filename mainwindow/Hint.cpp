@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
 #include "CardNames.h"
@@ -74,7 +73,8 @@ THint::THint(const tarlen::TEngine& engine, QWidget* table, QLabel* commentary, 
       commentary_(commentary),
       search_(std::move(search)),
       marks_(new THintMarks(table)),
-      hide_(new QTimer(this)) {
+      hide_(new QTimer(this)),
+      run_(this) {
     hide_->setSingleShot(true);
     connect(hide_, &QTimer::timeout, marks_, &QWidget::hide);
 }
@@ -122,34 +122,24 @@ QString THint::Words(const HintMove& move, const tarlen::TPiles& piles) {
 void THint::Start() {
     Cancel();
     if (engine_.NoGame() || engine_.SaverRunning() || !search_) return;
-    const unsigned generation = generation_;
     startedOn_ = SeenTable();
-    searching_ = true;
     commentary_->setText(ThinkingWords());
-    auto* watcher = new QFutureWatcher<HintMove>(this);
-    connect(watcher, &QFutureWatcher<HintMove>::finished, this, [this, watcher, generation] {
-        Finished(generation, watcher->result());
-        watcher->deleteLater();
-    });
-    watcher->setFuture(QtConcurrent::run(search_(engine_)));
+    run_.Start(search_(engine_), [this](const HintMove& move) { Finished(move); });
 }
 
 void THint::Cancel() {
-    ++generation_;
-    if (searching_ && commentary_->text() == ThinkingWords()) commentary_->clear();
-    searching_ = false;
+    if (run_.Running() && commentary_->text() == ThinkingWords()) commentary_->clear();
+    run_.Cancel();
     hide_->stop();
     marks_->hide();
 }
 
-void THint::Finished(unsigned generation, const HintMove& move) {
-    // A late answer, or one for a table that has changed since, is no hint.
-    if (generation != generation_) return;
+void THint::Finished(const HintMove& move) {
+    // An answer for a table that has changed since is no hint.
     if (SeenTable() != startedOn_) {
         Cancel();
         return;
     }
-    searching_ = false;
     last_ = move;
     commentary_->setText(Words(move, engine_.Piles()));
     if (move.kind == HintMove::Kind::None) return;

@@ -4,16 +4,17 @@
 // the table and in words on the commentary line. A hint is no move: nothing
 // in the game changes.
 
-#include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <atomic>
 #include <functional>
 #include <vector>
 
 #include "Engine.h"
+#include "SearchRun.h"
 
 class QLabel;
 class QTimer;
@@ -28,8 +29,9 @@ struct HintMove {
 };
 
 // Runs on the window's thread and takes from the engine all the search needs,
-// as a copy without the hidden cards; the job it gives runs on another thread.
-using HintJob = std::function<HintMove()>;
+// as a copy without the hidden cards; the job it gives runs on another thread
+// and ends soon once told it is cancelled.
+using HintJob = TSearchRun<HintMove>::Job;
 using HintSearch = std::function<HintJob(const tarlen::TEngine&)>;
 
 // The frames of a hint, over the cards.
@@ -57,7 +59,7 @@ public:
     // Drops a search in progress and takes the marks off the table.
     void Cancel();
 
-    bool Searching() const { return searching_; }
+    bool Searching() const { return run_.Running(); }
     bool Shown() const { return marks_->isVisible(); }
     const HintMove& LastMove() const { return last_; }
     const std::vector<QRect>& Frames() const { return marks_->Frames(); }
@@ -70,7 +72,7 @@ public:
     static constexpr int kShowMs = 1200;
 
 private:
-    void Finished(unsigned generation, const HintMove& move);
+    void Finished(const HintMove& move);
     // What the player sees of the table, to tell whether it changed meanwhile.
     std::vector<int> SeenTable() const;
     std::vector<QRect> FramesOf(const HintMove& move) const;
@@ -82,8 +84,7 @@ private:
     HintSearch search_;
     THintMarks* marks_;
     QTimer* hide_;
-    unsigned generation_ = 0;
-    bool searching_ = false;
+    TSearchRun<HintMove> run_;
     std::vector<int> startedOn_;
     HintMove last_;
 };

@@ -154,7 +154,10 @@ void TForm1::FormResize() {
 
 void TForm1::FormClose() {
     if (engine_.Closing() && cards_[1] == nullptr) return;  // closed once already
+    // Every search stops now, so the program ends with its window.
     hint_->Cancel();
+    winCheck_->Cancel();
+    if (winnable_) winnable_->Stop();
     // A game kept for the next start goes on there; one that is not is lost.
     if (settings_.Resume && !engine_.NoGame()) {
         KeepGame();

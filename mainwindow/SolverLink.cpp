@@ -5,7 +5,7 @@
 
 using namespace tarlen::solver;
 
-HintMove ToHintMove(const std::optional<Move> &move) {
+HintMove ToHintMove(const std::optional<Move>& move) {
     if (!move) return {};
     switch (move->kind) {
         case MoveKind::Run:
@@ -19,13 +19,14 @@ HintMove ToHintMove(const std::optional<Move> &move) {
 }
 
 HintSearch SolverHintSearch() {
-    return [](const tarlen::TEngine &engine) -> HintJob {
+    return [](const tarlen::TEngine& engine) -> HintJob {
         // Taken here, on the window's thread: a view holds no hidden card,
         // and the tables met are hashes of views.
         TableView view = ViewOf(engine);
         SeenTables met = TablesOfGame(engine);
-        return [view = std::move(view), met = std::move(met)] {
-            return ToHintMove(SuggestMove(view, met));
+        return [view = std::move(view), met = std::move(met)](const std::atomic<bool>& cancelled) {
+            return ToHintMove(
+                SuggestMove(view, met, HintSettings(), Halt(kHintSeconds, &cancelled)));
         };
     };
 }
@@ -41,10 +42,12 @@ Budget WinnableBudget(uint64_t nodes) {
 }
 
 DealJudge SolverDealJudge(uint64_t nodes) {
-    return [nodes](uint32_t number, int suits) {
+    return [nodes](uint32_t number, int suits, const std::atomic<bool>& stop) {
         Table table;  // a table of its own on the judging thread
         table.engine.SetSuits(suits);
         table.engine.DealNumbered(number);
-        return Solve(PositionOf(table.engine), WinnableBudget(nodes)).verdict == Verdict::Winnable;
+        Budget budget = WinnableBudget(nodes);
+        budget.cancel = &stop;
+        return Solve(PositionOf(table.engine), budget).verdict == Verdict::Winnable;
     };
 }

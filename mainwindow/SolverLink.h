@@ -13,6 +13,8 @@
 // over: counted in positions, not seconds, so a number proven on one machine
 // is proven on every other (about five seconds on a busy two-core machine).
 constexpr uint64_t kWinnableNodes = 1'500'000;
+// Only a guard: a hint takes a fraction of a second.
+constexpr double kHintSeconds = 10;
 
 HintMove ToHintMove(const std::optional<tarlen::solver::Move> &move);
 HintSearch SolverHintSearch();

@@ -1,16 +1,18 @@
 #include "WinCheck.h"
 
 #include <QCoreApplication>
-#include <QFutureWatcher>
 #include <QLabel>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include "EngineLink.h"
 #include "Solver.h"
 
 TWinCheck::TWinCheck(const tarlen::TEngine& engine, QLabel* commentary, WinCheckSearch search,
                      QObject* parent)
-    : QObject(parent), engine_(engine), commentary_(commentary), search_(std::move(search)) {}
+    : QObject(parent),
+      engine_(engine),
+      commentary_(commentary),
+      search_(std::move(search)),
+      run_(this) {}
 
 QString TWinCheck::SearchingWords() {
     return QCoreApplication::translate("TWinCheck", "Считаю ходы...");
@@ -31,35 +33,27 @@ QString TWinCheck::Words(WinVerdict verdict) {
 void TWinCheck::Start() {
     Cancel();
     if (engine_.NoGame() || engine_.SaverRunning() || !search_) return;
-    const unsigned generation = generation_;
-    searching_ = true;
     commentary_->setText(SearchingWords());
-    auto* watcher = new QFutureWatcher<WinVerdict>(this);
-    connect(watcher, &QFutureWatcher<WinVerdict>::finished, this, [this, watcher, generation] {
-        watcher->deleteLater();
-        // An answer for a table that has changed since was cancelled then.
-        if (generation != generation_) return;
-        searching_ = false;
-        commentary_->setText(Words(watcher->result()));
-    });
-    watcher->setFuture(QtConcurrent::run(search_(engine_)));
+    // A change to the table cancels the look, so an answer is for this table.
+    run_.Start(search_(engine_),
+               [this](WinVerdict verdict) { commentary_->setText(Words(verdict)); });
 }
 
 void TWinCheck::Cancel() {
-    ++generation_;
-    if (searching_ && commentary_->text() == SearchingWords()) commentary_->clear();
-    searching_ = false;
+    if (run_.Running() && commentary_->text() == SearchingWords()) commentary_->clear();
+    run_.Cancel();
 }
 
 WinCheckSearch SolverWinCheck(uint64_t nodes) {
     return [nodes](const tarlen::TEngine& engine) -> WinCheckJob {
         // Taken here, on the window's thread; the search has a copy of its own.
         const tarlen::solver::Position position = tarlen::solver::PositionOf(engine);
-        return [position, nodes] {
+        return [position, nodes](const std::atomic<bool>& cancelled) {
             tarlen::solver::Budget budget;
             budget.nodes = nodes;
             budget.seconds = 120;  // only a guard: the positions run out long before
             budget.tableBits = 22;
+            budget.cancel = &cancelled;
             switch (tarlen::solver::Solve(position, budget).verdict) {
                 case tarlen::solver::Verdict::Winnable:
                     return WinVerdict::Winnable;

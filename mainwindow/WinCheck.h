@@ -7,6 +7,8 @@
 #include <QString>
 #include <functional>
 
+#include "SearchRun.h"
+
 class QLabel;
 
 namespace tarlen {
@@ -16,8 +18,9 @@ class TEngine;
 enum class WinVerdict { Unknown, Winnable, Lost };
 
 // Runs on the window's thread and copies what the search needs from the
-// engine; the job it gives runs on another thread.
-using WinCheckJob = std::function<WinVerdict()>;
+// engine; the job it gives runs on another thread and ends soon once told it
+// is cancelled.
+using WinCheckJob = TSearchRun<WinVerdict>::Job;
 using WinCheckSearch = std::function<WinCheckJob(const tarlen::TEngine&)>;
 
 class TWinCheck : public QObject {
@@ -27,9 +30,9 @@ public:
 
     // Starts looking at the present table; a look already running is dropped.
     void Start();
-    // Drops a look in progress; its answer, should it come, is not shown.
+    // Stops a look in progress; its answer, should it come, is not shown.
     void Cancel();
-    bool Searching() const { return searching_; }
+    bool Searching() const { return run_.Running(); }
     void SetSearch(WinCheckSearch search) { search_ = std::move(search); }
 
     static QString Words(WinVerdict verdict);
@@ -39,8 +42,7 @@ private:
     const tarlen::TEngine& engine_;
     QLabel* commentary_;
     WinCheckSearch search_;
-    unsigned generation_ = 0;
-    bool searching_ = false;
+    TSearchRun<WinVerdict> run_;
 };
 
 // The all-seeing solver within `nodes` positions.

@@ -12,18 +12,19 @@ TWinnableDeals::TWinnableDeals(DealJudge judge, uint32_t seed, QObject* parent)
       random_(seed),
       stop_(std::make_shared<std::atomic<bool>>(false)) {}
 
-TWinnableDeals::~TWinnableDeals() {
-    // The search holds nothing of ours but the flag: it ends on its own.
+TWinnableDeals::~TWinnableDeals() { Stop(); }
+
+void TWinnableDeals::Stop() {
+    // The search holds nothing of ours but the flag: it ends on its own, soon.
     stop_->store(true);
+    stop_ = std::make_shared<std::atomic<bool>>(false);
+    next_ = {};
 }
 
 void TWinnableDeals::Prepare(int suits) {
     if (next_.isValid() && suits == suits_) return;
-    if (next_.isValid()) {
-        // The search for other suits ends on its own; its number is not wanted.
-        stop_->store(true);
-        stop_ = std::make_shared<std::atomic<bool>>(false);
-    }
+    // The search for other suits is not wanted.
+    if (next_.isValid()) Stop();
     suits_ = suits;
     // The numbers are drawn here, so a seeded run tries the same ones.
     std::uniform_int_distribution<uint32_t> draw(tarlen::kFirstDealNumber, tarlen::kLastDealNumber);
@@ -34,7 +35,7 @@ void TWinnableDeals::Prepare(int suits) {
         for (uint32_t n : candidates) {
             if (stop->load()) break;
             ++found.tries;
-            if (judge(n, suits)) {
+            if (judge(n, suits, *stop)) {
                 found.number = n;
                 break;
             }

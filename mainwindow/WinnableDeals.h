@@ -11,8 +11,9 @@
 #include <random>
 
 // True when deal `number`, dealt in `suits` suits, is proven winnable. Runs
-// on another thread: it must share nothing with the window.
-using DealJudge = std::function<bool(uint32_t number, int suits)>;
+// on another thread: it must share nothing with the window, and it gives up
+// soon (false) once `stop` is set.
+using DealJudge = std::function<bool(uint32_t number, int suits, const std::atomic<bool>& stop)>;
 
 class TWinnableDeals : public QObject {
 public:
@@ -28,6 +29,8 @@ public:
     bool Ready() const { return next_.isValid() && next_.isFinished(); }
     // Numbers tried for the last number taken.
     int LastTries() const { return lastTries_; }
+    // The search under way gives up at once; Prepare starts another.
+    void Stop();
 
     static constexpr int kTries = 40;
 

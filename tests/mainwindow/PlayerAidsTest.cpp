@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QThread>
+#include <QThreadPool>
 #include <QWindow>
 #include <atomic>
 
@@ -14,11 +15,13 @@
 #include "Headless.h"
 #include "HintPlayer.h"
 #include "PictureLibrary.h"
+#include "PlayedTables.h"
 #include "Solver.h"
 #include "SolverLink.h"
 #include "StatisticsDialog.h"
 #include "TableText.h"
 #include "WholeFile.h"
+#include "WinCheck.h"
 #include "WindowFixture.h"
 
 using tarlen::test::PrepareTable;
@@ -58,7 +61,7 @@ struct HeldSearch {
     std::shared_ptr<std::atomic<bool>> go = std::make_shared<std::atomic<bool>>(false);
     HintSearch Of(HintMove move) {
         return [go = go, move](const tarlen::TEngine&) -> HintJob {
-            return [go, move] {
+            return [go, move](const std::atomic<bool>&) {
                 while (!go->load()) QThread::msleep(2);
                 return move;
             };
@@ -220,6 +223,43 @@ TEST(Hint, ADragOrANewGameCancelsAHintInProgress) {
     }
 }
 
+TEST(Searches, ClosingTheWindowEndsEverySearch) {
+    Aids t;
+    // The judge on a table where it once searched for ever, with no bound
+    // but its guard of two minutes; a hint and a search for a winnable deal
+    // that end only when told.
+    t.e().LoadGame(tarlen::test::StarvedGame());
+    t.e().RedoAllAtOnce();
+    ASSERT_EQ(t.e().MoveCount(), 39);
+    const auto untilTold = [](const std::atomic<bool>& stop) {
+        for (int i = 0; i < 5000 && !stop.load(); ++i) QThread::msleep(2);
+        return stop.load();
+    };
+    std::atomic<bool> hintTold = false, dealTold = false;
+    t.form->Hint().SetSearch([&](const tarlen::TEngine&) -> HintJob {
+        return [&](const std::atomic<bool>& cancelled) {
+            hintTold = untilTold(cancelled);
+            return HintMove{};
+        };
+    });
+    t.form->SetDealJudge(
+        [&](uint32_t, int, const std::atomic<bool>& stop) {
+            dealTold = untilTold(stop);
+            return false;
+        },
+        7);
+    t.form->WinCheck().SetSearch(SolverWinCheck(UINT64_MAX));
+    t.form->SetWinnableOnly(true);
+    t.form->WinCheck().Start();
+    t.form->Hint().Start();
+    QTest::qWait(100);
+    t.form->close();
+    // A search that does not stop would keep the program from ending.
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(3000));
+    EXPECT_TRUE(hintTold);
+    EXPECT_TRUE(dealTold);
+}
+
 TEST(NumberedDeals, AChosenNumberDealsTheSameCardsAndRestartKeepsIt) {
     Aids t;
     t.Choose(12345);
@@ -263,7 +303,7 @@ TEST(NumberedDeals, WinnableOnlyDealsOnlyNumbersTheJudgeProves) {
     Aids t;
     std::atomic<int> judged = 0;
     t.form->SetDealJudge(
-        [&judged](uint32_t n, int suits) {
+        [&judged](uint32_t n, int suits, const std::atomic<bool>&) {
             ++judged;
             return n % 3 == 0 && suits == 4;
         },

@@ -152,7 +152,7 @@ TEST(CanWin, AnswersOnAWinnableAndOnALostTableAndACommandCancelsIt) {
 
     // Held back, the answer never shows once a command came first.
     f.form->WinCheck().SetSearch([](const tarlen::TEngine&) -> WinCheckJob {
-        return [] {
+        return [](const std::atomic<bool>&) {
             QThread::msleep(300);
             return WinVerdict::Winnable;
         };

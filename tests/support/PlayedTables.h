@@ -9,6 +9,7 @@
 
 #include "Model.h"
 #include "Position.h"
+#include "SaveGame.h"
 
 namespace tarlen::test {
 
@@ -16,5 +17,10 @@ namespace tarlen::test {
 // `deals` of them, dealt in `suits` suits.
 std::vector<solver::Position> PlayedTables(uint32_t first, int deals, int every,
                                            int suits = kFourSuits);
+
+// Deal 533888497 after 39 moves of a played game, 20 cards left in the
+// stock: a table where the useful moves lead almost nowhere, which once kept
+// the all-seeing solver searching for ever.
+SavedGame StarvedGame();
 
 }  // namespace tarlen::test
