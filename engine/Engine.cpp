@@ -153,14 +153,19 @@ bool TEngine::LoadGame(const SavedGame& game) {
 bool TEngine::ResumeGame(const SavedGame& game, const std::vector<TMoveItem>& redo,
                          uint32_t dealNumber) {
     if (!LoadGame(game)) return false;
-    ReplaySavedGame(*this);
-    redoList_.clear();
+    RedoQuietly();
     // Only what the table can take is queued: the records come from a file.
-    if (redoList_.empty() && history_.size() == game.Moves.size()) redoList_ = redo;
+    const bool whole = redoList_.empty() && history_.size() == game.Moves.size();
+    redoList_.clear();
+    if (whole) redoList_ = redo;
     dealNumber_ = dealNumber;
     window_.ShowDeal(dealNumber_, suits_);
-    window_.SetEnabled(Command::Redo, !redoList_.empty());
+    ShowTable();
     return true;
+}
+
+void TEngine::FinishWonGame() {
+    if (!noGame_ && CheckGame()) EndOfGame();
 }
 
 bool TEngine::SetUpTable(const TPiles& piles, int suits) {

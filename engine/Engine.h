@@ -121,12 +121,16 @@ public:
     // last, so that one RedoMov per move replays it. False, and nothing
     // changed, while the card saver runs.
     bool LoadGame(const SavedGame& game);
-    // Puts a game back as it was left: the saved game replayed at once, the
-    // moves undone then waiting for redo (`redo`, the next one last), and the
-    // number of its deal (0 for none). False, and nothing changed, while the
-    // card saver runs. A redo record that does not fit is never carried out,
-    // as with any redo.
+    // Puts a game back as it was left: the saved game replayed at once on the
+    // piles and the table shown once, the moves undone then waiting for redo
+    // (`redo`, the next one last), and the number of its deal (0 for none).
+    // False, and nothing changed, while the card saver runs. A redo record
+    // that does not fit is never carried out, as with any redo. A game put
+    // back already won is shown as it ended and waits for FinishWonGame.
     bool ResumeGame(const SavedGame& game, const std::vector<TMoveItem>& redo, uint32_t dealNumber);
+    // A game put back already won ends as a win does (the card saver, then
+    // the champions table); nothing for any other table.
+    void FinishWonGame();
     // A game in progress on a table drawn by hand: `piles` as they are, each
     // card's side in its record, nothing dealt, nothing in the history. For
     // tests, benchmarks and tools that start from a given table. False, and
@@ -222,6 +226,10 @@ private:
     void PlaceCard(int number, TPoint at, TPoint seenAt);
     void DealRow(MoveMode mode);
     void ShowScore();
+    // Every move waiting is redone on the piles alone, up to a record that
+    // does not fit; ShowTable then shows the table they leave.
+    void RedoQuietly();
+    void ShowTable();
 
     // The run from `index` of `column` leaves the table as one picture at
     // (x, y); Drag gets its targets and the commentary their number.

@@ -42,19 +42,27 @@ void TEngine::RedoAllAtOnce() {
     if (StopSaver()) return;
     CancelLift();
     if (Dragging() || redoList_.empty()) return;
+    RedoQuietly();
+    ShowTable();
+    window_.GameChanged(GameEvent::Redone);
+    // Only the last move can have won: no record fits a table without columns.
+    if (CheckGame()) EndOfGame();
+}
+
+void TEngine::RedoQuietly() {
     quietRedo_ = true;
     for (size_t left = redoList_.size(); left > 0; left = redoList_.size()) {
         RedoMov();
         if (redoList_.size() == left) break;  // a record that does not fit stays
     }
     quietRedo_ = false;
+}
+
+void TEngine::ShowTable() {
     ShowEveryCard();
     ShowScore();
     window_.SetEnabled(Command::Undo, !history_.empty());
     window_.SetEnabled(Command::Redo, !redoList_.empty());
-    window_.GameChanged(GameEvent::Redone);
-    // Only the last move can have won: no record fits a table without columns.
-    if (CheckGame()) EndOfGame();
 }
 
 void TEngine::FormKeyPress(char32_t key) {

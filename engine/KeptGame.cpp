@@ -3,14 +3,11 @@
 #include <algorithm>
 
 #include "Engine.h"
-#include "Headless.h"
 #include "Shuffle.h"
 
 namespace tarlen {
 
 namespace {
-
-constexpr size_t kTailFixed = kKeptGameTag.size() + 4 + 1 + 4;
 
 void PutUint32(std::vector<uint8_t>& bytes, uint32_t value) {
     for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
@@ -20,18 +17,6 @@ uint32_t GetUint32(std::span<const uint8_t> bytes, size_t at) {
     uint32_t value = 0;
     for (size_t i = 0; i < 4; ++i) value |= uint32_t{bytes[at + i]} << (8 * i);
     return value;
-}
-
-// Whether the moves waiting can all be redone, in turn, after the game.
-bool RedoFits(const KeptGame& kept) {
-    HeadlessTable<> table;
-    if (!table.engine.ResumeGame(kept.Game, kept.Redo, kept.DealNumber)) return false;
-    if (table.engine.History().size() != kept.Game.Moves.size()) return false;
-    while (!table.engine.RedoList().empty()) {
-        if (!table.engine.CanCarryOut(table.engine.RedoList().back())) return false;
-        table.engine.RedoMov();
-    }
-    return true;
 }
 
 }  // namespace
@@ -58,10 +43,11 @@ std::vector<uint8_t> EncodeKeptGame(const KeptGame& kept) {
 }
 
 std::optional<KeptGame> ReadKeptGame(std::span<const uint8_t> bytes) {
-    std::optional<SavedGame> game = ReadSavedGame(bytes);
+    // The moves are tried once, with those waiting, at the end.
+    std::optional<SavedGame> game = ParseSavedGame(bytes);
     if (!game) return std::nullopt;
     const size_t at = kSaveHeaderSize + kSaveRecordSize * game->Moves.size();
-    if (bytes.size() < at + kTailFixed) return std::nullopt;
+    if (bytes.size() < at + kKeptTailFixed) return std::nullopt;
     const std::span<const uint8_t> tail = bytes.subspan(at);
     if (!std::equal(kKeptGameTag.begin(), kKeptGameTag.end(), tail.begin())) return std::nullopt;
     KeptGame kept;
@@ -80,7 +66,7 @@ std::optional<KeptGame> ReadKeptGame(std::span<const uint8_t> bytes) {
     for (; next < tail.size(); next += kSaveRecordSize)
         kept.Redo.push_back(
             {tail[next], tail[next + 1], tail[next + 2], tail[next + 3], tail[next + 4]});
-    if (!RedoFits(kept)) return std::nullopt;
+    if (!PlaysThrough(kept.Game, kept.Redo)) return std::nullopt;
     return kept;
 }
 

@@ -20,6 +20,12 @@ namespace tarlen {
 class TEngine;
 
 constexpr std::string_view kKeptGameTag = "Tarlen kept game";
+// The tail after the saved game's records, less the moves waiting.
+constexpr size_t kKeptTailFixed = kKeptGameTag.size() + 4 + 1 + 4;
+// The largest kept game: the largest saved game, and as many moves waiting
+// for redo as it could hold. A file of at most this size is read whole.
+constexpr size_t kLargestKeptGame =
+    kLargestSavedGame + kKeptTailFixed + kSaveRecordSize * kMostSavedMoves;
 
 // How a game counts in the statistics: a loaded game not at all, a dealt one
 // as played from its first move on.
@@ -36,6 +42,10 @@ struct KeptGame {
 // The game in progress as it would be kept.
 KeptGame KeptGameOf(const TEngine& engine, KeptCount count);
 std::vector<uint8_t> EncodeKeptGame(const KeptGame& kept);
+// Whether the file of `kept` is one the reader takes (kLargestKeptGame).
+inline bool FitsKeptGame(const KeptGame& kept) {
+    return FitsSavedGame(kept.Game) && kept.Redo.size() <= kMostSavedMoves;
+}
 
 // The kept game in a file's bytes, or nothing when they are damaged: a saved
 // game that cannot be read, no tag after its records, a short or overlong

@@ -32,12 +32,15 @@ std::string_view SignatureOf(int suits) {
     return suits == 2 ? kSaveSignatureTwoSuits : kSaveSignature;
 }
 
-// Replays the moves on a table of their own; false at the first move that
-// the table it meets cannot take.
-bool ReplayFits(const SavedGame& game) {
+}  // namespace
+
+bool PlaysThrough(const SavedGame& game, const std::vector<TMoveItem>& redo) {
+    // Put back as a kept game is, the game's moves replayed on the piles
+    // alone: a move that does not fit stops the replay short.
     HeadlessTable<> table;
     TEngine& scratch = table.engine;
-    if (!scratch.LoadGame(game)) return false;
+    if (!scratch.ResumeGame(game, redo, 0)) return false;
+    if (scratch.History().size() != game.Moves.size()) return false;
     while (!scratch.RedoList().empty()) {
         const size_t pending = scratch.RedoList().size();
         if (!scratch.CanCarryOut(scratch.RedoList().back())) return false;
@@ -46,8 +49,6 @@ bool ReplayFits(const SavedGame& game) {
     }
     return true;
 }
-
-}  // namespace
 
 bool IsDealOrder(const std::array<uint8_t, kCardCount>& deal) {
     std::array<bool, kCardCount + 1> seen{};
@@ -86,6 +87,12 @@ std::vector<uint8_t> EncodeSavedGame(const SavedGame& game) {
 }
 
 std::optional<SavedGame> ReadSavedGame(std::span<const uint8_t> bytes) {
+    std::optional<SavedGame> game = ParseSavedGame(bytes);
+    if (game && !PlaysThrough(*game)) return std::nullopt;
+    return game;
+}
+
+std::optional<SavedGame> ParseSavedGame(std::span<const uint8_t> bytes) {
     if (bytes.size() < kSaveHeaderSize) return std::nullopt;
     // The signature is read as text up to its first zero byte, so a zero
     // inside it fails as surely as a wrong letter.
@@ -110,7 +117,6 @@ std::optional<SavedGame> ReadSavedGame(std::span<const uint8_t> bytes) {
     for (size_t at = kSaveHeaderSize; at < needed; at += kSaveRecordSize)
         game.Moves.push_back(
             {bytes[at], bytes[at + 1], bytes[at + 2], bytes[at + 3], bytes[at + 4]});
-    if (!ReplayFits(game)) return std::nullopt;
     return game;
 }
 

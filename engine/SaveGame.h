@@ -33,8 +33,9 @@ static_assert(kSaveSignatureTwoSuits.size() == kSaveSignature.size() &&
 // What the player is told of a saved game that cannot be read.
 constexpr std::string_view kSavedGameError = "Incorrect format or error read file";
 // Far beyond any game a player makes (a thousand moves take 5 KB); a larger
-// file is refused before it is read whole.
+// file is refused before it is read whole, and no longer game is written.
 constexpr size_t kLargestSavedGame = size_t{4} << 20;
+constexpr size_t kMostSavedMoves = (kLargestSavedGame - kSaveHeaderSize) / kSaveRecordSize;
 
 struct SavedGame {
     std::array<uint8_t, kCardCount> DealOrder{};
@@ -51,6 +52,9 @@ bool IsDealOrder(const std::array<uint8_t, kCardCount>& deal);
 // The game in progress as a file holds it: the deal, History and the counters.
 SavedGame SavedGameOf(const TEngine& engine);
 std::vector<uint8_t> EncodeSavedGame(const SavedGame& game);
+// Whether the file of `game` is one the reader takes: no more than
+// kMostSavedMoves moves.
+inline bool FitsSavedGame(const SavedGame& game) { return game.Moves.size() <= kMostSavedMoves; }
 
 // The game in a file's bytes, or nothing when the file is damaged: a wrong
 // signature or terminator, a short header, a negative move count, fewer
@@ -58,6 +62,11 @@ std::vector<uint8_t> EncodeSavedGame(const SavedGame& game);
 // or a move that cannot be carried out where the replay meets it (tried on
 // a table of its own, never the player's).
 std::optional<SavedGame> ReadSavedGame(std::span<const uint8_t> bytes);
+// The same, its moves not yet tried on a table.
+std::optional<SavedGame> ParseSavedGame(std::span<const uint8_t> bytes);
+// Whether every move of `game` and then every move of `redo` (the next one
+// last) can be carried out in turn, on a table of their own.
+bool PlaysThrough(const SavedGame& game, const std::vector<TMoveItem>& redo = {});
 
 // Replays the moves TEngine::LoadGame queued: `beforeMove(i)` runs before
 // move i (progress, pending events); a window that closes stops the replay

@@ -892,6 +892,10 @@ only</translation>
         <source>Tarlen Solitare (*.SOL)</source>
         <translation>Tarlen solitaire (*.SOL)</translation>
     </message>
+    <message>
+        <source>В файл партии помещается не больше %1 ходов.</source>
+        <translation>A game file holds no more than %1 moves.</translation>
+    </message>
 </context>
 <context>
     <name>TStatDlg</name>

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <span>
 
+#include "SavedGames.h"
 #include "WholeFile.h"
 
 namespace {
@@ -27,17 +28,25 @@ QString TKeptGameFile::DefaultPath() {
 }
 
 void TKeptGameFile::Keep(const tarlen::KeptGame& kept) {
+    // A game too long to be read back keeps the last one that fits.
+    if (!tarlen::FitsKeptGame(kept)) {
+        Failed(GameTooLongText(path_));
+        return;
+    }
     const std::vector<uint8_t> bytes = tarlen::EncodeKeptGame(kept);
     QDir().mkpath(QFileInfo(path_).absolutePath());
     const QString error =
         tarlen::WriteWholeFile(path_, QByteArray(reinterpret_cast<const char*>(bytes.data()),
                                                  static_cast<qsizetype>(bytes.size())));
-    if (error.isEmpty()) {
+    if (error.isEmpty())
         failureTold_ = false;
-        return;
-    }
+    else
+        Failed(tarlen::WriteFailedText(path_, error));
+}
+
+void TKeptGameFile::Failed(const QString& message) {
     // After every move a full disk would say the same again and again.
-    if (!failureTold_) tell_(tarlen::WriteFailedText(path_, error));
+    if (!failureTold_) tell_(message);
     failureTold_ = true;
 }
 
@@ -45,7 +54,7 @@ void TKeptGameFile::Forget() { QFile::remove(path_); }
 
 std::optional<tarlen::KeptGame> TKeptGameFile::Take() {
     const tarlen::FileRead file =
-        tarlen::ReadWholeFile(path_, static_cast<qint64>(tarlen::kLargestSavedGame));
+        tarlen::ReadWholeFile(path_, static_cast<qint64>(tarlen::kLargestKeptGame));
     if (file.Status == tarlen::FileRead::Missing) return std::nullopt;
     std::optional<tarlen::KeptGame> kept;
     if (file.Status == tarlen::FileRead::Read)

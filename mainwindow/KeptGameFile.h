@@ -28,6 +28,9 @@ public:
     std::optional<tarlen::KeptGame> Take();
 
 private:
+    // Tells `message` once, until a write succeeds.
+    void Failed(const QString& message);
+
     std::function<void(const QString&)> tell_;
     QString path_;
     bool failureTold_ = false;

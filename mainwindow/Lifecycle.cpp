@@ -94,19 +94,21 @@ void TForm1::FormShow() {
     N4aClick(settings_.DeskTop < F.size() ? F[settings_.DeskTop] : F[0]);
 
     // The cards are not seen before a deal: they are made just after the
-    // first frame, or at once should the game need one sooner. The search
-    // for a winnable deal waits as well: a new game would start it anyway.
+    // first frame, or at once should the game need one sooner, and the game
+    // kept from the last time is put back with them, so that no game, however
+    // long, holds back the window. The search for a winnable deal waits as
+    // well: a new game would start it anyway.
     new AfterFirstFrame(
         windowHandle(),
         [this] {
             MakeCards();
+            ResumeKeptGame();
             SetWinnableOnly(settings_.WinnableOnly);
         },
         this);
     Panel3->installEventFilter(this);
     Panel3->setFocus();
     FormResize();  // with the empty places' pictures
-    ResumeKeptGame();
 }
 
 void TForm1::RemoveLeftovers() {
@@ -159,11 +161,12 @@ void TForm1::FormClose() {
     winCheck_->Cancel();
     if (winnable_) winnable_->Stop();
     // A game kept for the next start goes on there; one that is not is lost.
+    // Closed before the kept game was read, the window leaves it be.
     if (settings_.Resume && !engine_.NoGame()) {
         KeepGame();
     } else {
         statistics_.Leave();
-        keptGame_.Forget();
+        if (keptGameTaken_) keptGame_.Forget();
     }
     engine_.Close();
     writeSettings();

@@ -294,6 +294,9 @@ private:
     TGameStatistics statistics_;
     TKeptGameFile keptGame_;
     bool resuming_ = false;  // a kept game is being put back
+    // The kept game has been read (put back, or found damaged or missing):
+    // until then the file is the player's last game, and nothing writes it.
+    bool keptGameTaken_ = false;
     TWinCheck* winCheck_ = nullptr;
     bool thumbnailsQueued_ = false;
     bool cardLibraryMissing_ = false;

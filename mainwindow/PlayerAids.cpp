@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTimer>
 #include <utility>
 
 #include "CardGlides.h"
@@ -89,6 +90,10 @@ void TForm1::SetWinnableOnly(bool on) {
 void TForm1::GameChanged(tarlen::GameEvent event) {
     hint_->Cancel();
     winCheck_->Cancel();
+    // A won game keeps nothing, though the table is still shown as it ended.
+    // It goes before the win is counted: a kept game found won at the next
+    // start is then one whose win was never counted.
+    if (event == tarlen::GameEvent::Won && keptGameTaken_) keptGame_.Forget();
     switch (event) {
         case tarlen::GameEvent::Dealt:
             statistics_.Dealt(engine_.DealMode() != tarlen::TDealMode::Loaded, engine_.Suits());
@@ -103,17 +108,13 @@ void TForm1::GameChanged(tarlen::GameEvent event) {
         case tarlen::GameEvent::Redone:
             break;
     }
-    // A won game keeps nothing, though the table is still shown as it ended.
-    if (event == tarlen::GameEvent::Won)
-        keptGame_.Forget();
-    else
-        KeepGame();
+    if (event != tarlen::GameEvent::Won) KeepGame();
     AnnounceTable(Panel3, false);
 }
 
 void TForm1::KeepGame() {
     // A replay writes once, at its end; a game put back is already kept.
-    if (resuming_ || !settings_.Resume || savedGames_->Replaying()) return;
+    if (resuming_ || !keptGameTaken_ || !settings_.Resume || savedGames_->Replaying()) return;
     if (engine_.NoGame())
         keptGame_.Forget();
     else
@@ -121,18 +122,25 @@ void TForm1::KeepGame() {
 }
 
 void TForm1::ResumeKeptGame() {
-    if (!settings_.Resume) return;
+    if (std::exchange(keptGameTaken_, true) || !settings_.Resume || !engine_.NoGame()) return;
     const std::optional<tarlen::KeptGame> kept = keptGame_.Take();
     if (!kept) return;
     resuming_ = true;
     const bool resumed = engine_.ResumeGame(kept->Game, kept->Redo, kept->DealNumber);
     resuming_ = false;
-    if (resumed) statistics_.Resume(kept->Count, engine_.Suits());
+    if (!resumed) return;
+    statistics_.Resume(kept->Count, engine_.Suits());
+    AnnounceTable(Panel3, false);
+    // A game left at its winning move (the program ended before the win was
+    // told) is won now, from the window's own loop: the card saver runs
+    // until a click, which no start may wait for.
+    if (engine_.CheckGame()) QTimer::singleShot(0, this, [this] { engine_.FinishWonGame(); });
 }
 
 void TForm1::ResumeClick(bool on) {
     settings_.Resume = on;
     Resume1->setChecked(on);
+    keptGameTaken_ = true;  // the player's choice, from now on
     if (on)
         KeepGame();
     else

@@ -112,6 +112,13 @@ QString TSavedGames::AskGameFile(bool save) {
     return name;
 }
 
+QString GameTooLongText(const QString& path) {
+    return tarlen::WriteFailedText(
+        path,
+        QCoreApplication::translate("TSavedGames", "В файл партии помещается не больше %1 ходов.")
+            .arg(tarlen::kMostSavedMoves));
+}
+
 void TSavedGames::Save() {
     if (engine_.StopSaver()) return;          // the command only ends the card saver
     if (Replaying()) return;                  // a loaded game is still being replayed
@@ -119,7 +126,12 @@ void TSavedGames::Save() {
     const QString name = AskGameFile(true);
     if (name.isEmpty()) return;
 
-    const std::vector<uint8_t> bytes = tarlen::EncodeSavedGame(tarlen::SavedGameOf(engine_));
+    const tarlen::SavedGame game = tarlen::SavedGameOf(engine_);
+    if (!tarlen::FitsSavedGame(game)) {
+        tell_(GameTooLongText(name));
+        return;
+    }
+    const std::vector<uint8_t> bytes = tarlen::EncodeSavedGame(game);
     const QString error =
         tarlen::WriteWholeFile(name, QByteArray(reinterpret_cast<const char*>(bytes.data()),
                                                 static_cast<qsizetype>(bytes.size())));

@@ -16,6 +16,10 @@ namespace tarlen {
 class TEngine;
 }
 
+// What the player is told when a game is too long for the file `path` would
+// be: a longer one would be written but never read back.
+QString GameTooLongText(const QString& path);
+
 class TSavedGames {
 public:
     // The parts of the window a replay holds still and shows its progress in.

@@ -37,8 +37,8 @@ public:
                              cancelled_.reset();
                              done(watcher->result());
                          });
-        watcher->setFuture(QtConcurrent::run(
-            [job = std::move(job), cancelled] { return job(*cancelled); }));
+        watcher->setFuture(
+            QtConcurrent::run([job = std::move(job), cancelled] { return job(*cancelled); }));
     }
     // The job is told to stop, and its answer, should one come, is dropped.
     void Cancel() {

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "EngineFixture.h"
 #include "KeptGame.h"
+#include "RandomGame.h"
 
 using namespace tarlen;
 using namespace tarlen::test;
@@ -49,6 +51,31 @@ TEST(KeptGame, PutsTheGameBackAsItWasLeft) {
     resumed.engine.RedoMov();
     left.engine.RedoMov();
     EXPECT_EQ(resumed.View(), left.View());
+}
+
+TEST(KeptGame, ALongGameIsPutBackOnThePilesAndTheTableShownOnce) {
+    const KeptGame kept = ToAndFroGame(1000, 10);
+    Game left;
+    left.Deal(5);
+    const auto fronts = [&left] {
+        int64_t most = 0;
+        for (int n = 1; n <= kCardCount; ++n) most = std::max(most, left.window.Card(n).z);
+        return most;
+    };
+    const int64_t before = fronts();
+    ASSERT_TRUE(left.engine.ResumeGame(kept.Game, kept.Redo, kept.DealNumber));
+    EXPECT_EQ(left.engine.MoveCount(), 990);
+    EXPECT_EQ(left.engine.RedoList(), kept.Redo);
+    // The deal is shown, then the table once: no move of the game is shown
+    // on its own, nor told to the window.
+    EXPECT_LE(fronts() - before, 3 * kCardCount);
+    EXPECT_EQ(std::count(left.window.events.begin(), left.window.events.end(), GameEvent::Redone),
+              0);
+    Game played;
+    played.Deal(5);
+    played.engine.LoadGame(kept.Game);
+    played.engine.RedoAllAtOnce();
+    EXPECT_EQ(left.View(), played.View()) << Diff(left.View(), played.View());
 }
 
 TEST(KeptGame, DamagedFilesAreRefused) {

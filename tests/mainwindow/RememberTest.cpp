@@ -5,15 +5,20 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
 
 #include "Card.h"
+#include "EngineLink.h"
 #include "KeptGame.h"
+#include "KeptGameFile.h"
 #include "PicturePanel.h"
+#include "RandomGame.h"
 #include "SaveGame.h"
+#include "Solver.h"
 #include "TableText.h"
 #include "WinCheck.h"
 #include "WindowFixture.h"
@@ -113,6 +118,76 @@ TEST(KeptGame, AWonGameKeepsNothingAndADamagedOneIsSetAside) {
         << messages[0].toStdString();
     EXPECT_EQ(ReadAll(f.KeptGamePath() + ".damaged"), "not a game");
     EXPECT_TRUE(again.Engine().NoGame());
+}
+
+TEST(KeptGame, TheLongestGameTheFileHoldsIsReadBackAndNoLongerOneIsWritten) {
+    const tarlen::KeptGame longest =
+        tarlen::test::ToAndFroGame(2 * tarlen::kMostSavedMoves, tarlen::kMostSavedMoves);
+    ASSERT_EQ(tarlen::EncodeKeptGame(longest).size(), tarlen::kLargestKeptGame);
+    QTemporaryDir dir;
+    QStringList told;
+    TKeptGameFile file([&told](const QString& text) { told << text; });
+    file.SetPath(dir.filePath("tarlen-kept.SOL"));
+    file.Keep(longest);
+    EXPECT_EQ(file.Take(), longest);
+    EXPECT_TRUE(told.isEmpty()) << told.join("\n").toStdString();
+    // A move more, and the file keeps the last game it could hold, the
+    // player told once.
+    tarlen::KeptGame longer = longest;
+    longer.Redo.push_back(longer.Redo.front());
+    file.Keep(longer);
+    file.Keep(longer);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains(QString::number(tarlen::kMostSavedMoves)));
+    EXPECT_EQ(file.Take(), longest);
+}
+
+TEST(KeptGame, AGameKeptAtItsWinningMoveIsWonOnceTheWindowIsUp) {
+    // A one-suit deal won by the solver's line: kept after the winning
+    // move, as a program ended before the win was told leaves it.
+    tarlen::solver::Table won;
+    won.engine.SetSuits(1);
+    won.engine.DealNumbered(2);
+    const tarlen::solver::Answer answer =
+        tarlen::solver::Solve(tarlen::solver::PositionOf(won.engine), {1e9, 300'000});
+    ASSERT_EQ(answer.verdict, tarlen::solver::Verdict::Winnable);
+    for (const tarlen::solver::Move& move : answer.line)
+        ASSERT_TRUE(tarlen::solver::PlayMove(won.engine, move));
+    ASSERT_TRUE(won.engine.CheckGame());
+    const std::vector<uint8_t> bytes =
+        tarlen::EncodeKeptGame(tarlen::KeptGameOf(won.engine, tarlen::KeptCount::Played));
+    // The game played in the window up to its last move, and counted.
+    WindowFixture f("[Settings]\nRules=1391\n");
+    f.form->SetNextSuits(1);
+    f.engine().DealNumbered(2);
+    for (size_t i = 0; i + 1 < answer.line.size(); ++i)
+        ASSERT_TRUE(tarlen::solver::PlayMove(f.engine(), answer.line[i]));
+    f.form->close();
+    ASSERT_EQ(f.form->Statistics(1).Played, 1u);
+    QFile kept(f.KeptGamePath());
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+    kept.close();
+
+    TForm1 next;
+    next.SetSettingsPath(f.IniPath());
+    next.SetStatisticsPath(f.StatisticsPath());
+    next.SetKeptGamePath(f.KeptGamePath());
+    next.SetMessageHook([](const QString& text) { ADD_FAILURE() << text.toStdString(); });
+    bool shown = false, saverAfterShow = false;
+    QTimer::singleShot(300, &next, [&] {
+        saverAfterShow = shown && next.Engine().SaverRunning();
+        next.Panel1Click();
+    });
+    QTimer::singleShot(600, &next, [&next] { next.Form5->close(); });
+    next.show();  // returns at once, the window on the screen
+    shown = true;
+    ASSERT_TRUE(QTest::qWaitFor([&next] { return next.Engine().NoGame(); }, 3000));
+    QTest::qWait(400);
+    EXPECT_TRUE(saverAfterShow);
+    EXPECT_FALSE(QFile::exists(f.KeptGamePath()));
+    EXPECT_EQ(next.Statistics(1).Won, 1u);
+    EXPECT_EQ(next.Statistics(1).Played, 1u);
 }
 
 TEST(DoubleClick, SendsTheRunToItsPlaceInTheWindow) {

@@ -61,6 +61,10 @@ struct WindowFixture {
         next->SetMessageHook(onMessage);
         next->show();
         QApplication::processEvents();
+        // The kept game comes back with the cards, just after the first frame.
+        (void)QTest::qWaitFor([&next] { return next->findChild<TMCard*>("Card1") != nullptr; },
+                              1000);
+        QApplication::processEvents();
         return next;
     }
     tarlen::TEngine& engine() { return form->Engine(); }

@@ -1,10 +1,12 @@
 #include "RandomGame.h"
 
 #include <random>
+#include <utility>
 
 #include "Engine.h"
 #include "Headless.h"
 #include "SaveGame.h"
+#include "Shuffle.h"
 
 namespace tarlen::test {
 
@@ -28,6 +30,28 @@ std::vector<uint8_t> RandomSavedGame(int moves, uint32_t dealSeed, uint32_t play
         }
     }
     return EncodeSavedGame(SavedGameOf(engine));
+}
+
+KeptGame ToAndFroGame(size_t moves, size_t undone) {
+    for (uint32_t number = kFirstDealNumber;; ++number) {
+        HeadlessTable<> table;
+        TEngine& engine = table.engine;
+        engine.DealNumbered(number);
+        const auto top = [&](int c) { return engine.Piles()[static_cast<size_t>(c)].back().Rank; };
+        for (int a = kFirstColumn; a <= kLastColumn; ++a)
+            for (int b = a + 1; b <= kLastColumn; ++b)
+                for (int c = kFirstColumn; c <= kLastColumn; ++c) {
+                    if (c == a || c == b || top(a) != top(b) || top(c) != top(a) - 1) continue;
+                    int from = c, to = a;
+                    while (engine.History().size() < moves) {
+                        const int start = static_cast<int>(engine.Piles()[from].size()) - 1;
+                        engine.MoveColumn(kColumnMove, to, from, start, MoveMode::Play);
+                        from = std::exchange(to, from == c ? b : from);
+                    }
+                    for (size_t i = 0; i < undone; ++i) engine.UndoMov();
+                    return KeptGameOf(engine, KeptCount::Played);
+                }
+    }
 }
 
 }  // namespace tarlen::test

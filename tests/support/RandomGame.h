@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine.h"
+#include "KeptGame.h"
 
 namespace tarlen::test {
 
@@ -31,5 +32,10 @@ inline std::vector<Drop> LegalDrops(const TEngine& engine) {
 // Random legal moves and row deals until `moves` are made or the table is
 // stuck, from the deal shuffled with `dealSeed`.
 std::vector<uint8_t> RandomSavedGame(int moves, uint32_t dealSeed, uint32_t playSeed);
+
+// A game of `moves` moves made quickly at any length: after the first, one
+// card goes to and fro between two columns whose top cards are of one rank.
+// The last `undone` of them are then undone, waiting for redo.
+KeptGame ToAndFroGame(size_t moves, size_t undone = 0);
 
 }  // namespace tarlen::test
