@@ -15,6 +15,7 @@
 
 #include "Engine.h"
 #include "Headless.h"
+#include "KeptGame.h"
 #include "MainWindow.h"
 #include "PaintedPanel.h"
 #include "PictureLibrary.h"
@@ -105,6 +106,45 @@ void BM_FinishALongReplayAtOnce(benchmark::State& state) {
                    std::to_string(bytes.size()) + " bytes");
 }
 BENCHMARK(BM_FinishALongReplayAtOnce)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A start with a kept game of N moves (none for 0) until that game is on the
+// table: the window made and shown, its first frame, the cards, and the
+// kept game read, checked and put back. What N adds is the resume's cost.
+void BM_StartWithAKeptGame(benchmark::State& state) {
+    const auto moves = static_cast<size_t>(state.range(0));
+    QTemporaryDir dir;
+    const QString kept = dir.filePath("tarlen-kept.SOL");
+    std::vector<uint8_t> bytes;
+    if (moves > 0) bytes = EncodeKeptGame(test::ToAndFroGame(moves));
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile file(kept);
+        file.open(QIODevice::WriteOnly);
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+        file.close();
+        if (moves == 0) QFile::remove(kept);
+        state.ResumeTiming();
+        auto form = std::make_unique<TForm1>();
+        form->SetSettingsPath(dir.filePath("tarlen.ini"));
+        form->SetStatisticsPath(dir.filePath("tarlen.stat"));
+        form->SetKeptGamePath(kept);
+        form->show();
+        while (form->findChild<QWidget*>("Card1") == nullptr ||
+               static_cast<size_t>(form->Engine().MoveCount()) != moves)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
+    }
+    state.SetLabel(std::to_string(bytes.size()) + " bytes");
+}
+BENCHMARK(BM_StartWithAKeptGame)
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(100'000)
+    ->Arg(kMostSavedMoves)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace
 

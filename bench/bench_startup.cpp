@@ -21,6 +21,8 @@
 //   --settle MS     keep the child MS milliseconds longer before the kill, to
 //                   see the memory once the work after the first frame is done
 //   --empty PATH    the yardstick program (empty_window beside this one)
+//   --kept FILE     a kept game that every run of the games starts with
+//                   (make_kept_game writes one of any length)
 //   --verbose       every run, and the children's output
 // Any further arguments are the games to measure (../tarlen by default).
 // A benchmark, not a test: it judges nothing and fails only when a program
@@ -64,6 +66,7 @@ struct Options {
     bool untilFrame = false;
     int settleMs = 0;
     std::string empty;
+    std::string kept;
     bool verbose = false;
     std::vector<std::string> games;
 };
@@ -238,7 +241,9 @@ Run MeasureOnce(Display& display, const std::string& program, double scale,
     }
     const std::string folder = pattern;
     std::filesystem::create_directories(folder + "/config");
-    std::filesystem::create_directories(folder + "/data");
+    std::filesystem::create_directories(folder + "/data/tarlen");
+    if (!options.kept.empty() && program != options.empty)
+        std::filesystem::copy_file(options.kept, folder + "/data/tarlen/tarlen-kept.SOL");
     const Run run = display.Measure({program}, ChildEnvironment(folder, scale), options);
     std::filesystem::remove_all(folder);
     if (!run.shown) {
@@ -289,6 +294,8 @@ Options Parse(int argc, char** argv) {
             options.settleMs = std::max(0, atoi(value().c_str()));
         } else if (arg == "--empty") {
             options.empty = value();
+        } else if (arg == "--kept") {
+            options.kept = std::filesystem::absolute(value()).string();
         } else if (arg == "--verbose") {
             options.verbose = true;
         } else if (arg.rfind("--", 0) == 0) {
