@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     }
     const std::vector<uint8_t> bytes = tarlen::EncodeKeptGame(tarlen::test::ToAndFroGame(moves));
     std::ofstream file(argv[2], std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     return file ? 0 : 1;
 }
