@@ -30,8 +30,6 @@ uint32_t RandomDealNumber() {
     return std::uniform_int_distribution<uint32_t>(kFirstDealNumber, kLastDealNumber)(random);
 }
 
-bool IsCardNumber(int number) { return number >= 1 && number <= kCardCount; }
-
 }  // namespace
 
 int RunPictureHeight(int n, int firstGap, int gap) {

@@ -26,10 +26,13 @@ int32_t GetInt32(std::span<const uint8_t> bytes, size_t at) {
     return static_cast<int32_t>(bits);
 }
 
-// The signature names the suits; four-suit files are as they always were.
+// The signature names the suits, in the order of kSuitCounts; four-suit
+// files are as they always were.
+constexpr std::array<std::string_view, kSuitCounts.size()> kSignatures{
+    kSaveSignatureOneSuit, kSaveSignatureTwoSuits, kSaveSignature};
+
 std::string_view SignatureOf(int suits) {
-    if (suits == 1) return kSaveSignatureOneSuit;
-    return suits == 2 ? kSaveSignatureTwoSuits : kSaveSignature;
+    return kSignatures[static_cast<size_t>(SuitCountIndex(suits))];
 }
 
 }  // namespace
@@ -97,7 +100,7 @@ std::optional<SavedGame> ParseSavedGame(std::span<const uint8_t> bytes) {
     // The signature is read as text up to its first zero byte, so a zero
     // inside it fails as surely as a wrong letter.
     int suits = 0;
-    for (int n : {kFourSuits, 2, 1}) {
+    for (int n : kSuitCounts) {
         const std::string_view signature = SignatureOf(n);
         if (std::equal(signature.begin(), signature.end(), bytes.begin())) suits = n;
     }

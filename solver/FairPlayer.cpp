@@ -10,15 +10,6 @@ namespace tarlen::solver {
 
 namespace {
 
-// How many cards of face `code` the two packs hold in a game of `suits`
-// suits: clubs play as spades and diamonds as hearts in two, all spades in one.
-int CopiesOf(Code code, int suits) {
-    const int suit = FaceOf(code).Suit;
-    if (suits == 1) return suit == 1 ? 8 : 0;
-    if (suits == 2) return suit == 1 || suit == 4 ? 4 : 0;
-    return 2;
-}
-
 // The table as a player sees it, every face-down and stock card the same
 // stand-in, which neither the look-ahead nor the value ever reads.
 Position Seen(const TableView& view) {
@@ -139,7 +130,8 @@ Position FairPlayer::Sample(const TableView& view) {
     // and those put out.
     std::array<int, kFaces> left{};
     for (int code = 0; code < kFaces; ++code)
-        left[static_cast<size_t>(code)] = CopiesOf(static_cast<Code>(code), view.suits);
+        left[static_cast<size_t>(code)] =
+            CopiesOfFace(FaceOf(static_cast<Code>(code)).Suit, view.suits);
     for (const SeenColumn& column : view.columns)
         for (Code code : column.up) --left[code];
     for (int suit : view.suitsOut)

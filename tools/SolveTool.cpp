@@ -140,7 +140,9 @@ Options Parse(const std::vector<std::string>& args, std::string& problem) {
                 problem = "bad number of jobs: " + text;
         } else if (arg == "--suits") {
             const std::string& text = args[++i];
-            options.suits = text == "1" || text == "2" || text == "4" ? text[0] - '0' : -1;
+            options.suits = -1;
+            for (int suits : kSuitCounts)
+                if (text == std::to_string(suits)) options.suits = suits;
             if (options.suits < 0) problem = "bad number of suits: " + text + " (1, 2 or 4)";
         } else if (arg.starts_with("-")) {
             problem = "unknown option: " + arg;
