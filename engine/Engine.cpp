@@ -15,7 +15,6 @@ namespace tarlen {
 
 namespace {
 
-constexpr int kStockCards = 50;   // cards in the stock after a deal
 constexpr int kFaceUpFrom = 45;   // the last ten dealt cards lie face up
 constexpr int kLimitMargin = 40;  // a column wraps this far above the bottom
 constexpr int kFitMargin = 4;     // a closed-up column ends this far above it

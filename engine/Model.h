@@ -15,6 +15,7 @@ constexpr int kFirstColumn = 1;
 constexpr int kLastColumn = 10;
 constexpr int kFirstSlot = 11;
 constexpr int kLastSlot = 18;
+constexpr int kStockCards = 50;  // cards in the stock after a deal
 constexpr int kCardWidth = 59;
 constexpr int kCardHeight = 80;
 constexpr int kBaseMargin = 2;  // a pile's base picture frames its card by this

@@ -22,7 +22,7 @@ uint64_t Mix(uint64_t h) {
 struct Keys {
     std::array<std::array<uint64_t, kFaces>, kMaxColumnCards> card;
     std::array<uint64_t, kMaxColumnCards + 1> down;
-    std::array<uint64_t, kStockSize + 1> stock;
+    std::array<uint64_t, kStockCards + 1> stock;
     Keys() {
         uint64_t state = 0x7A61E17ull;
         for (auto& row : card)

@@ -15,7 +15,6 @@
 namespace tarlen::solver {
 
 constexpr int kColumns = kLastColumn - kFirstColumn + 1;
-constexpr int kStockSize = 50;
 constexpr int kSuits = kLastSlot - kFirstSlot + 1;  // complete suits in a won game
 constexpr int kFaces = kFacesInPack;
 // Five face-down cards under six runs of at most thirteen (the first face-up
@@ -58,7 +57,7 @@ struct Move {
 
 struct Position {
     std::array<Column, kColumns> columns;
-    std::array<Code, kStockSize> stock{};  // stock[stockSize - 1] goes to column 1
+    std::array<Code, kStockCards> stock{};  // stock[stockSize - 1] goes to column 1
     uint8_t stockSize = 0;
     uint8_t suitsOut = 0;
 
