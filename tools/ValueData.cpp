@@ -7,8 +7,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "EngineLink.h"
 #include "FairValue.h"
+#include "GameLink.h"
 
 int main(int argc, char** argv) {
     using namespace tarlen;
@@ -24,19 +24,18 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "value_data: %s: %s\n", argv[arg], kSavedGameError.data());
             return 2;
         }
-        solver::Table won;
+        TGameCore won;
         solver::LoadSaved(won, *game);
-        const int label = won.engine.CheckGame() ? 1 : 0;
+        const int label = won.CheckGame() ? 1 : 0;
         // The game again, table by table.
-        solver::Table table;
-        table.engine.LoadGame(*game);
+        TGameCore table;
+        table.Load(*game);
         for (;;) {
-            const solver::Position position = solver::PositionOf(table.engine);
+            const solver::Position position = solver::PositionOf(table);
             std::printf("%d %d %.3f %d\n", arg, label,
                         solver::FairValue(position) / static_cast<double>(solver::kValueScale),
                         position.stockSize / kRowDealCards);
-            if (table.engine.RedoList().empty()) break;
-            table.engine.RedoMov();
+            if (!table.Redo().Done) break;
         }
     }
 }
