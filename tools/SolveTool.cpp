@@ -1,13 +1,14 @@
 #include "SolveTool.h"
 
+#include <QByteArray>
+#include <QFile>
+#include <QString>
 #include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -22,6 +23,7 @@
 #include "SaveGame.h"
 #include "Shuffle.h"
 #include "Solver.h"
+#include "WholeFile.h"
 
 namespace tarlen::tools {
 
@@ -173,45 +175,29 @@ Options Parse(const std::vector<std::string>& args, std::string& problem) {
     return options;
 }
 
+QString PathOf(const std::string& path) { return QFile::decodeName(path.c_str()); }
+
 // The saved game in `path`, checked as the game checks it.
 std::optional<SavedGame> ReadGameFile(const std::string& path, std::ostream& err) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error) ||
-        std::filesystem::file_size(path, error) > kLargestSavedGame) {
-        err << "tarlen-solve: " << path << ": " << kSavedGameError << '\n';
-        return std::nullopt;
-    }
-    std::ifstream file(path, std::ios::binary);
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    const FileRead file = ReadWholeFile(PathOf(path), kLargestSavedGame);
     std::optional<SavedGame> game;
-    if (!file.bad()) game = ReadSavedGame(bytes);
+    if (file.Status == FileRead::Read)
+        game = ReadSavedGame(std::span(reinterpret_cast<const uint8_t*>(file.Bytes.constData()),
+                                       static_cast<size_t>(file.Bytes.size())));
     if (!game) err << "tarlen-solve: " << path << ": " << kSavedGameError << '\n';
     return game;
 }
 
-// Writes the game whole, or leaves any file of that name as it was.
+// Writes the game through the game's own whole-file writer: all of it, or
+// nothing, and any file of that name stays as it was.
 bool WriteGameFile(const std::string& path, const TGameCore& game, std::ostream& err) {
     const std::vector<uint8_t> bytes = EncodeSavedGame(SavedGameOf(game));
-    const std::string temporary = path + ".part";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
-        file.close();
-        if (!file) {
-            std::filesystem::remove(temporary);
-            err << "tarlen-solve: cannot write " << path << '\n';
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        err << "tarlen-solve: cannot write " << path << ": " << error.message() << '\n';
-        return false;
-    }
-    return true;
+    const QString error =
+        WriteWholeFile(PathOf(path), QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<qsizetype>(bytes.size())));
+    if (error.isEmpty()) return true;
+    err << "tarlen-solve: cannot write " << path << ": " << error.toStdString() << '\n';
+    return false;
 }
 
 struct Judgement {
