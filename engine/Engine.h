@@ -6,11 +6,9 @@
 // saver's state. The core's piles are the whole truth about the game; the
 // engine never reads the game back from the cards or the window.
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "CardPort.h"
