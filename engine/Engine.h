@@ -172,8 +172,8 @@ public:
     // shows the table once, at the end: the rest of a long replay at once.
     // Stops at a record that does not fit, as RedoMov does.
     void RedoAllAtOnce();
-    // U undoes and R redoes, whatever the case; the engine alone knows
-    // whether either may run.
+    // A key: while the card saver runs it only ends the saver; else U undoes
+    // and R redoes, whatever the case, as the engine alone decides.
     void FormKeyPress(char32_t key);
 
     // The drop targets of the run from `index` up in column `column`, in the
