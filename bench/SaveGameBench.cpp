@@ -1,6 +1,6 @@
 // What a saved game costs the engine: the checked read (with its dry-run
-// replay on a table of its own) and the replay on a headless table, for a
-// game of 1,000 moves.
+// replay on a game core of its own) and the replay on a headless table, for
+// a game of 1,000 moves.
 
 #include <benchmark/benchmark.h>
 

@@ -15,14 +15,23 @@
 #include <cstdlib>
 #include <string>
 
-#include "EngineLink.h"
 #include "FairPlayer.h"
+#include "GameLink.h"
 #include "HintPlayer.h"
+#include "Shuffle.h"
 #include "Solver.h"
 
 namespace {
 
 using namespace tarlen::solver;
+using tarlen::TGameCore;
+
+// Deal `number` of four suits.
+TGameCore Dealt(uint32_t number) {
+    TGameCore game;
+    game.Deal(tarlen::ShuffledDeal(number), tarlen::kFourSuits);
+    return game;
+}
 
 struct Range {
     uint32_t first = 1;
@@ -62,14 +71,13 @@ void BM_JudgeDeals(benchmark::State& state) {
     for (auto _ : state) {
         decided = winnable = total = 0;
         for (uint32_t number = deals.first; number <= deals.last; ++number) {
-            Table table;
-            table.engine.DealNumbered(number);
+            TGameCore game = Dealt(number);
             Budget budget{seconds, nodes};
             budget.threads = static_cast<int>(state.range(0));
-            const Answer answer = Solve(PositionOf(table.engine), budget);
+            const Answer answer = Solve(PositionOf(game), budget);
             bool won = answer.verdict == Verdict::Winnable;
-            for (const Move& move : answer.line) won = won && PlayMove(table.engine, move);
-            won = won && table.engine.CheckGame();
+            for (const Move& move : answer.line) won = won && PlayMove(game, move);
+            won = won && game.CheckGame();
             winnable += won;
             decided += won || answer.verdict == Verdict::Unwinnable;
             ++total;
@@ -90,10 +98,9 @@ void BM_FairGames(benchmark::State& state) {
     for (auto _ : state) {
         won = games = 0;
         for (uint32_t number = deals.first; number <= deals.last; ++number) {
-            Table table;
-            table.engine.DealNumbered(number);
+            TGameCore game = Dealt(number);
             FairPlayer player(number);
-            won += PlayFair(table, player).won;
+            won += PlayFair(game, player).won;
             ++games;
         }
     }
@@ -110,12 +117,11 @@ void HintTimes(benchmark::State& state, int moves) {
     const Range deals = DealsFromEnvironment({1, 20});
     std::vector<std::pair<TableView, SeenTables>> tables;
     for (uint32_t number = deals.first; number <= deals.last; ++number) {
-        Table table;
-        table.engine.DealNumbered(number);
+        TGameCore game = Dealt(number);
         FairPlayer player(number);
-        PlayFair(table, player, moves);
-        if (table.engine.CheckGame()) continue;
-        tables.emplace_back(ViewOf(table.engine), TablesOfGame(table.engine));
+        PlayFair(game, player, moves);
+        if (game.CheckGame()) continue;
+        tables.emplace_back(ViewOf(game), TablesOfGame(game));
     }
     double slowest = 0;
     for (auto _ : state) {

@@ -1,27 +1,19 @@
-// The engine's cards, the deal and the table layout.
+// The presenter's commands: the deal, moves shown as the core makes them,
+// undo and redo, the drag, and the end of a game.
 
 #include "Engine.h"
 
 #include <chrono>
-#include <cmath>
 #include <random>
-#include <string>
 
 #include "MoveRules.h"
-#include "Options.h"
 #include "Shuffle.h"
 
 namespace tarlen {
 
 namespace {
 
-constexpr int kStockCards = 50;   // cards in the stock after a deal
-constexpr int kFaceUpFrom = 45;   // the last ten dealt cards lie face up
-constexpr int kLimitMargin = 40;  // a column wraps this far above the bottom
-constexpr int kFitMargin = 4;     // a closed-up column ends this far above it
-constexpr int kGatherStep = 800;  // gathering the cards is nearly instant
-constexpr int kDealStep = 40;     // a dealt card glides in steps of this
-constexpr int kStockBase = 19;    // the base picture of the stock
+constexpr int kDealStep = 40;  // a dealt card glides in steps of this
 
 // A deal nobody chose: any number, drawn from the clock.
 uint32_t RandomDealNumber() {
@@ -30,136 +22,68 @@ uint32_t RandomDealNumber() {
     return std::uniform_int_distribution<uint32_t>(kFirstDealNumber, kLastDealNumber)(random);
 }
 
-bool IsCardNumber(int number) { return number >= 1 && number <= kCardCount; }
-
 }  // namespace
 
-int RunPictureHeight(int n, int firstGap, int gap) {
-    if (n <= 0) return 0;
-    if (n == 1) return kCardHeight;
-    return firstGap + (n - 2) * gap + kCardHeight;
-}
-
-int RunPictureOffset(int i, int firstGap, int gap) {
-    if (i <= 0) return 0;
-    return firstGap + (i - 1) * gap;
-}
-
-TEngine::TEngine(WindowPort& window) : window_(window) {}
-
-CardPort* TEngine::GetCard(int number) const {
-    return quietRedo_ ? nullptr : window_.GetCard(number);
-}
-
-void TEngine::ShowSide(const TKart& kart, bool movable) const {
-    if (CardPort* card = GetCard(kart.Number)) {
-        card->SetCardState(kart.Side);
-        card->SetIsMove(movable);
-    }
-}
-
-void TEngine::ShowFace(const TKart& kart) const {
-    if (CardPort* card = GetCard(kart.Number)) card->SetFace(kart.Value);
-}
-
-void TEngine::TurnTop(TKarts& pile, CardSide side) {
-    if (pile.empty()) return;
-    pile.back().Side = side;
-    if (!gliding_) return ShowSide(pile.back(), side == kFaceShown);
-    if (CardPort* card = GetCard(pile.back().Number)) {
-        card->Flip(side);
-        card->SetIsMove(side == kFaceShown);
-    }
-}
-
-void TEngine::PlaceCard(int number, TPoint at, TPoint seenAt) {
-    layout_.SetCardPos(number, at);
-    CardPort* card = GetCard(number);
-    if (!card) return;
-    if (gliding_)
-        card->GlideTo(at, seenAt, glideOrder_[static_cast<size_t>(number)]);
-    else
-        card->Place(at.x, at.y);
-}
-
-TEngine::GlideScope::GlideScope(TEngine& engine) : engine_(engine), was_(engine.gliding_) {
-    engine_.gliding_ = engine_.animation_ && engine_.glidesHeld_ == 0;
-}
-
-TEngine::GlideScope::~GlideScope() {
-    engine_.gliding_ = was_;
-    if (!was_) engine_.glideOrder_.fill(0);
-}
-
-bool TEngine::StopSaver() {
-    if (saverOff_) return false;
-    saverOff_ = true;
-    return true;
-}
+TEngine::TEngine(WindowPort& window)
+    : window_(window), show_(window, core_, [this] { Card1Click(); }), keys_(*this) {}
 
 void TEngine::Open() {
-    closing_ = false;
+    show_.Open();
     noGame_ = true;
-    redoList_.clear();
-    history_.clear();
+    core_ = TGameCore();  // nothing on the table, nothing to undo or redo
 }
 
 void TEngine::RelayOut() {
-    saverOff_ = true;
+    saver_.Stop();
     CancelLift();
-    needLayout_ = true;
+    show_.NeedLayout();
     ColodaPaint();
 }
 
 void TEngine::Close() {
     CancelLift();
     noGame_ = true;
-    saverOff_ = true;
-    closing_ = true;
-    window_.FreeCards();
+    saver_.Stop();
+    show_.Close();
 }
 
-void TEngine::BrowseChampions() { saverOff_ = true; }
+void TEngine::SetFitColumns(bool on) {
+    if (show_.FitColumns() == on) return;
+    show_.SetFitColumns(on);
+    if (!noGame_) RelayOut();  // an empty table looks the same either way
+}
 
 void TEngine::Button2Click(TDealMode mode) {
-    if (StopSaver()) return;  // the command only ends the card saver
-    if (Dragging() || mode == TDealMode::Loaded) return;
-    dealMode_ = mode;
-    InitCard();
+    RunCommand([&] {
+        if (Dragging() || mode == TDealMode::Loaded) return;
+        dealMode_ = mode;
+        InitCard();
+    });
 }
 
 void TEngine::DealNumbered(uint32_t number) {
-    if (StopSaver()) return;
-    if (Dragging()) return;
-    dealMode_ = TDealMode::NewGame;
-    chosenNumber_ = number;
-    InitCard();
-    chosenNumber_ = 0;  // also when the question before the deal said No
+    RunCommand([&] {
+        if (Dragging()) return;
+        dealMode_ = TDealMode::NewGame;
+        chosenNumber_ = number;
+        InitCard();
+        chosenNumber_ = 0;  // also when the question before the deal said No
+    });
 }
 
 bool TEngine::LoadGame(const SavedGame& game) {
-    if (!saverOff_ || !IsDealOrder(game.DealOrder)) return false;
-    dealOrder_ = game.DealOrder;
-    suits_ = ValidSuits(game.Suits);
+    if (saver_.Running() || !IsDealOrder(game.DealOrder)) return false;
     dealMode_ = TDealMode::Loaded;
-    InitCard();
-    undoCount_ = game.UndoCount;
-    suitRun_ = game.SuitRun;
-    redoList_.assign(game.Moves.rbegin(), game.Moves.rend());
-    ShowScore();
+    InitCard(&game);
     return true;
 }
 
 bool TEngine::ResumeGame(const SavedGame& game, const std::vector<TMoveItem>& redo,
                          uint32_t dealNumber) {
     if (!LoadGame(game)) return false;
-    RedoQuietly();
-    // Only what the table can take is queued: the records come from a file.
-    const bool whole = redoList_.empty() && history_.size() == game.Moves.size();
-    redoList_.clear();
-    if (whole) redoList_ = redo;
+    core_.ReplayLoaded(redo);
     dealNumber_ = dealNumber;
-    window_.ShowDeal(dealNumber_, suits_);
+    window_.ShowDeal(dealNumber_, Suits());
     ShowTable();
     return true;
 }
@@ -169,106 +93,73 @@ void TEngine::FinishWonGame() {
 }
 
 bool TEngine::SetUpTable(const TPiles& piles, int suits) {
-    std::array<bool, kCardCount + 1> used{};
-    for (const TKarts& pile : piles)
-        for (const TKart& kart : pile) {
-            if (!IsCardNumber(kart.Number) || used[kart.Number]) return false;
-            used[kart.Number] = true;
-        }
+    if (!TGameCore::IsTable(piles)) return false;
     CancelLift();
-    suits_ = ValidSuits(suits);
-    for (int pile = 0; pile < kPileCount; ++pile) {
-        TKarts& cards = piles_[static_cast<size_t>(pile)];
-        cards.clear();
-        for (const TKart& kart : piles[static_cast<size_t>(pile)])
-            cards.push_back(MakeKart(kart.Number, kart.FaceUp() ? kFaceShown : kBackShown, suits_));
-    }
-    history_.clear();
-    redoList_.clear();
-    undoCount_ = 0;
-    suitRun_ = 0;
+    core_.SetUp(piles, suits);
     noGame_ = false;
-    window_.SetEnabled(Command::Undo, false);
-    window_.SetEnabled(Command::Redo, false);
+    TellCommands();
     ShowScore();
-    needLayout_ = true;
-    ShowEveryCard();
+    show_.NeedLayout();
+    show_.ShowEveryCard();
+    keys_.FollowTable();
     return true;
 }
 
-void TEngine::ShowEveryCard() {
-    for (int n = 1; n <= kCardCount; ++n)
-        if (CardPort* card = GetCard(n)) {
-            card->SetVisible(false);  // a card in no pile stays out of sight
-            card->SetIsMove(false);
-            card->SetOnClick({});
-        }
-    for (int pile = 0; pile < kPileCount; ++pile)
-        for (const TKart& kart : piles_[static_cast<size_t>(pile)]) {
-            ShowFace(kart);
-            ShowSide(kart, kart.FaceUp() && IsColumn(pile));
-        }
-    ColodaPaint();  // places every pile, the stock's click with it
-}
-
-void TEngine::InitCard() {
-    if (!saverOff_) return;
+void TEngine::InitCard(const SavedGame* loaded) {
+    if (saver_.Running()) return;
     CancelLift();
-    const bool replacesGame = dealMode_ != TDealMode::Loaded && !noGame_;
+    const bool replacesGame = loaded == nullptr && !noGame_;
     if ((rules_ & kAskBeforeRestart) && replacesGame && !window_.AskSure()) return;
 
-    CardsOut();
-    if (dealMode_ != TDealMode::Loaded) {
+    show_.CardsOut();
+    TDealOrder order = DealOrder();
+    int suits = Suits();
+    if (loaded == nullptr) {
         if (!(rules_ & kNoSettingsBeforeDeal)) window_.OpenSettings();
         // After the dialog, so a choice made there applies to this deal.
         if (dealMode_ == TDealMode::NewGame) {
-            suits_ = nextSuits_;
+            suits = nextSuits_;
             dealNumber_ = chosenNumber_ != 0 ? chosenNumber_ : window_.NewDealNumber();
             if (dealNumber_ < kFirstDealNumber || dealNumber_ > kLastDealNumber)
                 dealNumber_ = RandomDealNumber();
-            ShuffleDeck(dealNumber_);
+            order = ShuffledDeal(dealNumber_);
         }
         window_.ShowSpeech(kSpeechDealt);
     } else {
         dealNumber_ = 0;
+        suits = ValidSuits(loaded->Suits);
         window_.ShowSpeech(kSpeechClear);
     }
-    window_.ShowDeal(dealNumber_, suits_);
+    window_.ShowDeal(dealNumber_, suits);
+    if (loaded != nullptr)
+        core_.Load(*loaded);
+    else
+        core_.Deal(order, suits);
 
-    for (TKarts& pile : piles_) pile.clear();
-    history_.clear();
-    redoList_.clear();
-    undoCount_ = 0;
-    suitRun_ = 0;
-
-    for (Command command : {Command::Undo, Command::Redo}) window_.SetEnabled(command, false);
+    TellCommands();
     for (Command command : {Command::Save, Command::Load, Command::Restart})
         window_.SetEnabled(command, true);
     ShowScore();
 
     // A loaded game is replayed at once after its deal: only a new deal glides.
-    const GlideScope glide(*this);
-    const bool dealGlides = gliding_ && dealMode_ != TDealMode::Loaded;
-    if (!dealGlides) gliding_ = false;
-    // Nothing is dealt from an order never shuffled (a restart before any game).
+    TTableShow::GlideScope glide(show_);
+    if (loaded != nullptr) glide.Jump();
+    const bool dealGlides = show_.Gliding();
+    const TPoint stock = show_.StockPos();
+    std::array<size_t, kPileCount> dealt{};  // cards dealt to each pile so far
     for (int i = 0; i < kCardCount; ++i) {
-        const int number = dealOrder_[static_cast<size_t>(i)];
-        if (!IsCardNumber(number)) continue;
-        // The stock first, then one card per column in turn; the last ten
-        // dealt are the columns' top cards, the only ones face up.
-        const int dealt = i - kStockCards + 1;
-        const bool faceUp = dealt >= kFaceUpFrom;
-        const int pile = i < kStockCards ? kStock : kFirstColumn + (dealt - 1) % kRowDealCards;
-        const TKart kart = MakeKart(number, faceUp ? kFaceShown : kBackShown, suits_);
-        piles_[static_cast<size_t>(pile)].push_back(kart);
-        ShowFace(kart);
-        ShowSide(kart, faceUp);
-        if (CardPort* card = GetCard(number)) {
+        const int number = DealOrder()[static_cast<size_t>(i)];
+        if (!IsCardNumber(number)) continue;  // an order never shuffled deals nothing
+        const int pile = TGameCore::DealtPile(i);
+        const TKart& kart = Piles()[static_cast<size_t>(pile)][dealt[static_cast<size_t>(pile)]++];
+        show_.ShowFace(kart);
+        show_.ShowSide(kart, kart.FaceUp());
+        if (CardPort* card = show_.Card(number)) {
             card->SetOnClick({});
             // Shown as glides, the columns' cards fly from the stock in deal order.
             if (dealGlides && pile != kStock) {
-                card->Place(StockX(), StockY());
-                glideOrder_[static_cast<size_t>(number)] = dealt - 1;
+                card->Place(stock.x, stock.y);
+                show_.SetGlideOrder(number, i - kStockCards);
             }
         }
     }
@@ -277,108 +168,9 @@ void TEngine::InitCard() {
     window_.GameChanged(GameEvent::Dealt);
 }
 
-void TEngine::ShuffleDeck(uint32_t seed) { dealOrder_ = ShuffledDeal(seed); }
-
-void TEngine::CardsOut() {
-    const TPoint out{(window_.TableWidth() - kCardWidth) / 2, kOffTable};
-    for (int n = 1; n <= kCardCount; ++n) {
-        layout_.SetCardPos(n, out);
-        if (CardPort* card = GetCard(n)) {
-            card->SetCardState(kBackShown);  // the cards leave the table face down
-            if (animation_)
-                card->Place(out.x, out.y);  // the deal that follows glides instead
-            else
-                card->MoveTo(out.x, out.y, 0, kGatherStep);
-        }
-    }
-}
-
 void TEngine::ColodaPaint() {
-    if (needLayout_) {
-        const int panelWidth = static_cast<int>(std::lrint(0.2 * window_.StatusBarWidth()));
-        window_.SetStatusPanelWidth(0, panelWidth);
-        window_.SetStatusPanelWidth(1, panelWidth);
-        layout_.Measure(window_.TableWidth(), window_.TableHeight());
-        window_.PlaceBase(kStockBase, StockX() - kBaseMargin, StockY() - kBaseMargin);
-        for (int n = kFirstColumn; n <= kLastSlot; ++n) {
-            const TPoint at = SlotPos(n);
-            window_.PlaceBase(n, at.x - kBaseMargin, at.y - kBaseMargin);
-        }
-    }
-    needLayout_ = false;
-    for (int pile = 0; pile < kPileCount; ++pile) PlaceSingleRow(pile, 0);
-    CursorFollowsTable();
-}
-
-void TEngine::PlaceCardsFixD(int x, int y, TColumnSteps steps, int limit, const TKarts& pile,
-                             bool vertical, bool wrappedOnly, int from, const TPoint* seenAt) {
-    const auto step = [&](int l) {
-        return pile[static_cast<size_t>(l - 1)].FaceUp() ? steps.up : steps.down;
-    };
-    TTableLayout::RunOut(x, y, step, limit, static_cast<int>(pile.size()), vertical,
-                         [&](int l, TPoint at, int wraps) {
-                             const int number = pile[static_cast<size_t>(l)].Number;
-                             if ((!wrappedOnly || wraps > 0) && l >= from) {
-                                 PlaceCard(number, at, seenAt ? *seenAt : at);
-                                 if (CardPort* card = GetCard(number)) card->BringToFront();
-                             }
-                             if (CardPort* card = GetCard(number)) card->SetVisible(true);
-                         });
-}
-
-TColumnSteps TEngine::StepsOf(int column) const {
-    if (!fitColumns_) return {};
-    return TTableLayout::FittedSteps(piles_[static_cast<size_t>(column)], SlotPos(column).y,
-                                     layout_.Height() - kFitMargin);
-}
-
-void TEngine::SetFitColumns(bool on) {
-    if (fitColumns_ == on) return;
-    fitColumns_ = on;
-    if (!noGame_) RelayOut();  // an empty table looks the same either way
-}
-
-void TEngine::PlaceSingleRow(int pile, int from) {
-    if (closing_ || pile < 0 || pile >= kPileCount) return;
-    const TKarts& cards = piles_[static_cast<size_t>(pile)];
-    if (cards.empty()) return;
-
-    if (pile == kStock) {
-        // One card per row still to deal, the bottom card of each group.
-        TKarts fan;
-        for (size_t i = 0; i < cards.size(); i += kRowDealCards) fan.push_back(cards[i]);
-        // A card going back into the stock vanishes under the fan's top card.
-        const TPoint fanTop{StockX() + kStockFanStep * (static_cast<int>(fan.size()) - 1),
-                            StockY()};
-        PlaceCardsFixD(kOffTable, StockY(), {0, 0}, 0, cards, true, false, 0, &fanTop);
-        if (CardPort* top = GetCard(fan.back().Number)) top->SetOnClick([this] { Card1Click(); });
-        PlaceCardsFixD(StockX(), StockY(), {kStockFanStep, kStockFanStep}, 0, fan, false, false,
-                       from);
-    } else if (IsColumn(pile)) {
-        // Closed up, a column wraps only once a card would end past the bottom.
-        const int limit = fitColumns_ ? layout_.Height() - kFitMargin - kCardHeight
-                                      : layout_.Height() - kLimitMargin;
-        const TPoint at = SlotPos(pile);
-        // A column whose spacing changed is laid out again from its first card.
-        const TColumnSteps steps = StepsOf(pile);
-        if (steps != laidSteps_[static_cast<size_t>(pile)]) from = 0;
-        laidSteps_[static_cast<size_t>(pile)] = steps;
-        PlaceCardsFixD(at.x, at.y, steps, limit, cards, true, false, from);
-        // A wrapped run of the column on the left reaches over this one and
-        // must lie above it.
-        if (pile > kFirstColumn) {
-            const TPoint left = SlotPos(pile - 1);
-            PlaceCardsFixD(left.x, left.y, laidSteps_[static_cast<size_t>(pile - 1)], limit,
-                           piles_[static_cast<size_t>(pile - 1)], true, true, from);
-        }
-    } else {
-        const TPoint at = SlotPos(pile);
-        // A suit glides onto its slot and lies there under its Ace.
-        PlaceCardsFixD(kOffTable, at.y, {0, 0}, 0, cards, true, false, from, &at);
-        for (const TKart& kart : cards)
-            if (CardPort* card = GetCard(kart.Number)) card->SetIsMove(false);
-        PlaceCard(cards.back().Number, at);  // only the Ace shows
-    }
+    show_.ColodaPaint();
+    keys_.FollowTable();
 }
 
 void TEngine::Card1Click() {
@@ -387,43 +179,90 @@ void TEngine::Card1Click() {
     MoveColumn(kRowDeal, kStock, kStock, 0, MoveMode::Play);
 }
 
+bool TEngine::MoveColumn(int moveType, int toPile, int fromPile, int start, MoveMode mode) {
+    return ShowMove(core_.Move({moveType, toPile, fromPile, start, mode}));
+}
+
+bool TEngine::ShowMove(const TChange& change) {
+    if (!change.Done) return false;
+    const MoveMode mode = change.Call.Mode;
+    {
+        // The move shows as glides up to the end of the game or the next move.
+        const TTableShow::GlideScope glide(show_);
+        if (change.Call.MoveType == kRowDeal)
+            DealRow(mode);
+        else
+            ShowRunMoved(change);
+        // A column that grew or shrank may now lie closer or wider.
+        show_.FollowColumnSteps();
+        ShowScore();
+        TellCommands();
+        keys_.FollowTable();
+    }
+    if (mode == MoveMode::Play) window_.GameChanged(GameEvent::Moved);
+    if (mode == MoveMode::Undo) window_.GameChanged(GameEvent::Undone);
+    if (mode == MoveMode::Redo) window_.GameChanged(GameEvent::Redone);
+    if (CheckGame())
+        EndOfGame();
+    else if (autoSuits_ && mode == MoveMode::Play)
+        PutOutCompleteSuits();
+    return true;
+}
+
+void TEngine::ShowRunMoved(const TChange& change) {
+    const TMoveCall& call = change.Call;
+    const bool undo = call.Mode == MoveMode::Undo;
+    if (change.Turned != 0) show_.Turn(change.Turned, change.TurnedTo);
+    const TKarts& target = Piles()[static_cast<size_t>(call.ToPile)];
+    if (change.SuitMoved != 0) {
+        const TPoint slot = SlotPos(call.FromPile);
+        for (size_t i = static_cast<size_t>(change.Start); i < target.size(); ++i)
+            if (CardPort* card = show_.Card(target[i].Number)) {
+                // Out, a suit may not be dragged; back, hidden under its Ace,
+                // it leaves from the slot.
+                card->SetIsMove(undo);
+                if (undo && show_.Gliding()) card->Place(slot.x, slot.y);
+            }
+    }
+    show_.PlaceSingleRow(call.ToPile, change.Start);
+}
+
 void TEngine::DealRow(MoveMode mode) {
-    TKarts& stock = piles_[kStock];
+    const TKarts& stock = Piles()[kStock];
+    const TPoint from = show_.StockPos();
     if (mode == MoveMode::Undo) {
-        if (stock.size() >= kRowDealCards)
-            if (CardPort* card = GetCard(stock[stock.size() - kRowDealCards].Number))
+        // The stock holds the row again, column 10's card lowest: the card
+        // that dealt it clicks no more, and the row turns face down.
+        const size_t size = stock.size();
+        if (size >= 2 * kRowDealCards)
+            if (CardPort* card = show_.Card(stock[size - 2 * kRowDealCards].Number))
                 card->SetOnClick({});
         for (int c = kLastColumn; c >= kFirstColumn; --c) {
-            TKarts& column = piles_[static_cast<size_t>(c)];
-            if (column.empty()) continue;
-            TurnTop(column, kBackShown);
-            if (CardPort* card = GetCard(column.back().Number)) card->SetOnClick({});
-            stock.push_back(column.back());
-            column.pop_back();
+            const int number = stock[size - static_cast<size_t>(c)].Number;
+            show_.Turn(number, kBackShown);
+            if (CardPort* card = show_.Card(number)) card->SetOnClick({});
         }
-        PlaceSingleRow(kStock, 0);
+        show_.PlaceSingleRow(kStock, 0);
         return;
     }
-
-    const size_t size = stock.size();
     for (int c = kFirstColumn; c <= kLastColumn; ++c) {
-        TKart kart = stock[size - static_cast<size_t>(c)];
-        kart.Side = kFaceShown;
-        TKarts& column = piles_[static_cast<size_t>(c)];
-        if (CardPort* card = GetCard(kart.Number)) {
+        const TKarts& column = Piles()[static_cast<size_t>(c)];
+        const int number = column.back().Number;
+        if (CardPort* card = show_.Card(number)) {
             card->SetIsMove(true);
             card->SetOnClick({});
-            if (gliding_) {
+            if (show_.Gliding()) {
                 // It sets off face up from the stock once the cards for the
                 // columns on its left have.
-                card->Place(StockX(), StockY());
+                card->Place(from.x, from.y);
                 card->SetCardState(kFaceShown);
-                glideOrder_[static_cast<size_t>(kart.Number)] = c - kFirstColumn;
+                show_.SetGlideOrder(number, c - kFirstColumn);
             } else if (mode == MoveMode::Play) {
                 // It leaves the stock face up and glides onto its column.
-                const TPoint to =
-                    column.empty() ? SlotPos(c) : layout_.CardPos(column.back().Number);
-                card->Place(StockX(), StockY());
+                const TPoint to = column.size() > 1
+                                      ? Layout().CardPos(column[column.size() - 2].Number)
+                                      : SlotPos(c);
+                card->Place(from.x, from.y);
                 card->BringToFront();
                 card->SetCardState(kFaceShown);
                 card->MoveTo(to.x, to.y, 0, kDealStep);
@@ -431,13 +270,181 @@ void TEngine::DealRow(MoveMode mode) {
                 card->SetCardState(kFaceShown);
             }
         }
-        column.push_back(kart);
-        PlaceSingleRow(c, static_cast<int>(column.size()) - 1);
+        show_.PlaceSingleRow(c, static_cast<int>(column.size()) - 1);
     }
-    DecLgh(stock, kRowDealCards);
-    PlaceSingleRow(kStock, 0);
+    show_.PlaceSingleRow(kStock, 0);
 }
 
-void TEngine::ShowScore() { window_.ShowCounters(MoveCount(), undoCount_); }
+void TEngine::ShowScore() { window_.ShowCounters(MoveCount(), UndoCount()); }
+
+void TEngine::TellCommands() {
+    window_.SetEnabled(Command::Undo, !History().empty());
+    window_.SetEnabled(Command::Redo, !RedoList().empty());
+}
+
+void TEngine::ShowTable() {
+    show_.ShowEveryCard();
+    keys_.FollowTable();
+    ShowScore();
+    TellCommands();
+}
+
+void TEngine::UndoMov() {
+    RunCommand([this] {
+        CancelLift();  // a run lifted by keys goes back; one held by the mouse waits
+        if (!Dragging()) ShowMove(core_.Undo());
+    });
+}
+
+void TEngine::RedoMov() {
+    RunCommand([this] {
+        CancelLift();  // a run lifted by keys goes back; one held by the mouse waits
+        if (!Dragging()) ShowMove(core_.Redo());
+    });
+}
+
+void TEngine::RedoAllAtOnce() {
+    RunCommand([this] {
+        CancelLift();
+        if (Dragging() || RedoList().empty()) return;
+        core_.RedoAll();
+        ShowTable();
+        window_.GameChanged(GameEvent::Redone);
+        // Only the last move can have won: no record fits a table without columns.
+        if (CheckGame()) EndOfGame();
+    });
+}
+
+void TEngine::FormKeyPress(char32_t key) {
+    RunCommand([&] {  // a key press ends the card saver
+        if (key == U'r' || key == U'R')
+            RedoMov();
+        else if (key == U'u' || key == U'U')
+            UndoMov();
+    });
+}
+
+TDropTarget TEngine::TargetAt(int pile) const {
+    const TKarts& cards = Piles()[static_cast<size_t>(pile)];
+    // A run goes onto the top card, or into an empty column's place.
+    const TPoint at =
+        IsColumn(pile) && !cards.empty() ? Layout().CardPos(cards.back().Number) : SlotPos(pile);
+    return {at.x, at.y, pile};
+}
+
+std::vector<TDropTarget> TEngine::FindTargets(int column, int index) const {
+    std::vector<TDropTarget> targets;
+    for (int pile : core_.TargetPiles(column, index)) targets.push_back(TargetAt(pile));
+    return targets;
+}
+
+std::optional<TDropTarget> TEngine::BestPlace(int column, int index) const {
+    const std::optional<int> pile = core_.BestPile(column, index);
+    if (!pile) return std::nullopt;
+    return TargetAt(*pile);
+}
+
+bool TEngine::AutoMove(int number) {
+    bool moved = true;  // the double-click only ends the card saver
+    RunCommand([&] {
+        CancelLift();
+        if (Dragging()) return;
+        const std::optional<TCardPlace> place = core_.ColumnPlaceOf(number);
+        moved = false;
+        if (!place) return;
+        const std::optional<int> pile = core_.BestPile(place->Pile, place->Index);
+        if (!pile) {
+            window_.ShowSpeech(kSpeechNowhere);
+            return;
+        }
+        moved = MoveColumn(IsSlot(*pile) ? kSuitRemoval : kColumnMove, *pile, place->Pile,
+                           place->Index, MoveMode::Play);
+    });
+    return moved;
+}
+
+void TEngine::PutOutCompleteSuits() {
+    // A move of its own, counted and undone as the player's would be; it
+    // puts out any further suit itself.
+    if (const std::optional<TMoveCall> call = core_.SuitToPutOut())
+        MoveColumn(call->MoveType, call->ToPile, call->FromPile, call->Start, MoveMode::Play);
+}
+
+void TEngine::MCard1BeginMove(int number, int x, int y) {
+    CancelLift();  // a run held by keys goes back first
+    // The press lifts only a run the rules let be lifted, whatever the card
+    // itself lets the mouse do; otherwise it holds nothing until released.
+    const std::optional<TCardPlace> place = core_.ColumnPlaceOf(number);
+    if (!place || !LiftRun(place->Pile, place->Index, x, y, DragState::Mouse)) drag_.Press();
+}
+
+void TEngine::MCard1InMove(int x, int y) {
+    if (drag_.ByMouse()) window_.MoveDragPicture(x, y);
+}
+
+void TEngine::MCard1EndMove(int x, int y) {
+    const TDropTarget* near = drag_.TargetNear(x, y);
+    PutDown(near ? std::optional<TDropTarget>(*near) : std::nullopt);
+}
+
+bool TEngine::LiftRun(int column, int index, int x, int y, DragState by) {
+    if (!core_.MayLift(column, index)) return false;
+    const TKarts& cards = Piles()[static_cast<size_t>(column)];
+    std::vector<TDropTarget> targets = FindTargets(column, index);
+    const int places = static_cast<int>(targets.size());
+    drag_.Lift(by, column, index, static_cast<int>(cards.size()) - index, std::move(targets));
+    // The run travels as one picture; its cards stay hidden until the drop.
+    std::vector<int> run;
+    for (size_t i = static_cast<size_t>(index); i < cards.size(); ++i) {
+        run.push_back(cards[i].Number);
+        if (CardPort* card = show_.Card(cards[i].Number)) card->SetVisible(false);
+    }
+    window_.ShowDragPicture(x, y, run);
+    window_.ShowSpeech(places == 0 ? kSpeechNowhere : places);
+    return true;
+}
+
+void TEngine::PutDown(std::optional<TDropTarget> chosen) {
+    const TMoveRecord held = drag_.Drop();
+    window_.ShowSpeech(kSpeechClear);
+    window_.HideDragPicture();
+    const int moveType = chosen && chosen->Pile > kLastColumn ? kSuitRemoval : kColumnMove;
+    if (chosen && MoveColumn(moveType, chosen->Pile, held.FromPile, held.FromIndex, MoveMode::Play))
+        return;
+    if (IsColumn(held.FromPile)) {
+        const TTableShow::GlideScope glide(show_);
+        show_.PlaceSingleRow(held.FromPile, held.FromIndex);  // the run goes back
+    }
+}
+
+void TEngine::CancelLift() {
+    if (!drag_.ByKeys()) return;
+    PutDown(std::nullopt);
+    window_.CursorChanged();  // the mark and the places offered go with the run
+}
+
+void TEngine::EndOfGame() {
+    window_.GameChanged(GameEvent::Won);  // counted before the saver, which may run long
+    window_.ProcessEvents();
+    window_.ShowWin();
+    noGame_ = true;
+    window_.ShowChampions(Score());
+}
+
+SavedGame SavedGameOf(const TEngine& engine) { return SavedGameOf(engine.Core()); }
+
+KeptGame KeptGameOf(const TEngine& engine, KeptCount count) {
+    return {SavedGameOf(engine), engine.RedoList(), engine.DealNumber(), count};
+}
+
+void ReplaySavedGame(TEngine& engine, const std::function<void(int)>& beforeMove) {
+    const TEngine::GlideHold atOnce(engine);  // a replay keeps its own pace
+    const int moves = static_cast<int>(engine.RedoList().size());
+    for (int i = 0; i < moves; ++i) {
+        if (beforeMove) beforeMove(i);
+        if (engine.Closing()) return;
+        engine.RedoMov();
+    }
+}
 
 }  // namespace tarlen

@@ -1,8 +1,8 @@
 #pragma once
 // A table without a screen: a window that only keeps what it is told and has
-// no cards to show, and an engine on it ready to play. The solver plays on
-// it, the saved-game check replays a file on it before the real table is
-// touched, and the tests build their recording tables on it.
+// no cards to show, and an engine on it ready to play. The window's searches
+// deal on it, and the tests build their recording tables on it; the
+// saved-game check and the tools need no engine, only its game core.
 
 #include <array>
 #include <cstdint>
@@ -33,7 +33,8 @@ public:
     void SetStatusPanelWidth(int panel, int value) override;
     int StatusBarWidth() const override { return statusBarWidth; }
     void SetEnabled(Command command, bool enabled) override;
-    bool IsEnabled(Command command) const override;
+    // What SetEnabled last said of `command`.
+    bool IsEnabled(Command command) const;
     void PlaceBase(int image, int x, int y) override;
     bool AskSure() override { return sureAnswer; }
     void OpenSettings() override {}

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Engine.h"
 #include "Shuffle.h"
 
 namespace tarlen {
@@ -20,15 +19,6 @@ uint32_t GetUint32(std::span<const uint8_t> bytes, size_t at) {
 }
 
 }  // namespace
-
-KeptGame KeptGameOf(const TEngine& engine, KeptCount count) {
-    KeptGame kept;
-    kept.Game = SavedGameOf(engine);
-    kept.Redo = engine.RedoList();
-    kept.DealNumber = engine.DealNumber();
-    kept.Count = count;
-    return kept;
-}
 
 std::vector<uint8_t> EncodeKeptGame(const KeptGame& kept) {
     std::vector<uint8_t> bytes = EncodeSavedGame(kept.Game);

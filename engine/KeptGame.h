@@ -17,8 +17,6 @@
 
 namespace tarlen {
 
-class TEngine;
-
 constexpr std::string_view kKeptGameTag = "Tarlen kept game";
 // The tail after the saved game's records, less the moves waiting.
 constexpr size_t kKeptTailFixed = kKeptGameTag.size() + 4 + 1 + 4;
@@ -39,8 +37,6 @@ struct KeptGame {
     bool operator==(const KeptGame&) const = default;
 };
 
-// The game in progress as it would be kept.
-KeptGame KeptGameOf(const TEngine& engine, KeptCount count);
 std::vector<uint8_t> EncodeKeptGame(const KeptGame& kept);
 // Whether the file of `kept` is one the reader takes (kLargestKeptGame).
 inline bool FitsKeptGame(const KeptGame& kept) {
@@ -50,7 +46,7 @@ inline bool FitsKeptGame(const KeptGame& kept) {
 // The kept game in a file's bytes, or nothing when they are damaged: a saved
 // game that cannot be read, no tag after its records, a short or overlong
 // tail, a deal number out of range, or a move waiting for redo that cannot be
-// redone where it would be (tried on a table of its own).
+// redone where it would be (tried on a game core of its own).
 std::optional<KeptGame> ReadKeptGame(std::span<const uint8_t> bytes);
 
 }  // namespace tarlen

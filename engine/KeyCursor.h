@@ -1,6 +1,7 @@
 #pragma once
-// The keyboard's place on the table, as plain data. The engine moves it; the
-// window draws it and tells assistive tools where it is.
+// The keyboard's place on the table, as plain data: what the engine's
+// keyboard play (TKeyPlay) tells of it. The window draws it and tells
+// assistive tools where it is.
 
 #include <cstdint>
 
@@ -22,7 +23,7 @@ struct TKeyCursor {
     int32_t Pile = 1;     // 0 the stock, 1..10 the columns, 11..18 the suit slots
     int32_t Index = 0;    // in a column: the card where the run under the mark starts
     bool Shown = false;   // the mark is drawn only once the keyboard has been used
-    bool Lifted = false;  // a run is held; Drag describes it
+    bool Lifted = false;  // the keys hold a run; Drag describes it
     int32_t Target = 0;   // while held: the chosen entry of Drag.Targets
 };
 

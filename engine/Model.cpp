@@ -4,30 +4,6 @@
 
 namespace tarlen {
 
-int FaceValue(int number) { return number > 52 ? number - 52 : number; }
-
-int SuitCode(int number) {
-    const int suit = FaceValue(number) % 4;
-    return suit == 0 ? 4 : suit;
-}
-
-int CardRank(int number) { return (FaceValue(number) - 1) / 4 + 2; }
-
-int PlayingRank(int number) {
-    const int rank = CardRank(number);
-    return rank >= 14 ? 1 : rank;
-}
-
-int FaceValueIn(int number, int suits) {
-    const int value = FaceValue(number);
-    int suit = SuitCode(number);
-    if (suits == 1)
-        suit = 1;
-    else if (suits == 2)
-        suit = suit <= 2 ? 1 : 4;  // clubs play as spades, diamonds as hearts
-    return value - SuitCode(number) + suit;
-}
-
 TKart MakeKart(int number, CardSide side, int suits) {
     const int value = FaceValueIn(number, ValidSuits(suits));
     TKart kart;

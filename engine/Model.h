@@ -5,16 +5,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "CardCode.h"
+
 namespace tarlen {
 
-constexpr int kCardCount = 104;
-constexpr int kFacesInPack = 52;
 constexpr int kPileCount = 19;
 constexpr int kStock = 0;
 constexpr int kFirstColumn = 1;
 constexpr int kLastColumn = 10;
 constexpr int kFirstSlot = 11;
 constexpr int kLastSlot = 18;
+constexpr int kStockCards = 50;  // cards in the stock after a deal
 constexpr int kCardWidth = 59;
 constexpr int kCardHeight = 80;
 constexpr int kBaseMargin = 2;  // a pile's base picture frames its card by this
@@ -27,15 +28,6 @@ constexpr int kDropToleranceY = 50;
 
 inline bool IsColumn(int pile) { return pile >= kFirstColumn && pile <= kLastColumn; }
 inline bool IsSlot(int pile) { return pile >= kFirstSlot && pile <= kLastSlot; }
-
-// Card identity derived from the card number 1..104 (two identical packs).
-// A card has two ranks: the card rank of its picture (Ace high, as the card
-// control counts) and the playing rank the rules compare (Ace low, as the
-// card record keeps it).
-int FaceValue(int number);    // 1..52
-int SuitCode(int number);     // 1 spades, 2 clubs, 3 diamonds, 4 hearts
-int CardRank(int number);     // 2..14, Ace 14
-int PlayingRank(int number);  // 1..13, Ace 1
 
 // Which side of a card shows. A move record keeps the side of the card it
 // uncovered, so saved games rely on the values; a card control shows nothing
@@ -54,15 +46,7 @@ struct TKart {
 };
 using TKarts = std::vector<TKart>;
 
-// How many suits the two packs are dealt in: four as they are, two (the
-// clubs play as spades and the diamonds as hearts: four suits of each) or one
-// (every card a spade: eight spade suits). The card numbers and the shuffle
-// stay the same; only the faces the numbers show change.
-constexpr int kFourSuits = 4;
-inline int ValidSuits(int suits) { return suits == 1 || suits == 2 ? suits : kFourSuits; }
-// The face value 1..52 card `number` shows in a game of `suits` suits.
-int FaceValueIn(int number, int suits);
-
+// Card `number` as the piles keep it, showing its face in a game of `suits`.
 TKart MakeKart(int number, CardSide side = kBackShown, int suits = kFourSuits);
 
 // What the next deal does. The values are the commands' tags (new game 0,

@@ -2,10 +2,18 @@
 // The move rules on any view of a pile: the engine asks them of its piles and
 // the solver of its compact positions, so both agree on every move.
 
+#include "Model.h"
+
 namespace tarlen {
 
-constexpr int kSuitLength = 13;    // a complete suit, King down to Ace
-constexpr int kRowDealCards = 10;  // one card per column
+constexpr int kSuitLength = kRanksInSuit;                      // a complete suit, King down to Ace
+constexpr int kRowDealCards = kLastColumn - kFirstColumn + 1;  // one card per column
+
+// Whether the cards from `start` up of a column of `size` cards, the bottom
+// `down` of them face down, may be lifted: a face-up card and everything on
+// it. The one rule of every lift: by the mouse, by the keys, by a
+// double-click, and in the hint's and the solver's moves.
+constexpr bool MayLift(int start, int size, int down) { return start >= down && start < size; }
 
 // One card as the rules see it: suit 1..4, playing rank Ace 1 .. King 13.
 struct CardFace {

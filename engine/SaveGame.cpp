@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "Engine.h"
-#include "Headless.h"
+#include "GameCore.h"
 
 namespace tarlen {
 
@@ -26,28 +25,23 @@ int32_t GetInt32(std::span<const uint8_t> bytes, size_t at) {
     return static_cast<int32_t>(bits);
 }
 
-// The signature names the suits; four-suit files are as they always were.
+// The signature names the suits, in the order of kSuitCounts; four-suit
+// files are as they always were.
+constexpr std::array<std::string_view, kSuitCounts.size()> kSignatures{
+    kSaveSignatureOneSuit, kSaveSignatureTwoSuits, kSaveSignature};
+
 std::string_view SignatureOf(int suits) {
-    if (suits == 1) return kSaveSignatureOneSuit;
-    return suits == 2 ? kSaveSignatureTwoSuits : kSaveSignature;
+    return kSignatures[static_cast<size_t>(SuitCountIndex(suits))];
 }
 
 }  // namespace
 
 bool PlaysThrough(const SavedGame& game, const std::vector<TMoveItem>& redo) {
-    // Put back as a kept game is, the game's moves replayed on the piles
-    // alone: a move that does not fit stops the replay short.
-    HeadlessTable<> table;
-    TEngine& scratch = table.engine;
-    if (!scratch.ResumeGame(game, redo, 0)) return false;
-    if (scratch.History().size() != game.Moves.size()) return false;
-    while (!scratch.RedoList().empty()) {
-        const size_t pending = scratch.RedoList().size();
-        if (!scratch.CanCarryOut(scratch.RedoList().back())) return false;
-        scratch.RedoMov();
-        if (scratch.RedoList().size() >= pending) return false;
-    }
-    return true;
+    // Put back as a kept game is, the game's moves replayed at once; then
+    // every move waiting is redone in turn.
+    TGameCore scratch;
+    if (!scratch.Resume(game, redo)) return false;
+    return scratch.RedoAll();
 }
 
 bool IsDealOrder(const std::array<uint8_t, kCardCount>& deal) {
@@ -59,13 +53,13 @@ bool IsDealOrder(const std::array<uint8_t, kCardCount>& deal) {
     return true;
 }
 
-SavedGame SavedGameOf(const TEngine& engine) {
+SavedGame SavedGameOf(const TGameCore& core) {
     SavedGame game;
-    game.DealOrder = engine.DealOrder();
-    game.Suits = static_cast<uint8_t>(engine.Suits());
-    game.UndoCount = engine.UndoCount();
-    game.SuitRun = engine.SuitRun();
-    game.Moves = engine.History();
+    game.DealOrder = core.DealOrder();
+    game.Suits = static_cast<uint8_t>(core.Suits());
+    game.UndoCount = core.UndoCount();
+    game.SuitRun = core.SuitRun();
+    game.Moves = core.History();
     return game;
 }
 
@@ -97,7 +91,7 @@ std::optional<SavedGame> ParseSavedGame(std::span<const uint8_t> bytes) {
     // The signature is read as text up to its first zero byte, so a zero
     // inside it fails as surely as a wrong letter.
     int suits = 0;
-    for (int n : {kFourSuits, 2, 1}) {
+    for (int n : kSuitCounts) {
         const std::string_view signature = SignatureOf(n);
         if (std::equal(signature.begin(), signature.end(), bytes.begin())) suits = n;
     }
@@ -118,16 +112,6 @@ std::optional<SavedGame> ParseSavedGame(std::span<const uint8_t> bytes) {
         game.Moves.push_back(
             {bytes[at], bytes[at + 1], bytes[at + 2], bytes[at + 3], bytes[at + 4]});
     return game;
-}
-
-void ReplaySavedGame(TEngine& engine, const std::function<void(int)>& beforeMove) {
-    const TEngine::GlideHold atOnce(engine);  // a replay keeps its own pace
-    const int moves = static_cast<int>(engine.RedoList().size());
-    for (int i = 0; i < moves; ++i) {
-        if (beforeMove) beforeMove(i);
-        if (engine.Closing()) return;
-        engine.RedoMov();
-    }
 }
 
 }  // namespace tarlen

@@ -1,13 +1,12 @@
 #pragma once
 // The saved-game file: a 164-byte header (signature, deal, counters) and one
 // 5-byte record per move made, oldest first, little-endian. Reading checks
-// everything, replay included, before anything of the game in progress is
-// touched.
+// everything, replay included (on a game core of its own), before anything
+// of the game in progress is touched.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -17,7 +16,7 @@
 
 namespace tarlen {
 
-class TEngine;
+class TGameCore;
 
 constexpr size_t kSaveHeaderSize = 164;
 constexpr size_t kSaveRecordSize = 5;
@@ -49,8 +48,8 @@ struct SavedGame {
 // Whether `deal` is a permutation of the card numbers 1..104.
 bool IsDealOrder(const std::array<uint8_t, kCardCount>& deal);
 
-// The game in progress as a file holds it: the deal, History and the counters.
-SavedGame SavedGameOf(const TEngine& engine);
+// The game as a file holds it: the deal, History and the counters.
+SavedGame SavedGameOf(const TGameCore& game);
 std::vector<uint8_t> EncodeSavedGame(const SavedGame& game);
 // Whether the file of `game` is one the reader takes: no more than
 // kMostSavedMoves moves.
@@ -60,17 +59,12 @@ inline bool FitsSavedGame(const SavedGame& game) { return game.Moves.size() <= k
 // signature or terminator, a short header, a negative move count, fewer
 // records than the count says, a deal that is not a permutation of 1..104,
 // or a move that cannot be carried out where the replay meets it (tried on
-// a table of its own, never the player's).
+// a game core of its own, never the player's).
 std::optional<SavedGame> ReadSavedGame(std::span<const uint8_t> bytes);
 // The same, its moves not yet tried on a table.
 std::optional<SavedGame> ParseSavedGame(std::span<const uint8_t> bytes);
 // Whether every move of `game` and then every move of `redo` (the next one
-// last) can be carried out in turn, on a table of their own.
+// last) can be carried out in turn, on a game core of their own.
 bool PlaysThrough(const SavedGame& game, const std::vector<TMoveItem>& redo = {});
-
-// Replays the moves TEngine::LoadGame queued: `beforeMove(i)` runs before
-// move i (progress, pending events); a window that closes stops the replay
-// there.
-void ReplaySavedGame(TEngine& engine, const std::function<void(int)>& beforeMove = {});
 
 }  // namespace tarlen

@@ -53,8 +53,8 @@ public:
     virtual void SetStatusPanelWidth(int panel, int width) = 0;
     virtual int StatusBarWidth() const = 0;
 
+    // Whether `command` may run; the engine alone decides, and never asks.
     virtual void SetEnabled(Command command, bool enabled) = 0;
-    virtual bool IsEnabled(Command command) const = 0;
 
     // Base picture `image` (1..19) framed at (x, y), 63 x 84; missing ones are
     // skipped by the window.

@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "Engine.h"
-#include "Headless.h"
+#include "GameCore.h"
 #include "SaveGame.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -14,12 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::optional<SavedGame> game = ReadSavedGame({data, size});
     if (!game) return 0;
 
-    HeadlessTable<> table;
-    TEngine& engine = table.engine;
-    if (!engine.LoadGame(*game)) std::abort();
-    ReplaySavedGame(engine);
-    if (!engine.RedoList().empty() || engine.History().size() != game->Moves.size()) std::abort();
-    const std::optional<SavedGame> again = ReadSavedGame(EncodeSavedGame(SavedGameOf(engine)));
+    TGameCore core;
+    if (!core.Load(*game) || !core.RedoAll()) std::abort();
+    if (core.History().size() != game->Moves.size()) std::abort();
+    const std::optional<SavedGame> again = ReadSavedGame(EncodeSavedGame(SavedGameOf(core)));
     if (!again || again->DealOrder != game->DealOrder || again->Moves.size() != game->Moves.size())
         std::abort();
     return 0;

@@ -64,7 +64,6 @@ public:
     void SetStatusPanelWidth(int panel, int width) override;
     int StatusBarWidth() const override;
     void SetEnabled(tarlen::Command command, bool enabled) override;
-    bool IsEnabled(tarlen::Command command) const override;
     void PlaceBase(int image, int x, int y) override;
     bool AskSure() override;
     void OpenSettings() override;

@@ -57,11 +57,6 @@ void TForm1::SetEnabled(tarlen::Command command, bool enabled) {
     if (QAction* a = commandAction(command)) a->setEnabled(enabled);
 }
 
-bool TForm1::IsEnabled(tarlen::Command command) const {
-    const QAction* a = commandAction(command);
-    return a && a->isEnabled();
-}
-
 void TForm1::PlaceBase(int image, int x, int y) {
     if (image >= 1 && image <= tarlen::kPileCount && images_[image])
         images_[image]->setGeometry(TableZoom::Of(Panel3).Screen(

@@ -1,12 +1,13 @@
 #pragma once
-// Where the solver meets the engine: a table without a screen to deal and
-// load games on, the solver's position of that table, and the solver's moves
-// played through the engine's own MoveColumn, so the engine is the judge of
-// each.
-
-#include <cstdint>
+// Where the solver meets the engine, for the window and its tests: a table
+// without a screen, and the solver's view of the engine's game, its moves
+// played through the engine's own MoveColumn so that the window sees them.
+// The solver itself, its tool and the saved-game check play on the game
+// core alone (GameLink.h).
 
 #include "Engine.h"
+#include "FairPlayer.h"
+#include "GameLink.h"
 #include "Headless.h"
 #include "Position.h"
 #include "SaveGame.h"
@@ -19,8 +20,10 @@ using Table = HeadlessTable<>;
 // Deals a saved game and replays its moves.
 void LoadSaved(Table& table, const SavedGame& game);
 
-// The table as the all-seeing solver knows it, face-down cards included.
-Position PositionOf(const TEngine& engine);
+// The engine's game as the solver and the fair player see it.
+inline Position PositionOf(const TEngine& engine) { return PositionOf(engine.Core()); }
+inline TableView ViewOf(const TEngine& engine) { return ViewOf(engine.Core()); }
+inline SeenTables TablesOfGame(const TEngine& engine) { return TablesOfGame(engine.Core()); }
 
 // Plays `move` as the player would; false when the engine refused it.
 bool PlayMove(TEngine& engine, const Move& move);

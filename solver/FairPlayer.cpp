@@ -10,15 +10,6 @@ namespace tarlen::solver {
 
 namespace {
 
-// How many cards of face `code` the two packs hold in a game of `suits`
-// suits: clubs play as spades and diamonds as hearts in two, all spades in one.
-int CopiesOf(Code code, int suits) {
-    const int suit = FaceOf(code).Suit;
-    if (suits == 1) return suit == 1 ? 8 : 0;
-    if (suits == 2) return suit == 1 || suit == 4 ? 4 : 0;
-    return 2;
-}
-
 // The table as a player sees it, every face-down and stock card the same
 // stand-in, which neither the look-ahead nor the value ever reads.
 Position Seen(const TableView& view) {
@@ -84,50 +75,20 @@ TableView ViewOfPiles(const TPiles& piles) {
     return view;
 }
 
-// Takes `move` back on `piles` as the engine's undo does; false, and
-// nothing changed, for a record that does not fit them.
-bool TakeBack(TPiles& piles, const TMoveItem& move) {
-    if (move.MoveType == kRowDeal) {
-        for (int c = kFirstColumn; c <= kLastColumn; ++c)
-            if (piles[static_cast<size_t>(c)].empty()) return false;
-        for (int c = kLastColumn; c >= kFirstColumn; --c) {
-            TKarts& column = piles[static_cast<size_t>(c)];
-            column.back().Side = kBackShown;
-            piles[kStock].push_back(column.back());
-            column.pop_back();
-        }
-        return true;
-    }
-    if (move.FromPile >= kPileCount || move.ToPile >= kPileCount || !IsColumn(move.FromPile))
-        return false;
-    TKarts& source = piles[move.FromPile];
-    TKarts& target = piles[move.ToPile];
-    if (move.Count == 0 || move.Count > target.size()) return false;
-    // Turn back the card this move turned up.
-    if (move.WasFaceUp == kBackShown && !source.empty()) source.back().Side = kBackShown;
-    source.insert(source.end(), target.end() - move.Count, target.end());
-    target.resize(target.size() - move.Count);
-    return true;
-}
-
 }  // namespace
 
-TableView ViewOf(const TEngine& engine) {
-    TableView view = ViewOfPiles(engine.Piles());
-    view.suits = engine.Suits();
+TableView ViewOf(const TGameCore& game) {
+    TableView view = ViewOfPiles(game.Piles());
+    view.suits = game.Suits();
     return view;
 }
 
 uint64_t SeenHash(const TableView& view) { return Hash(Seen(view), true); }
 
-SeenTables TablesOfGame(const TEngine& engine) {
-    TPiles piles = engine.Piles();
-    SeenTables met{SeenHash(ViewOfPiles(piles))};
-    const std::vector<TMoveItem>& history = engine.History();
-    for (auto move = history.rbegin(); move != history.rend(); ++move) {
-        if (!TakeBack(piles, *move)) break;
-        met.insert(SeenHash(ViewOfPiles(piles)));
-    }
+SeenTables TablesOfGame(const TGameCore& game) {
+    TGameCore back = game;
+    SeenTables met{SeenHash(ViewOfPiles(back.Piles()))};
+    while (back.Undo().Done) met.insert(SeenHash(ViewOfPiles(back.Piles())));
     return met;
 }
 
@@ -139,7 +100,8 @@ Position FairPlayer::Sample(const TableView& view) {
     // and those put out.
     std::array<int, kFaces> left{};
     for (int code = 0; code < kFaces; ++code)
-        left[static_cast<size_t>(code)] = CopiesOf(static_cast<Code>(code), view.suits);
+        left[static_cast<size_t>(code)] =
+            CopiesOfFace(FaceOf(static_cast<Code>(code)).Suit, view.suits);
     for (const SeenColumn& column : view.columns)
         for (Code code : column.up) --left[code];
     for (int suit : view.suitsOut)
@@ -229,25 +191,24 @@ std::optional<Move> FairPlayer::Choose(const TableView& view, const SeenTables& 
     return plan_[next_++].first;
 }
 
-FairGame PlayFair(Table& table, FairPlayer& player, int maxMoves,
-                  const std::function<void(const TEngine&)>& afterMove) {
-    FairGame game;
-    TEngine& engine = table.engine;
-    SeenTables met = TablesOfGame(engine);
-    while (game.moves < maxMoves) {
-        const TableView view = ViewOf(engine);
+FairGame PlayFair(TGameCore& game, FairPlayer& player, int maxMoves,
+                  const std::function<void(const TGameCore&)>& afterMove) {
+    FairGame played;
+    SeenTables met = TablesOfGame(game);
+    while (played.moves < maxMoves) {
+        const TableView view = ViewOf(game);
         met.insert(SeenHash(view));
         const std::optional<Move> move = player.Choose(view, met);
-        if (!move || !PlayMove(engine, *move)) break;
-        ++game.moves;
-        if (afterMove) afterMove(engine);
-        if (engine.CheckGame()) {
-            game.won = true;
+        if (!move || !PlayMove(game, *move)) break;
+        ++played.moves;
+        if (afterMove) afterMove(game);
+        if (game.CheckGame()) {
+            played.won = true;
             break;
         }
     }
-    game.suitsOut = static_cast<int>(ViewOf(engine).suitsOut.size());
-    return game;
+    played.suitsOut = static_cast<int>(ViewOf(game).suitsOut.size());
+    return played;
 }
 
 }  // namespace tarlen::solver

@@ -17,8 +17,8 @@
 #include <random>
 #include <vector>
 
-#include "EngineLink.h"
 #include "FairSearch.h"
+#include "GameLink.h"
 #include "Position.h"
 
 namespace tarlen::solver {
@@ -37,14 +37,14 @@ struct TableView {
     int suits = kFourSuits;     // of the game: the faces the unseen cards can show
 };
 
-TableView ViewOf(const TEngine& engine);
+TableView ViewOf(const TGameCore& game);
 
 // Equal for tables a player cannot tell apart, whatever lies face down.
 uint64_t SeenHash(const TableView& view);
 
-// The tables of the game on `engine`, from its deal (or the table it was set
-// up on) to now: its history taken back move by move on a copy of the piles.
-SeenTables TablesOfGame(const TEngine& engine);
+// The tables of `game`, from its deal (or the table it was set up on) to
+// now: its history undone move by move on a copy of the game.
+SeenTables TablesOfGame(const TGameCore& game);
 
 // The player gets stronger above all the further it looks for its lines
 // (at 50 000 positions it won half as many deals as at 500 000); a long
@@ -98,10 +98,10 @@ struct FairGame {
 // A game this long goes round in circles: it is given up as lost.
 constexpr int kMaxFairMoves = 1000;
 
-// Lets `player` play the game on `table` to a win or until it has no move
-// left or `maxMoves` are made; it remembers the tables it meets.
-// `afterMove`, when given, sees the table after each move.
-FairGame PlayFair(Table& table, FairPlayer& player, int maxMoves = kMaxFairMoves,
-                  const std::function<void(const TEngine&)>& afterMove = {});
+// Lets `player` play `game` to a win or until it has no move left or
+// `maxMoves` are made; it remembers the tables it meets. `afterMove`, when
+// given, sees the game after each move.
+FairGame PlayFair(TGameCore& game, FairPlayer& player, int maxMoves = kMaxFairMoves,
+                  const std::function<void(const TGameCore&)>& afterMove = {});
 
 }  // namespace tarlen::solver

@@ -22,7 +22,7 @@ uint64_t Mix(uint64_t h) {
 struct Keys {
     std::array<std::array<uint64_t, kFaces>, kMaxColumnCards> card;
     std::array<uint64_t, kMaxColumnCards + 1> down;
-    std::array<uint64_t, kStockSize + 1> stock;
+    std::array<uint64_t, kStockCards + 1> stock;
     Keys() {
         uint64_t state = 0x7A61E17ull;
         for (auto& row : card)
@@ -57,7 +57,7 @@ bool FreesUsefully(const Position& position, int from, int s) {
     const Column& source = position.columns[from];
     int r = s - 1;
     const auto faceAt = [&source](int i) { return source.Face(i); };
-    while (r > source.down && IsMovableRun(r - 1, s, faceAt)) --r;
+    while (MayLift(r - 1, s, source.down) && IsMovableRun(r - 1, s, faceAt)) --r;
     const CardFace head = source.Face(r);
     for (int t = 0; t < kColumns; ++t) {
         const Column& target = position.columns[t];
@@ -95,7 +95,7 @@ int Column::RunStart() const {
     if (size == 0) return 0;
     const auto faceAt = [this](int i) { return Face(i); };
     int start = size - 1;
-    while (start > down && IsMovableRun(start - 1, size, faceAt)) --start;
+    while (MayLift(start - 1, size, down) && IsMovableRun(start - 1, size, faceAt)) --start;
     return start;
 }
 
@@ -115,7 +115,7 @@ void LegalMoves(const Position& position, std::vector<Move>& moves, bool usefulO
     for (int c = 0; c < kColumns; ++c) {
         const Column& column = columns[c];
         const int start = column.size - kSuitLength;
-        if (start >= column.down &&
+        if (MayLift(start, column.size, column.down) &&
             IsCompleteSuit(start, column.size, [&](int i) { return column.Face(i); })) {
             moves.push_back({MoveKind::Suit, static_cast<uint8_t>(c), 0, kSuitLength});
             return;

@@ -9,22 +9,24 @@
 #include <vector>
 
 #include "Halt.h"
+#include "Model.h"
 #include "MoveRules.h"
 
 namespace tarlen::solver {
 
-constexpr int kColumns = 10;
-constexpr int kStockSize = 50;
-constexpr int kSuits = 8;  // complete suits in a won game
-constexpr int kFaces = 52;
+constexpr int kColumns = kLastColumn - kFirstColumn + 1;
+constexpr int kSuits = kLastSlot - kFirstSlot + 1;  // complete suits in a won game
+constexpr int kFaces = kFacesInPack;
 // Five face-down cards under six runs of at most thirteen (the first face-up
 // card and one per row deal start a new run): no column can hold more.
 constexpr int kMaxColumnCards = 84;
 
-// A card face as one byte: (suit - 1) * 13 + rank - 1.
+// A card face as one byte, by suit and playing rank: (suit - 1) * 13 + rank - 1.
 using Code = uint8_t;
-constexpr Code CodeOf(int suit, int rank) { return static_cast<Code>((suit - 1) * 13 + rank - 1); }
-constexpr CardFace FaceOf(Code code) { return {code / 13 + 1, code % 13 + 1}; }
+constexpr Code CodeOf(int suit, int rank) {
+    return static_cast<Code>((suit - 1) * kRanksInSuit + rank - 1);
+}
+constexpr CardFace FaceOf(Code code) { return {code / kRanksInSuit + 1, code % kRanksInSuit + 1}; }
 
 struct Column {
     uint8_t size = 0;
@@ -55,7 +57,7 @@ struct Move {
 
 struct Position {
     std::array<Column, kColumns> columns;
-    std::array<Code, kStockSize> stock{};  // stock[stockSize - 1] goes to column 1
+    std::array<Code, kStockCards> stock{};  // stock[stockSize - 1] goes to column 1
     uint8_t stockSize = 0;
     uint8_t suitsOut = 0;
 

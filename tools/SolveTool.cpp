@@ -1,31 +1,33 @@
 #include "SolveTool.h"
 
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <sstream>
 #include <thread>
 
 #include "DealRange.h"
-#include "EngineLink.h"
 #include "FairPlayer.h"
+#include "GameCore.h"
+#include "GameLink.h"
 #include "HintPlayer.h"
 #include "HintWords.h"
 #include "SaveGame.h"
 #include "Shuffle.h"
 #include "Solver.h"
+#include "WholeFile.h"
 
 namespace tarlen::tools {
 
 namespace {
-
-using solver::Table;
 
 constexpr double kDefaultSeconds = 10.0;
 constexpr double kLongestSeconds = 86400.0;
@@ -140,7 +142,9 @@ Options Parse(const std::vector<std::string>& args, std::string& problem) {
                 problem = "bad number of jobs: " + text;
         } else if (arg == "--suits") {
             const std::string& text = args[++i];
-            options.suits = text == "1" || text == "2" || text == "4" ? text[0] - '0' : -1;
+            options.suits = -1;
+            for (int suits : kSuitCounts)
+                if (text == std::to_string(suits)) options.suits = suits;
             if (options.suits < 0) problem = "bad number of suits: " + text + " (1, 2 or 4)";
         } else if (arg.starts_with("-")) {
             problem = "unknown option: " + arg;
@@ -171,45 +175,29 @@ Options Parse(const std::vector<std::string>& args, std::string& problem) {
     return options;
 }
 
+QString PathOf(const std::string& path) { return QFile::decodeName(path.c_str()); }
+
 // The saved game in `path`, checked as the game checks it.
 std::optional<SavedGame> ReadGameFile(const std::string& path, std::ostream& err) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error) ||
-        std::filesystem::file_size(path, error) > kLargestSavedGame) {
-        err << "tarlen-solve: " << path << ": " << kSavedGameError << '\n';
-        return std::nullopt;
-    }
-    std::ifstream file(path, std::ios::binary);
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    const FileRead file = ReadWholeFile(PathOf(path), kLargestSavedGame);
     std::optional<SavedGame> game;
-    if (!file.bad()) game = ReadSavedGame(bytes);
+    if (file.Status == FileRead::Read)
+        game = ReadSavedGame(std::span(reinterpret_cast<const uint8_t*>(file.Bytes.constData()),
+                                       static_cast<size_t>(file.Bytes.size())));
     if (!game) err << "tarlen-solve: " << path << ": " << kSavedGameError << '\n';
     return game;
 }
 
-// Writes the game whole, or leaves any file of that name as it was.
-bool WriteGameFile(const std::string& path, const TEngine& engine, std::ostream& err) {
-    const std::vector<uint8_t> bytes = EncodeSavedGame(SavedGameOf(engine));
-    const std::string temporary = path + ".part";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
-        file.close();
-        if (!file) {
-            std::filesystem::remove(temporary);
-            err << "tarlen-solve: cannot write " << path << '\n';
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        err << "tarlen-solve: cannot write " << path << ": " << error.message() << '\n';
-        return false;
-    }
-    return true;
+// Writes the game through the game's own whole-file writer: all of it, or
+// nothing, and any file of that name stays as it was.
+bool WriteGameFile(const std::string& path, const TGameCore& game, std::ostream& err) {
+    const std::vector<uint8_t> bytes = EncodeSavedGame(SavedGameOf(game));
+    const QString error =
+        WriteWholeFile(PathOf(path), QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<qsizetype>(bytes.size())));
+    if (error.isEmpty()) return true;
+    err << "tarlen-solve: cannot write " << path << ": " << error.toStdString() << '\n';
+    return false;
 }
 
 struct Judgement {
@@ -218,20 +206,20 @@ struct Judgement {
     double seconds = 0;
 };
 
-// Solves the table's position and, for a win, plays the line on the table,
-// so that only a line the game accepted to the end counts as a win.
-Judgement Judge(Table& table, const Options& options, std::ostream& err) {
+// Solves the game's position and, for a win, plays the line in the game, so
+// that only a line the game accepted to the end counts as a win.
+Judgement Judge(TGameCore& game, const Options& options, std::ostream& err) {
     const auto start = std::chrono::steady_clock::now();
     solver::Budget budget{*options.seconds, options.nodes};
     // Deals judged side by side have the cores already.
     if (options.mode == Mode::Judge && options.jobs > 1) budget.threads = 1;
-    const solver::Answer answer = solver::Solve(solver::PositionOf(table.engine), budget);
+    const solver::Answer answer = solver::Solve(solver::PositionOf(game), budget);
     Judgement judgement{answer.verdict, answer.line.size(), 0};
     if (answer.verdict == solver::Verdict::Winnable) {
         bool played = true;
         for (const solver::Move& move : answer.line)
-            played = played && solver::PlayMove(table.engine, move);
-        if (!played || !table.engine.CheckGame()) {
+            played = played && solver::PlayMove(game, move);
+        if (!played || !game.CheckGame()) {
             err << "tarlen-solve: the game refused the solver's line; counted as unknown\n";
             judgement.verdict = solver::Verdict::Unknown;
         }
@@ -252,61 +240,60 @@ std::string Verdict(const Judgement& judgement) {
     }
 }
 
-// Deal `number` on `table` in the suits of `options`.
-void Deal(Table& table, uint32_t number, const Options& options) {
-    table.engine.SetSuits(options.suits == 0 ? kFourSuits : options.suits);
-    table.engine.DealNumbered(number);
+// Deal `number` in `game`, in the suits of `options`.
+void Deal(TGameCore& game, uint32_t number, const Options& options) {
+    game.Deal(ShuffledDeal(number), options.suits == 0 ? kFourSuits : options.suits);
 }
 
-// The saved game or the numbered deal of `options` on `table`; false, with
+// The saved game or the numbered deal of `options` in `game`; false, with
 // a message, for a saved game that cannot be read.
-bool SetOut(Table& table, const Options& options, std::ostream& err) {
+bool SetOut(TGameCore& game, const Options& options, std::ostream& err) {
     if (options.mode == Mode::Game) {
-        const std::optional<SavedGame> game = ReadGameFile(options.game, err);
-        if (!game) return false;
-        solver::LoadSaved(table, *game);
+        const std::optional<SavedGame> saved = ReadGameFile(options.game, err);
+        if (!saved) return false;
+        solver::LoadSaved(game, *saved);
     } else {
-        Deal(table, options.first, options);
+        Deal(game, options.first, options);
     }
     return true;
 }
 
 int JudgeOne(const Options& options, std::ostream& out, std::ostream& err) {
-    Table table;
-    if (!SetOut(table, options, err)) return kBadInput;
-    const Judgement judgement = Judge(table, options, err);
+    TGameCore game;
+    if (!SetOut(game, options, err)) return kBadInput;
+    const Judgement judgement = Judge(game, options, err);
     out << Verdict(judgement) << std::endl;
     if (options.out.empty()) return kWorkRan;
     if (judgement.verdict != solver::Verdict::Winnable) {
         err << "tarlen-solve: no winning line, " << options.out << " not written\n";
         return kWorkRan;
     }
-    return WriteGameFile(options.out, table.engine, err) ? kWorkRan : kFailed;
+    return WriteGameFile(options.out, game, err) ? kWorkRan : kFailed;
 }
 
 // The hint the window would give on the table, and with --out the game with
 // its move made, so that a script can follow the hints move by move.
 int HintOne(const Options& options, std::ostream& out, std::ostream& err) {
-    Table table;
-    if (!SetOut(table, options, err)) return kBadInput;
-    if (table.engine.CheckGame()) {
+    TGameCore game;
+    if (!SetOut(game, options, err)) return kBadInput;
+    if (game.CheckGame()) {
         err << "tarlen-solve: the game is won; no hint\n";
         return kWorkRan;
     }
     const std::optional<solver::Move> move =
-        solver::SuggestMove(solver::ViewOf(table.engine), solver::TablesOfGame(table.engine));
-    out << HintWords(move, table.engine.Piles()) << std::endl;
+        solver::SuggestMove(solver::ViewOf(game), solver::TablesOfGame(game));
+    out << HintWords(move, game.Piles()) << std::endl;
     if (options.out.empty()) return kWorkRan;
     if (!move) {
         err << "tarlen-solve: no move to make, " << options.out << " not written\n";
         return kWorkRan;
     }
-    if (!solver::PlayMove(table.engine, *move)) {
+    if (!solver::PlayMove(game, *move)) {
         err << "tarlen-solve: the game refused the hint's move, " << options.out
             << " not written\n";
         return kFailed;
     }
-    return WriteGameFile(options.out, table.engine, err) ? kWorkRan : kFailed;
+    return WriteGameFile(options.out, game, err) ? kWorkRan : kFailed;
 }
 
 std::string Seconds(double seconds) {
@@ -326,10 +313,10 @@ int JudgeRange(const Options& options, std::ostream& out, std::ostream& err) {
     ForEachDeal<Result>(
         options.first, options.last, options.jobs,
         [&options](uint32_t number) {
-            Table table;
-            Deal(table, number, options);
+            TGameCore game;
+            Deal(game, number, options);
             std::ostringstream message;
-            const Judgement judgement = Judge(table, options, message);
+            const Judgement judgement = Judge(game, options, message);
             return Result{judgement, message.str()};
         },
         [&](uint32_t number, const Result& result) {
@@ -362,30 +349,30 @@ int PlayRange(const Options& options, std::ostream& out, std::ostream& err) {
     ForEachDeal<Result>(
         options.first, options.last, options.jobs,
         [&options](uint32_t number) {
-            Table table;
-            Deal(table, number, options);
+            TGameCore game;
+            Deal(game, number, options);
             Result result;
             const auto start = std::chrono::steady_clock::now();
             solver::FairPlayer player(number);
-            result.game = solver::PlayFair(table, player);
+            result.game = solver::PlayFair(game, player);
             result.seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             if (!options.outDir.empty()) {
                 const auto path =
                     std::filesystem::path(options.outDir) / (std::to_string(number) + ".SOL");
                 std::ostringstream message;
-                result.written = WriteGameFile(path.string(), table.engine, message);
+                result.written = WriteGameFile(path.string(), game, message);
                 result.message = message.str();
             }
             return result;
         },
         [&](uint32_t number, const Result& result) {
             err << result.message;
-            const solver::FairGame& game = result.game;
-            out << "deal " << number << ": " << (game.won ? "won in " : "lost after ") << game.moves
-                << " moves, " << game.suitsOut << " suits out (" << Seconds(result.seconds) << " s)"
+            const solver::FairGame& fair = result.game;
+            out << "deal " << number << ": " << (fair.won ? "won in " : "lost after ") << fair.moves
+                << " moves, " << fair.suitsOut << " suits out (" << Seconds(result.seconds) << " s)"
                 << std::endl;
-            won += game.won;
+            won += fair.won;
             ++played;
             seconds += result.seconds;
             written = written && result.written;

@@ -3,12 +3,12 @@
 // the table's FairValue in units and the rows left in its stock, one table
 // a line, for tools/fit_value.py.
 
+#include <QFile>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
-#include "EngineLink.h"
 #include "FairValue.h"
+#include "GameLink.h"
+#include "WholeFile.h"
 
 int main(int argc, char** argv) {
     using namespace tarlen;
@@ -17,26 +17,27 @@ int main(int argc, char** argv) {
         return 2;
     }
     for (int arg = 1; arg < argc; ++arg) {
-        std::ifstream file(argv[arg], std::ios::binary);
-        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
-        const std::optional<SavedGame> game = ReadSavedGame(bytes);
+        const FileRead file = ReadWholeFile(QFile::decodeName(argv[arg]), kLargestSavedGame);
+        std::optional<SavedGame> game;
+        if (file.Status == FileRead::Read)
+            game = ReadSavedGame(std::span(reinterpret_cast<const uint8_t*>(file.Bytes.constData()),
+                                           static_cast<size_t>(file.Bytes.size())));
         if (!game) {
             std::fprintf(stderr, "value_data: %s: %s\n", argv[arg], kSavedGameError.data());
             return 2;
         }
-        solver::Table won;
+        TGameCore won;
         solver::LoadSaved(won, *game);
-        const int label = won.engine.CheckGame() ? 1 : 0;
+        const int label = won.CheckGame() ? 1 : 0;
         // The game again, table by table.
-        solver::Table table;
-        table.engine.LoadGame(*game);
+        TGameCore table;
+        table.Load(*game);
         for (;;) {
-            const solver::Position position = solver::PositionOf(table.engine);
+            const solver::Position position = solver::PositionOf(table);
             std::printf("%d %d %.3f %d\n", arg, label,
                         solver::FairValue(position) / static_cast<double>(solver::kValueScale),
                         position.stockSize / kRowDealCards);
-            if (table.engine.RedoList().empty()) break;
-            table.engine.RedoMov();
+            if (!table.Redo().Done) break;
         }
     }
 }

@@ -70,7 +70,7 @@ TEST(History, KeysAndCommandsRespectTheirState) {
     game.engine.UndoMov();
     EXPECT_EQ(game.engine.UndoCount(), 0);
     game.ClickStock();
-    game.window.SetEnabled(Command::Undo, false);  // the card saver holds it
+    game.engine.StartSaver();  // the card saver holds it
     game.engine.FormKeyPress(U'u');
     EXPECT_EQ(game.engine.MoveCount(), 1);
     game.engine.StartSaver();

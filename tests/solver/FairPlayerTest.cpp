@@ -9,6 +9,7 @@
 #include "FairPlayer.h"
 #include "FairSearch.h"
 #include "HintPlayer.h"
+#include "Shuffle.h"
 #include "TableText.h"
 
 namespace tarlen::solver {
@@ -77,19 +78,17 @@ TEST(FairPlayerTest, TheLookAheadNeverReadsAHiddenCard) {
 TEST(FairPlayerTest, PlaysAWholeGameThatTheEngineAcceptsMoveByMove) {
     for (int suits : {4, 2, 1}) {
         SCOPED_TRACE(suits);
-        Table table;
-        table.engine.SetSuits(suits);
-        table.engine.DealNumbered(2);
+        TGameCore table;
+        table.Deal(ShuffledDeal(2), suits);
         FairPlayer player(2, {2000, 3, 2, 300});
         const FairGame game = PlayFair(table, player);
         EXPECT_GT(game.moves, 10);
-        EXPECT_EQ(table.engine.History().size(), static_cast<size_t>(game.moves));
-        EXPECT_EQ(game.won, table.engine.CheckGame());
+        EXPECT_EQ(table.History().size(), static_cast<size_t>(game.moves));
+        EXPECT_EQ(game.won, table.CheckGame());
         // The game ended for a reason: won, too long, or no move that leads
         // anywhere new.
         if (!game.won && game.moves < kMaxFairMoves) {
-            EXPECT_FALSE(
-                player.Choose(ViewOf(table.engine), TablesOfGame(table.engine)).has_value());
+            EXPECT_FALSE(player.Choose(ViewOf(table), TablesOfGame(table)).has_value());
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,6 +11,7 @@
 
 #include "EngineLink.h"
 #include "FairPlayer.h"
+#include "FileSizeLimit.h"
 #include "HintPlayer.h"
 #include "HintWords.h"
 #include "SaveGame.h"
@@ -130,6 +133,32 @@ TEST_F(SolveToolTest, TheHintIsTheWindowsAndItsMoveIsSavedToFollowOn) {
     const ToolRun run = Tool({game.string(), "--hint"});
     EXPECT_EQ(run.status, kWorkRan);
     EXPECT_EQ(run.out.rfind("Совет: ", 0), 0u) << run.out;
+}
+
+TEST_F(SolveToolTest, AGameThatCannotBeWrittenLeavesTheOldFileAndSaysWhy) {
+    // A full disk: the old file stays whole, and no copy is left beside it.
+    const fs::path next = dir_ / "next.sol";
+    const std::vector<uint8_t> old{'o', 'l', 'd'};
+    WriteBytes(next, old);
+    ToolRun run;
+    {
+        const FileSizeLimit fullDisk(100);
+        run = Tool({"--deal", "5", "--hint", "--out", next.string()});
+    }
+    EXPECT_EQ(run.status, kFailed);
+    EXPECT_NE(run.err.find("cannot write " + next.string() + ": " + std::strerror(EFBIG)),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(ReadBytes(next), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+
+    // A folder where the file would go is never replaced.
+    const fs::path folder = dir_ / "folder.sol";
+    fs::create_directory(folder);
+    run = Tool({"--deal", "5", "--hint", "--out", folder.string()});
+    EXPECT_EQ(run.status, kFailed);
+    EXPECT_NE(run.err.find("cannot write " + folder.string()), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::is_directory(folder));
 }
 
 TEST_F(SolveToolTest, ADamagedOrMissingSavedGameGetsTheGamesMessage) {

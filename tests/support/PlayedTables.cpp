@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "EngineLink.h"
 #include "FairPlayer.h"
+#include "GameLink.h"
 #include "Shuffle.h"
 
 namespace tarlen::test {
@@ -18,14 +18,13 @@ std::vector<solver::Position> PlayedTables(uint32_t first, int deals, int every,
     quick.lastNodes = 500;
     std::vector<solver::Position> tables;
     for (uint32_t number = first; number < first + static_cast<uint32_t>(deals); ++number) {
-        solver::Table table;
-        table.engine.SetSuits(suits);
-        table.engine.DealNumbered(number);
+        TGameCore game;
+        game.Deal(ShuffledDeal(number), suits);
         solver::FairPlayer player(number, quick);
         int moves = 0;
-        solver::PlayFair(table, player, solver::kMaxFairMoves, [&](const TEngine& engine) {
-            if (++moves % every == 0 && !engine.CheckGame())
-                tables.push_back(solver::PositionOf(engine));
+        solver::PlayFair(game, player, solver::kMaxFairMoves, [&](const TGameCore& played) {
+            if (++moves % every == 0 && !played.CheckGame())
+                tables.push_back(solver::PositionOf(played));
         });
     }
     return tables;

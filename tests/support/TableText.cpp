@@ -7,8 +7,8 @@ namespace tarlen::test {
 
 namespace {
 
-const std::string kRanks = "23456789TJQKA";  // card rank 2..14
-const std::string kSuits = "SCDH";           // suit code 1..4
+const std::string kRanks = "23456789TJQKA";  // by RankIndex
+const std::string kSuits = "SCDH";           // by SuitIndex
 
 }  // namespace
 
@@ -20,8 +20,8 @@ int CardNumber(const std::string& name, std::vector<bool>& used) {
     const size_t suit = kSuits.find(text[1]);
     if (rank == std::string::npos || suit == std::string::npos)
         throw std::invalid_argument("bad card " + name);
-    const int value = static_cast<int>(4 * rank + suit + 1);
-    for (int number : {value, value + 52}) {
+    const int value = FaceValueOf(static_cast<int>(rank) + 2, static_cast<int>(suit) + 1);
+    for (int number : {value, value + kFacesInPack}) {
         if (!used[static_cast<size_t>(number)]) {
             used[static_cast<size_t>(number)] = true;
             return number;
@@ -31,8 +31,8 @@ int CardNumber(const std::string& name, std::vector<bool>& used) {
 }
 
 std::string CardName(int number) {
-    const size_t value = static_cast<size_t>(FaceValue(number));
-    return {kRanks[(value - 1) / 4], kSuits[(value - 1) % 4]};
+    return {kRanks[static_cast<size_t>(RankIndex(number))],
+            kSuits[static_cast<size_t>(SuitIndex(number))]};
 }
 
 void PrepareTable(TEngine& engine, const std::vector<std::string>& columns, int stock,
