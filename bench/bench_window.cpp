@@ -108,7 +108,7 @@ void BM_DragStep(benchmark::State& state) {
 void BM_SaverFrame(benchmark::State& state) {
     auto form = ShowAndWaitForPaint<TForm1>(MakeGameWindow, [](TForm1& w) { return w.Panel3; });
     TPictPanel* panel = form->Panel1;
-    panel->PaintKind = 0;
+    panel->PaintKind = TPictPanel::Kind::Event;
     panel->setGeometry(0, 0, form->Panel3->width(), form->Panel3->height());
     QPainter(&panel->Canvas()).drawImage(0, 0, form->Panel3->grab().toImage());
     panel->show();

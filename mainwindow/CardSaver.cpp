@@ -26,7 +26,7 @@ void TForm1::ShowWin() {
     glides_->Finish();
     // The commands stay as they are: each one's first press only stops the
     // saver, from the menu and the toolbar alike.
-    Panel1->PaintKind = 0;
+    Panel1->PaintKind = TPictPanel::Kind::Event;
     Panel1->setGeometry(0, 0, Panel3->width(), Panel3->height());
     Panel1->OnClick = [this](TPictPanel*) { Panel1Click(); };
     engine_.StartSaver();
@@ -46,7 +46,7 @@ void TForm1::ShowWin() {
     }
 
     Panel1->hide();
-    Panel1->PaintKind = 1;
+    Panel1->PaintKind = TPictPanel::Kind::Picture;
     Panel1->setGeometry(0, 0, tarlen::kCardWidth, 0);
     Panel1->OnClick = nullptr;
     Panel1->OnOrvPaint = nullptr;

@@ -121,7 +121,7 @@ void TForm1::ShowDragPicture(int x, int y, const std::vector<int>& cards) {
     painter.end();
     dragCards_ = cards;
     Panel1->hide();
-    Panel1->PaintKind = 1;
+    Panel1->PaintKind = TPictPanel::Kind::Picture;
     Panel1->move(zoom.Screen(tarlen::TPoint{x, y}));
     Panel1->SetPicture(run);
     Panel1->show();
@@ -134,7 +134,7 @@ void TForm1::MoveDragPicture(int x, int y) {
 
 void TForm1::HideDragPicture() {
     // Where the run is put down, or back, its cards glide from the picture.
-    if (Panel1->isVisible() && Panel1->PaintKind == TPictPanel::kPaintPicture)
+    if (Panel1->isVisible() && Panel1->PaintKind == TPictPanel::Kind::Picture)
         for (size_t i = 0; i < dragCards_.size(); ++i)
             if (TMCard* card = CardControl(dragCards_[i]))
                 glides_->SeenAt(card,
