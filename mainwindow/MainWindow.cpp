@@ -71,8 +71,11 @@ TForm1::TForm1(QWidget* parent)
     SetDealJudge(SolverDealJudge(), std::random_device{}());
     // The dialogs live as long as the window, built when first used: they
     // cost more than the table, and the first frame shows none of them.
-    rubHost_ = MakeRubHost();
-    RubDlg.SetMaker([this] { return new TRubDlg(*rubHost_, this); });
+    RubDlg.SetMaker([this] {
+        auto* settings = new TRubDlg(this);
+        settings->OnCommentaryColor = [this](TColor color) { SetMyWords(color); };
+        return settings;
+    });
     AboutBox.SetMaker([this] { return new TAboutBox(this); });
     Form5.SetMaker([this] {
         auto* champions = new TForm5(this);

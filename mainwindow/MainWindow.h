@@ -222,7 +222,6 @@ protected:
 
 private:
     void Form1Create();
-    std::unique_ptr<TRubDlg::Host> MakeRubHost();
     void createActions();
     void createMenus();
     void createTablePopup();
@@ -301,6 +300,5 @@ private:
     bool thumbnailsQueued_ = false;
     bool cardLibraryMissing_ = false;
     bool cardsMade_ = false;
-    QRect openedBounds_;                      // the bounds the settings opened the window with
-    std::unique_ptr<TRubDlg::Host> rubHost_;  // what the settings dialog reads and sets
+    QRect openedBounds_;  // the bounds the settings opened the window with
 };
