@@ -6,7 +6,6 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "CardNames.h"
 #include "TableZoom.h"
 
 namespace {
@@ -16,25 +15,6 @@ namespace {
 const QColor kFrameColour(0, 200, 255);
 const QColor kFrameEdge(20, 20, 20);
 constexpr int kFrameWidth = 3;
-
-// A text marked for translation with its comment (QT_TRANSLATE_NOOP3).
-struct Marked {
-    const char* source;
-    const char* comment;
-};
-
-QString Said(const char* source) { return QCoreApplication::translate("THint", source); }
-QString Said(Marked text, int n) {
-    return QCoreApplication::translate("THint", text.source, text.comment, n);
-}
-
-// Puts the arguments in place of %1, %2, ... wherever the text has them, so
-// a translation may order them as its language does.
-QString Filled(QString text, const QStringList& arguments) {
-    for (qsizetype i = arguments.size(); i > 0; --i)
-        text.replace(QStringLiteral("%") + QString::number(i), arguments[i - 1]);
-    return text;
-}
 
 }  // namespace
 
@@ -79,45 +59,7 @@ THint::THint(const tarlen::TEngine& engine, QWidget* table, QLabel* commentary, 
     connect(hide_, &QTimer::timeout, marks_, &QWidget::hide);
 }
 
-QString THint::ThinkingWords() { return Said(QT_TRANSLATE_NOOP("THint", "Дай подумать...")); }
-
-QString THint::Words(const HintMove& move, const tarlen::TPiles& piles) {
-    auto pile = [&](int n) -> const tarlen::TKarts& { return piles[static_cast<size_t>(n)]; };
-    switch (move.kind) {
-        case HintMove::Kind::Run: {
-            if (!tarlen::IsColumn(move.from) || !tarlen::IsColumn(move.to)) break;
-            const tarlen::TKarts& from = pile(move.from);
-            const int first = static_cast<int>(from.size()) - move.count;
-            if (first < 0 || move.count < 1) break;
-            // %1 and %2 number the columns, %3 names the card that moves with
-            // the cards on it, %4 the card it goes onto.
-            const QStringList arguments = {
-                QString::number(move.from), QString::number(move.to),
-                CardAsObject(from[static_cast<size_t>(first)].Value),
-                pile(move.to).empty() ? QString() : CardAsObject(pile(move.to).back().Value)};
-            return Filled(
-                pile(move.to).empty()
-                    ? Said(QT_TRANSLATE_N_NOOP3("THint", "Совет: положи %3 в пустой столбец %2",
-                                                "%n: the cards that move"),
-                           move.count)
-                    : Said(QT_TRANSLATE_N_NOOP3("THint", "Совет: положи %3 на %4",
-                                                "%n: the cards that move"),
-                           move.count),
-                arguments);
-        }
-        case HintMove::Kind::Suit:
-            if (!tarlen::IsColumn(move.from) || pile(move.from).empty()) break;
-            // %1 numbers the column, %2 names the suit: черви.
-            return Filled(
-                Said(QT_TRANSLATE_NOOP("THint", "Совет: убери собранные %2 из столбца %1")),
-                {QString::number(move.from), SuitsName(pile(move.from).back().Suit)});
-        case HintMove::Kind::Deal:
-            return Said(QT_TRANSLATE_NOOP("THint", "Совет: сдай новый ряд"));
-        case HintMove::Kind::None:
-            return Said(QT_TRANSLATE_NOOP("THint", "Полезных ходов больше не осталось"));
-    }
-    return {};  // a move that does not fit the table is no hint to give
-}
+QString THint::ThinkingWords() { return QCoreApplication::translate("THint", "Дай подумать..."); }
 
 void THint::Start() {
     Cancel();
@@ -141,7 +83,7 @@ void THint::Finished(const HintMove& move) {
         return;
     }
     last_ = move;
-    commentary_->setText(Words(move, engine_.Piles()));
+    commentary_->setText(HintSentence(move, engine_.Piles()));
     if (move.kind == HintMove::Kind::None) return;
     marks_->Show(FramesOf(move));
     hide_->start(kShowMs);

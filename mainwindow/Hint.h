@@ -14,19 +14,11 @@
 #include <vector>
 
 #include "Engine.h"
+#include "HintSentence.h"
 #include "SearchRun.h"
 
 class QLabel;
 class QTimer;
-
-struct HintMove {
-    enum class Kind { None, Run, Suit, Deal };
-    Kind kind = Kind::None;
-    int from = 0;   // column 1..10 a run or a suit leaves
-    int to = 0;     // column 1..10 a run goes to
-    int count = 0;  // cards in the run
-    bool operator==(const HintMove&) const = default;
-};
 
 // Runs on the window's thread and takes from the engine all the search needs,
 // as a copy without the hidden cards; the job it gives runs on another thread
@@ -65,9 +57,7 @@ public:
     const std::vector<QRect>& Frames() const { return marks_->Frames(); }
     void SetSearch(HintSearch search) { search_ = std::move(search); }
 
-    // The commentary for a hint on `piles`, which it names: "Совет: положи
-    // восьмёрку треф на девятку червей"; and while one is searched.
-    static QString Words(const HintMove& move, const tarlen::TPiles& piles);
+    // The commentary while a hint is searched.
     static QString ThinkingWords();
     static constexpr int kShowMs = 1200;
 

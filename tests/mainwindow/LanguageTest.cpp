@@ -145,11 +145,11 @@ TEST(Language, InEnglishNothingCyrillicIsLeftToSeeOrHear) {
     for (int code = 0; code <= tarlen::kSpeechDealt; ++code)
         for (int r : {0, 21, 41, 61, 81}) texts << SpeechText(code, r).value_or(QString());
     const tarlen::TPiles& piles = f.engine().Piles();
-    const QString ontoACard = THint::Words({HintMove::Kind::Run, 1, 2, 1}, piles);
-    const QString intoAnEmptyColumn = THint::Words({HintMove::Kind::Run, 1, 3, 2}, piles);
-    texts << THint::ThinkingWords() << THint::Words({}, piles)
-          << THint::Words({HintMove::Kind::Deal}, piles) << ontoACard << intoAnEmptyColumn
-          << THint::Words({HintMove::Kind::Suit, 1, 0, 13}, piles);
+    const QString ontoACard = HintSentence({HintMove::Kind::Run, 1, 2, 1}, piles);
+    const QString intoAnEmptyColumn = HintSentence({HintMove::Kind::Run, 1, 3, 2}, piles);
+    texts << THint::ThinkingWords() << HintSentence({}, piles)
+          << HintSentence({HintMove::Kind::Deal}, piles) << ontoACard << intoAnEmptyColumn
+          << HintSentence({HintMove::Kind::Suit, 1, 0, 13}, piles);
     // The messages.
     form.ScaleClick(200);
     form.LanguageClick(kLanguageRussian);

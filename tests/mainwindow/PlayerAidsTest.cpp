@@ -171,7 +171,7 @@ TEST(Hint, NamesTheFairPlayersMoveOnFixedTables) {
         t.form->HintClick();
         t.FinishHint();
         EXPECT_EQ(t.form->Hint().LastMove(), expected);
-        EXPECT_EQ(t.Comment(), THint::Words(expected, piles));
+        EXPECT_EQ(t.Comment(), HintSentence(expected, piles));
         EXPECT_EQ(t.form->Hint().Shown(), c.kind != HintMove::Kind::None);
         EXPECT_EQ(t.e().Piles(), piles);
         EXPECT_EQ(t.e().MoveCount(), 0);
@@ -197,7 +197,7 @@ TEST(Hint, WordsForEveryKindOfMove) {
         {{HintMove::Kind::Deal}, "Совет: сдай новый ряд"},
         {{}, "Полезных ходов больше не осталось"},
     };
-    for (const auto& c : cases) EXPECT_EQ(THint::Words(c.move, piles), c.words);
+    for (const auto& c : cases) EXPECT_EQ(HintSentence(c.move, piles), c.words);
 }
 
 TEST(Hint, ADragOrANewGameCancelsAHintInProgress) {
@@ -218,7 +218,7 @@ TEST(Hint, ADragOrANewGameCancelsAHintInProgress) {
         search.go->store(true);
         QTest::qWait(100);
         EXPECT_FALSE(t.form->Hint().Shown());
-        EXPECT_NE(t.Comment(), THint::Words(kRun, t.e().Piles()));
+        EXPECT_NE(t.Comment(), HintSentence(kRun, t.e().Piles()));
         EXPECT_NE(t.Comment(), THint::ThinkingWords());
     }
 }
