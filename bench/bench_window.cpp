@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "Card.h"
+#include "CardSaver.h"
 #include "MainWindow.h"
 #include "PaintedPanel.h"
 #include "PictureLibrary.h"
@@ -114,7 +115,7 @@ void BM_SaverFrame(benchmark::State& state) {
     panel->show();
     panel->raise();
     form->Engine().StartSaver();
-    panel->OnOrvPaint = [&](TPictPanel*, QPainter& canvas) { form->OrvPaint2(canvas); };
+    panel->OnOrvPaint = [&](TPictPanel*, QPainter& canvas) { form->Saver().OrvPaint2(canvas); };
     for (auto _ : state) panel->repaint();
     form->Engine().StopSaver();
     panel->OnOrvPaint = nullptr;

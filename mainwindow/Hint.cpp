@@ -2,59 +2,18 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QPainter>
 #include <QTimer>
 #include <algorithm>
 
 #include "TableZoom.h"
 
-namespace {
-
-// A colour of its own, dashed over a dark edge: never taken for the keyboard's
-// yellow mark, and seen on any table.
-const QColor kFrameColour(0, 200, 255);
-const QColor kFrameEdge(20, 20, 20);
-constexpr int kFrameWidth = 3;
-
-}  // namespace
-
-THintMarks::THintMarks(QWidget* table) : QWidget(table) {
-    setObjectName("HintMarks");
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    hide();
-}
-
-void THintMarks::Show(std::vector<QRect> frames) {
-    frames_ = std::move(frames);
-    setGeometry(0, 0, parentWidget()->width(), parentWidget()->height());
-    show();
-    raise();
-    update();
-}
-
-void THintMarks::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(Qt::NoBrush);
-    for (const QRect& r : frames_) {
-        p.setPen(QPen(kFrameEdge, kFrameWidth + 2));
-        p.drawRoundedRect(r.adjusted(-2, -2, 2, 2), 5, 5);
-        p.setPen(QPen(kFrameColour, kFrameWidth, Qt::DashLine));
-        p.drawRoundedRect(r.adjusted(-2, -2, 2, 2), 5, 5);
-    }
-}
-
-QColor THintMarks::Colour() { return kFrameColour; }
-
-THint::THint(const tarlen::TEngine& engine, QWidget* table, QLabel* commentary, HintSearch search)
-    : QObject(table),
+THint::THint(const tarlen::TEngine& engine, THintMarks* marks, QLabel* commentary,
+             HintSearch search)
+    : QObject(marks),
       engine_(engine),
-      commentary_(commentary),
-      search_(std::move(search)),
-      marks_(new THintMarks(table)),
+      marks_(marks),
       hide_(new QTimer(this)),
-      run_(this) {
+      search_(engine, commentary, &THint::ThinkingWords, std::move(search), this) {
     hide_->setSingleShot(true);
     connect(hide_, &QTimer::timeout, marks_, &QWidget::hide);
 }
@@ -63,15 +22,12 @@ QString THint::ThinkingWords() { return QCoreApplication::translate("THint", "Д
 
 void THint::Start() {
     Cancel();
-    if (engine_.NoGame() || engine_.SaverRunning() || !search_) return;
     startedOn_ = SeenTable();
-    commentary_->setText(ThinkingWords());
-    run_.Start(search_(engine_), [this](const HintMove& move) { Finished(move); });
+    search_.Start([this](const HintMove& move) { Finished(move); });
 }
 
 void THint::Cancel() {
-    if (run_.Running() && commentary_->text() == ThinkingWords()) commentary_->clear();
-    run_.Cancel();
+    search_.Cancel();
     hide_->stop();
     marks_->hide();
 }
@@ -83,7 +39,7 @@ void THint::Finished(const HintMove& move) {
         return;
     }
     last_ = move;
-    commentary_->setText(HintSentence(move, engine_.Piles()));
+    search_.Commentary()->setText(HintSentence(move, engine_.Piles()));
     if (move.kind == HintMove::Kind::None) return;
     marks_->Show(FramesOf(move));
     hide_->start(kShowMs);

@@ -55,13 +55,13 @@ QString HintSentence(const HintMove& move, const tarlen::TPiles& piles, TextTran
             const QStringList arguments = {QString::number(move.from), QString::number(move.to),
                                            moving, onto};
             return Filled(
-                to.empty() ? counted(QT_TRANSLATE_N_NOOP3("THint",
-                                                          "Совет: положи %3 в пустой столбец %2",
-                                                          "%n: the cards that move"),
-                                     move.count)
-                           : counted(QT_TRANSLATE_N_NOOP3("THint", "Совет: положи %3 на %4",
-                                                          "%n: the cards that move"),
-                                     move.count),
+                to.empty()
+                    ? counted(QT_TRANSLATE_N_NOOP3("THint", "Совет: положи %3 в пустой столбец %2",
+                                                   "%n: the cards that move"),
+                              move.count)
+                    : counted(QT_TRANSLATE_N_NOOP3("THint", "Совет: положи %3 на %4",
+                                                   "%n: the cards that move"),
+                              move.count),
                 arguments);
         }
         case HintMove::Kind::Suit: {

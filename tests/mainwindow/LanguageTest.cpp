@@ -132,7 +132,7 @@ TEST(Language, InEnglishNothingCyrillicIsLeftToSeeOrHear) {
          {static_cast<QWidget*>(form.RubDlg.get()), static_cast<QWidget*>(form.AboutBox.get()),
           static_cast<QWidget*>(form.Form5.get()), static_cast<QWidget*>(form.StatDlg.get())})
         ASSERT_NE(dialog, nullptr);
-    form.MakeMenuPictures(TForm1::kAllPictures);
+    form.Looks().MakeMenuPictures(TTableLooks::kAllPictures);
     QStringList texts = TextsUnder(&form);
 
     // What the screen reader says of each pile, named and described.
@@ -151,8 +151,8 @@ TEST(Language, InEnglishNothingCyrillicIsLeftToSeeOrHear) {
           << HintSentence({HintMove::Kind::Deal}, piles) << ontoACard << intoAnEmptyColumn
           << HintSentence({HintMove::Kind::Suit, 1, 0, 13}, piles);
     // The messages.
-    form.ScaleClick(200);
-    form.LanguageClick(kLanguageRussian);
+    form.Options().ScaleClick(200);
+    form.Options().LanguageClick(kLanguageRussian);
     f.engine().SetRules(f.engine().Rules() | tarlen::kAskBeforeRestart);
     f.engine().Card1Click();
     form.Button2Click(tarlen::TDealMode::Restart);

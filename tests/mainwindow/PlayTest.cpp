@@ -245,7 +245,7 @@ TEST(Play, WinningMoveRunsTheSaverThenTakesTheScore) {
     QObject::connect(poll, &QTimer::timeout, [&] {
         if (t.e().SaverRunning() && t.form->Panel1->isVisible()) {
             saverRan = true;
-            t.form->Panel1Click();
+            t.form->Saver().Panel1Click();
         }
     });
     poll->start(20);
