@@ -4,8 +4,7 @@
 #include "Engine.h"
 #include "PlayerAids.h"
 
-TCardMouse::TCardMouse(tarlen::TEngine& engine, TPlayerAids& aids)
-    : engine_(engine), aids_(aids) {}
+TCardMouse::TCardMouse(tarlen::TEngine& engine, TPlayerAids& aids) : engine_(engine), aids_(aids) {}
 
 void TCardMouse::Attach(TMCard& card) {
     card.OnBeginMove = [this](TMCard* c, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {

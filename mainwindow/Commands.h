@@ -58,13 +58,13 @@ public:
     QAction* ChooseGame1 = nullptr;
     QAction* Statistics1 = nullptr;
     // The toolbar's names for the commands its buttons run.
-    QAction* TB0 = nullptr;  // new game
-    QAction* TB1 = nullptr;  // restart
-    QAction* TB5 = nullptr;  // save
-    QAction* TB6 = nullptr;  // load
-    QAction* TB2 = nullptr;  // undo
-    QAction* TB3 = nullptr;  // redo
-    QAction* TB7 = nullptr;  // hint
+    QAction* TB0 = nullptr;                // new game
+    QAction* TB1 = nullptr;                // restart
+    QAction* TB5 = nullptr;                // save
+    QAction* TB6 = nullptr;                // load
+    QAction* TB2 = nullptr;                // undo
+    QAction* TB3 = nullptr;                // redo
+    QAction* TB7 = nullptr;                // hint
     std::array<QAction*, kLookCount> F{};  // the table looks F0..F9 of "Картинка"
     ScaleEntries ScaleItems{};             // "Масштаб": 100% .. 300%
     LanguageEntries LanguageItems{};       // "Язык": as the desktop, Russian, English

@@ -20,15 +20,15 @@ std::optional<QString> TDealChoice::AskDealNumber() {
     // Text, not a spin box: a spin box drops the digit that takes a number
     // out of range, and would deal a number the player never typed.
     bool ok = false;
-    const QString typed = QInputDialog::getText(
-        parent_, QCoreApplication::translate("TForm1", "Выбрать игру"),
-        QCoreApplication::translate("TForm1", "Номер игры (от %1 до %2):")
-            .arg(tarlen::kFirstDealNumber)
-            .arg(tarlen::kLastDealNumber),
-        QLineEdit::Normal,
-        QString::number(engine_.DealNumber() != 0 ? engine_.DealNumber()
-                                                  : tarlen::kFirstDealNumber),
-        &ok, Qt::WindowFlags(), Qt::ImhDigitsOnly);
+    const QString typed =
+        QInputDialog::getText(parent_, QCoreApplication::translate("TForm1", "Выбрать игру"),
+                              QCoreApplication::translate("TForm1", "Номер игры (от %1 до %2):")
+                                  .arg(tarlen::kFirstDealNumber)
+                                  .arg(tarlen::kLastDealNumber),
+                              QLineEdit::Normal,
+                              QString::number(engine_.DealNumber() != 0 ? engine_.DealNumber()
+                                                                        : tarlen::kFirstDealNumber),
+                              &ok, Qt::WindowFlags(), Qt::ImhDigitsOnly);
     if (!ok) return std::nullopt;
     return typed;
 }
@@ -46,8 +46,8 @@ void TDealChoice::ChooseGameClick() {
         // The numbers written out as each language groups digits, which the
         // locale of the desktop need not do.
         static_assert(tarlen::kFirstDealNumber == 1 && tarlen::kLastDealNumber == 999'999'999);
-        tell_(QCoreApplication::translate("TForm1",
-                                          "Номер игры — целое число от 1 до 999 999 999."));
+        tell_(
+            QCoreApplication::translate("TForm1", "Номер игры — целое число от 1 до 999 999 999."));
         return;
     }
     engine_.DealNumbered(static_cast<uint32_t>(number));

@@ -9,11 +9,7 @@
 
 TGameKeeper::TGameKeeper(tarlen::TEngine& engine, const TSavedGames& savedGames, QWidget* table,
                          std::function<void(const QString&)> tell)
-    : engine_(engine),
-      savedGames_(savedGames),
-      table_(table),
-      statistics_(tell),
-      keptGame_(tell) {}
+    : engine_(engine), savedGames_(savedGames), table_(table), statistics_(tell), keptGame_(tell) {}
 
 void TGameKeeper::SetResume(bool on, bool chosen) {
     resume_ = on;

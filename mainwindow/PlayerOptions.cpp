@@ -39,8 +39,7 @@ void TPlayerOptions::Read() {
         // Kept aside now, so the file written at closing cannot cost the
         // player what is left in it; should that fail, closing tries again.
         const QString kept = tarlen::KeepAside(file.Path(), nullptr);
-        if (!kept.isEmpty())
-            form_.ShowMessage(tarlen::KeptAsideText(SettingsFileWords(), kept));
+        if (!kept.isEmpty()) form_.ShowMessage(tarlen::KeptAsideText(SettingsFileWords(), kept));
     }
     tarlen::TEngine& engine = form_.Engine();
     TCommands& commands = form_.Commands();

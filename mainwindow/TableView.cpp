@@ -150,9 +150,9 @@ void TTableView::HideDragPicture() {
     if (picture_->isVisible() && picture_->PaintKind == TPictPanel::Kind::Picture)
         for (size_t i = 0; i < dragCards_.size(); ++i)
             if (TMCard* card = Card(dragCards_[i]))
-                glides_->SeenAt(card, picture_->pos() + QPoint(0, TableZoom::Of(panel_).Screen(
-                                                                     tarlen::RunPictureOffset(
-                                                                         int(i)))));
+                glides_->SeenAt(card,
+                                picture_->pos() + QPoint(0, TableZoom::Of(panel_).Screen(
+                                                                tarlen::RunPictureOffset(int(i)))));
     dragCards_.clear();
     picture_->hide();
     picture_->resize(tarlen::kCardWidth, 0);
