@@ -12,12 +12,10 @@
 #include "CardSaver.h"
 #include "ChoiceMenu.h"
 #include "DealChoice.h"
-#include "Fonts.h"
 #include "MainWindow.h"
 #include "PlayerAids.h"
 #include "PlayerOptions.h"
 #include "ProgramPictures.h"
-#include "TableAccessible.h"
 
 namespace {
 
