@@ -20,7 +20,9 @@
 #include "MainWindow.h"
 #include "PaintedPanel.h"
 #include "PictureLibrary.h"
+#include "PlayerOptions.h"
 #include "TableText.h"
+#include "TableView.h"
 #include "TableZoom.h"
 
 namespace {
@@ -47,14 +49,14 @@ std::unique_ptr<TForm1> MakeWindow(bool fitCards) {
     QApplication::processEvents();
     form->Engine().SetRules(1391);  // no settings dialog before a deal
     // The options as asked, whatever an earlier case left in the settings.
-    form->AnimationClick(true);
-    form->FitCardsClick(fitCards);
+    form->Options().AnimationClick(true);
+    form->Options().FitCardsClick(fitCards);
     return form;
 }
 
 // Steps the glides one frame and paints what changed, now.
 void PaintFrame(TForm1& form, qint64 ms) {
-    form.Glides().Frame(ms);
+    form.Table().Glides().Frame(ms);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
@@ -63,7 +65,7 @@ void Frames(benchmark::State& state, TForm1& form, const std::function<void()>& 
     qint64 ms = 0;
     int64_t frames = 0;
     for (auto _ : state) {
-        if (!form.Glides().Busy()) {
+        if (!form.Table().Glides().Busy()) {
             state.PauseTiming();
             start();
             ms = 0;
@@ -109,7 +111,7 @@ void BM_GlideFrameDeal(benchmark::State& state) {
 // new size made, then the table painted.
 void BM_ResizeStep(benchmark::State& state) {
     auto form = MakeWindow(state.range(0) != 0);
-    form->AnimationClick(false);
+    form->Options().AnimationClick(false);
     form->Engine().DealNumbered(1);
     int step = 0;
     for (auto _ : state) {

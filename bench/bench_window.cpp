@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "Card.h"
+#include "CardSaver.h"
 #include "MainWindow.h"
 #include "PaintedPanel.h"
 #include "PictureLibrary.h"
@@ -108,13 +109,13 @@ void BM_DragStep(benchmark::State& state) {
 void BM_SaverFrame(benchmark::State& state) {
     auto form = ShowAndWaitForPaint<TForm1>(MakeGameWindow, [](TForm1& w) { return w.Panel3; });
     TPictPanel* panel = form->Panel1;
-    panel->PaintKind = 0;
+    panel->PaintKind = TPictPanel::Kind::Event;
     panel->setGeometry(0, 0, form->Panel3->width(), form->Panel3->height());
     QPainter(&panel->Canvas()).drawImage(0, 0, form->Panel3->grab().toImage());
     panel->show();
     panel->raise();
     form->Engine().StartSaver();
-    panel->OnOrvPaint = [&](TPictPanel*, QPainter& canvas) { form->OrvPaint2(canvas); };
+    panel->OnOrvPaint = [&](TPictPanel*, QPainter& canvas) { form->Saver().OrvPaint2(canvas); };
     for (auto _ : state) panel->repaint();
     form->Engine().StopSaver();
     panel->OnOrvPaint = nullptr;

@@ -1,27 +1,17 @@
 #include "Card.h"
 
+#include <QMouseEvent>
 #include <QPainter>
-#include <cstring>
+#include <QThread>
+#include <cmath>
 
 #include "CardNames.h"
-#include "TableZoom.h"
+#include "CardPictures.h"
+#include "Rounding.h"
 
 TCustomCard::TCustomCard(QWidget* parent) : QWidget(parent) {
     resize(kCardWidth, kCardHeight);
     UpdateOpacity();
-}
-
-void TCustomCard::SetStretch(bool stretch) {
-    if (stretch_ == stretch) return;
-    stretch_ = stretch;
-    UpdateOpacity();
-    update();
-}
-
-void TCustomCard::SetShowPicture(bool show) {
-    showPicture_ = show;
-    UpdateOpacity();
-    update();
 }
 
 void TCustomCard::SetInFlight(bool inFlight) {
@@ -43,25 +33,16 @@ void TCustomCard::ReplaceImage(const QImage& picture) {
 }
 
 void TCustomCard::paintEvent(QPaintEvent*) {
-    if (!showPicture_ || inFlight_ || picture_.isNull()) return;
-    QPainter painter(this);
-    if (stretch_) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(rect(), picture_);
-    } else {
-        // Drawn at its size in game pixels: a picture of the screen's density
-        // maps one to one onto the screen's pixels.
-        painter.drawImage(QPointF(0, 0), picture_);
-    }
+    if (inFlight_ || picture_.isNull()) return;
+    QPainter(this).drawImage(QPointF(0, 0), picture_);
 }
 
 void TCustomCard::resizeEvent(QResizeEvent*) { UpdateOpacity(); }
 
 void TCustomCard::UpdateOpacity() {
-    const bool covers = showPicture_ && !inFlight_ && !picture_.isNull() &&
-                        !picture_.hasAlphaChannel() &&
-                        (stretch_ || (picture_.deviceIndependentSize().width() >= width() &&
-                                      picture_.deviceIndependentSize().height() >= height()));
+    const QSizeF shown = picture_.deviceIndependentSize();
+    const bool covers = !inFlight_ && !picture_.isNull() && !picture_.hasAlphaChannel() &&
+                        shown.width() >= width() && shown.height() >= height();
     if (testAttribute(Qt::WA_OpaquePaintEvent) != covers)
         setAttribute(Qt::WA_OpaquePaintEvent, covers);
 }
@@ -71,33 +52,8 @@ void TCustomCard::SetBoundsNow(int left, int top, int width, int height) {
     setGeometry(left, top, width, height);
     if (QWidget* parent = parentWidget(); parent && isVisible())
         parent->repaint(QRegion(before) + QRegion(geometry()));
-    else
-        RepaintNow();
-}
-
-void TCustomCard::RepaintNow() {
-    if (isVisible()) repaint();
-}
-
-QImage TurnQuarter(const QImage& source) {
-    const int width = source.width();
-    const int height = source.height();
-    const int depth = source.depth();
-    if (depth != 8 && depth != 24) {
-        QImage swapped = source.copy(0, 0, height, width);
-        swapped.setDevicePixelRatio(source.devicePixelRatio());
-        return swapped;
-    }
-    QImage turned(height, width, source.format());
-    turned.setDevicePixelRatio(source.devicePixelRatio());
-    turned.setColorTable(source.colorTable());
-    const int bytes = depth / 8;
-    for (int i = 0; i < height; ++i) {
-        const uchar* from = source.constScanLine(i);
-        for (int j = 0; j < width; ++j)
-            std::memcpy(turned.scanLine(j) + i * bytes, from + (width - 1 - j) * bytes, bytes);
-    }
-    return turned;
+    else if (isVisible())
+        repaint();
 }
 
 TCard::TCard(QWidget* parent) : TCustomCard(parent) { resize(kCardWidth, kCardHeight); }
@@ -109,10 +65,6 @@ void TCard::SetCardState(uint8_t state) {
         setAccessibleName(SpokenCard(value_, state == tarlen::kFaceShown));
     UpdatePicture();
 }
-
-void TCard::SetFacePicture(const QImage& picture) { face_ = LazyPicture::Ready(picture); }
-
-void TCard::SetBackPicture(const QImage& picture) { back_ = LazyPicture::Ready(picture); }
 
 void TCard::SetFaceSource(std::shared_ptr<const LazyPicture> face) {
     face_ = face ? std::move(face) : LazyPicture::Ready({});
@@ -145,11 +97,6 @@ void TCard::paintEvent(QPaintEvent* event) {
     TCustomCard::paintEvent(event);
 }
 
-void TCard::SetSuitRank(uint8_t suit, uint8_t rank, uint8_t state) {
-    const uint8_t value = suit > 4 ? 53 : uint8_t(suit + 4 * (rank - 2));
-    SetValue(value, state);
-}
-
 void TCard::UpdatePicture() {
     if (cardState_ == tarlen::kBackShown || cardState_ == tarlen::kFaceShown) {
         shownRatio_ = devicePixelRatioF();
@@ -162,15 +109,136 @@ void TCard::UpdatePicture() {
 
 void TCard::SetValue(uint8_t value, uint8_t state) {
     value_ = value;
-    if (value == 0) {
-        suit_ = rank_ = 0;
-    } else if (value > tarlen::kFacesInPack) {
-        suit_ = 5;
-        rank_ = 15;
-    } else {
-        // A value of one pack names its card as the card number does.
-        suit_ = static_cast<uint8_t>(tarlen::SuitCode(value));
-        rank_ = static_cast<uint8_t>(tarlen::CardRank(value));
-    }
     SetCardState(state);
+}
+
+void TCard::MoveTo(int x, int y, int delay, int step) {
+    const int dx = this->x() - x;
+    const int dy = this->y() - y;
+    // A step below one pixel would ask for endless steps: the card just lands.
+    const int n =
+        step > 0
+            ? tarlen::RoundEven(tarlen::RoundEven(std::sqrt(double(dx) * dx + double(dy) * dy)) /
+                                double(step))
+            : 0;
+    if (n > 0) {
+        const int sx = tarlen::RoundEven(dx / double(n));
+        const int sy = tarlen::RoundEven(dy / double(n));
+        for (int i = 0; i < n; ++i) {
+            SetBoundsNow(this->x() - sx, this->y() - sy, width(), height());
+            if (delay > 0) QThread::msleep(ulong(delay));
+        }
+    }
+    SetBoundsNow(x, y, width(), height());
+}
+
+TMCard::TMCard(QWidget* parent) : TCard(parent) {}
+
+TableZoom TMCard::Zoom() const { return TableZoom::Of(parentWidget()); }
+
+void TMCard::SetTableBounds(tarlen::TPoint at) {
+    const TableZoom zoom = Zoom();
+    const QSize size = zoom.Card();
+    // A card grown or shrunk with the table takes the picture of its new size.
+    const bool resized = this->size() != size;
+    setGeometry(QRect(zoom.Screen(at), size));
+    if (resized) UpdatePicture();
+}
+
+void TMCard::Place(int x, int y) {
+    if (glides_) glides_->Stop(this);
+    SetTableBounds({x, y});
+}
+
+void TMCard::GlideTo(tarlen::TPoint to, tarlen::TPoint seenAt, int order) {
+    if (glides_ && glides_->Enabled()) {
+        glides_->Glide(this, Zoom().Screen(seenAt), order);
+        SetTableBounds(to);
+    } else {
+        Place(to.x, to.y);
+    }
+}
+
+void TMCard::MoveTo(int x, int y, int delay, int step) {
+    const TableZoom zoom = Zoom();
+    TCard::MoveTo(zoom.Screen(x), zoom.Screen(y), delay, step);
+}
+
+void TMCard::Flip(uint8_t side) {
+    const QImage before = Picture();
+    const bool turns = side != CardState() &&
+                       (CardState() == tarlen::kBackShown || CardState() == tarlen::kFaceShown);
+    SetCardState(side);
+    if (glides_ && turns) glides_->Flip(this, before);
+}
+
+void TMCard::BringToFront() { raise(); }
+
+void TMCard::SetFace(uint8_t value) {
+    if (value == Value()) return;
+    SetFaceSource(LoadedFace(value));
+    SetValue(value, CardState());
+}
+
+bool TMCard::Visible() const {
+    const QWidget* parent = parentWidget();
+    return parent ? isVisibleTo(parent) : isVisible();
+}
+
+void TMCard::SetVisible(bool visible) {
+    if (!visible && glides_) glides_->Stop(this);
+    setVisible(visible);
+}
+
+void TMCard::mousePressEvent(QMouseEvent* event) {
+    // Taking every press keeps the rest of the gesture with this card.
+    event->accept();
+    if (event->button() != Qt::LeftButton) return;
+    clickPressed_ = true;
+    if (!isMove_ || moving_) return;
+    const QPoint at = event->position().toPoint();
+    grabX_ = at.x();
+    grabY_ = at.y();
+    moving_ = true;
+    // The game hides the grabbed card during the drag; a hidden widget loses
+    // the press's own grab, so the card takes the mouse until the release.
+    grabMouse();
+    const QPoint corner = Zoom().Table(pos());
+    if (OnBeginMove) OnBeginMove(this, event->button(), event->modifiers(), corner.x(), corner.y());
+}
+
+void TMCard::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    if (!moving_ || !isMove_) return;
+    const QPoint at = event->position().toPoint();
+    setGeometry(x() + at.x() - grabX_, y() + at.y() - grabY_, width(), height());
+    const QPoint corner = Zoom().Table(pos());
+    if (OnInMove) OnInMove(this, event->modifiers(), corner.x(), corner.y());
+}
+
+void TMCard::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() != Qt::LeftButton) return;
+    if (mouseGrabber() == this) releaseMouse();
+    if (clickPressed_) {
+        clickPressed_ = false;
+        // A copy: the action may clear or replace the card's click action.
+        if (onClick_ && rect().contains(event->position().toPoint())) {
+            const std::function<void()> action = onClick_;
+            action();
+        }
+    }
+    if (!moving_ || !isMove_) return;
+    moving_ = false;
+    const QPoint corner = Zoom().Table(pos());
+    if (OnEndMove) OnEndMove(this, event->button(), event->modifiers(), corner.x(), corner.y());
+}
+
+void TMCard::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !isMove_ || moving_ || !OnDoubleClick) {
+        mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    OnDoubleClick(this);
 }

@@ -1,16 +1,11 @@
 #pragma once
 // The on-screen card: a window-less child widget on the table panel that paints
 // one picture, knows which card of a pack it stands for, shows its face or its
-// back, animates its own moves and flips, and (TMCard) follows the mouse while
-// the left button drags it.
+// back, and (TMCard) follows the mouse while the left button drags it.
 //
-//   TCustomCard  the shown picture, Stretch, painting
-//   TCard        value, suit and rank, face and back, CardState, animations
+//   TCustomCard  the shown picture and its painting
+//   TCard        the face value, face and back, CardState, the stepped move
 //   TMCard       dragging, and the engine's card port
-//
-// The control offers more than this game uses. Operations marked "Interface
-// of the control" belong to the control's whole interface and its tests keep
-// them working; the game itself never calls them. They are not dead code.
 
 #include <QImage>
 #include <QPointer>
@@ -33,17 +28,10 @@ public:
 
     explicit TCustomCard(QWidget* parent = nullptr);
 
+    // Drawn at its size in game pixels from the top-left corner: a picture
+    // drawn for a denser screen carries its density as its device-pixel
+    // ratio and paints every screen pixel.
     const QImage& Picture() const { return picture_; }
-    // True: the picture is scaled to the whole card; false: drawn at its own
-    // size from the top-left corner. On only while a card is squeezed. A
-    // picture's size is in game pixels: one drawn for a denser screen carries
-    // its density as its device-pixel ratio and paints every screen pixel.
-    bool Stretch() const { return stretch_; }
-    void SetStretch(bool stretch);
-    // Painting draws the picture only while this is true. Interface of the
-    // control.
-    bool ShowPicture() const { return showPicture_; }
-    void SetShowPicture(bool show);
     // The card number the game gives the control (1..104).
     int Tag() const { return tag_; }
     void SetTag(int tag) { tag_ = tag; }
@@ -58,9 +46,8 @@ protected:
     // Takes `picture` as the shown one and asks for a repaint.
     void ShowImage(const QImage& picture);
     // Moves the card and paints what changed before returning, without
-    // going back to the event loop: the animations rely on it.
+    // going back to the event loop: the stepped move relies on it.
     void SetBoundsNow(int left, int top, int width, int height);
-    void RepaintNow();
     // Takes `picture` as the shown one without asking for a repaint: for a
     // paint that finds the screen's density changed.
     void ReplaceImage(const QImage& picture);
@@ -71,30 +58,17 @@ private:
     void UpdateOpacity();
 
     QImage picture_;
-    bool stretch_ = false;
-    bool showPicture_ = true;
     bool inFlight_ = false;
     int tag_ = 0;
 };
-
-// Turns a picture a quarter counter-clockwise: the top row becomes the left
-// column read from bottom to top. Pictures of 8 and 24 bits per pixel are
-// turned; any other format only has its width and height exchanged.
-// Interface of the control (Rotate uses it).
-QImage TurnQuarter(const QImage& source);
 
 class TCard : public TCustomCard {
     Q_OBJECT
 public:
     explicit TCard(QWidget* parent = nullptr);
 
-    // 0 no card, 1..52 a card of one pack (4 x (rank - 2) + suit), 53 and
-    // above a joker.
+    // 0 no card, 1..52 a card of one pack.
     uint8_t Value() const { return value_; }
-    // 1 spades, 2 clubs, 3 diamonds, 4 hearts, 5 joker, 0 none.
-    uint8_t Suit() const { return suit_; }
-    // 2..10, 11 jack, 12 queen, 13 king, 14 ace, 15 joker, 0 none.
-    uint8_t Rank() const { return rank_; }
     // A tarlen::CardSide: kBackShown or kFaceShown; any other value keeps the
     // shown picture.
     uint8_t CardState() const { return cardState_; }
@@ -104,36 +78,18 @@ public:
     QImage BackPicture() const { return back_->At(devicePixelRatioF()); }
     // The face as large as the card is shown on its table.
     QImage ZoomedFace() const;
-    // Whether Rotate has been called an odd number of times. Interface of the
-    // control.
-    bool Rotated() const { return rotated_; }
 
-    virtual void SetCardState(uint8_t state);
-    // Copies the picture in; shows nothing by itself.
-    virtual void SetFacePicture(const QImage& picture);
-    virtual void SetBackPicture(const QImage& picture);
-    // The same from a picture still encoded, shared with other cards.
+    void SetCardState(uint8_t state);
+    // The pictures, still encoded and shared with other cards; shows nothing
+    // by itself.
     void SetFaceSource(std::shared_ptr<const LazyPicture> face);
     void SetBackSource(std::shared_ptr<const LazyPicture> back);
-    // A suit above 4 gives the joker; otherwise suit + 4 x (rank - 2) in
-    // 8-bit arithmetic. Interface of the control.
-    virtual void SetSuitRank(uint8_t suit, uint8_t rank, uint8_t state);
     // Shows the back (kBackShown) or the face (kFaceShown), and repaints.
-    virtual void UpdatePicture();
-    virtual void SetValue(uint8_t value, uint8_t state);
-    // Glides to (x, y) in steps of about `step` pixels, pausing `delay` ms
-    // after each; with `flip` the card turns over first (back to face, any
-    // other to back). Returns with the card exactly at (x, y).
-    virtual void MoveTo(int x, int y, int delay, int step, bool flip);
-    // Glides to (x, y) while narrowing, turns over half-way and widens again.
-    // Interface of the control.
-    virtual void FlipMoveTo(int x, int y, int delay, int step);
-    // Turns over on the spot, squeezed horizontally or vertically about its
-    // centre line (face to back, any other to face). Interface of the control.
-    virtual void FlipOver(int delay, bool horizontal);
-    // A quarter turn counter-clockwise of the card and both its pictures.
-    // Interface of the control.
-    virtual void Rotate();
+    void UpdatePicture();
+    void SetValue(uint8_t value, uint8_t state);
+    // Steps to (x, y) in steps of about `step` pixels, pausing `delay` ms
+    // after each. Returns with the card exactly at (x, y).
+    void MoveTo(int x, int y, int delay, int step);
 
 protected:
     // Shows the picture of the screen's density when the card has moved to a
@@ -141,19 +97,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void TurnOver(uint8_t fromState);
-    static void Pause(int delay);
     QImage ShownSide() const;
 
     uint8_t value_ = 0;
-    uint8_t suit_ = 0;
-    uint8_t rank_ = 0;
     std::shared_ptr<const LazyPicture> face_ = LazyPicture::Ready({});
     std::shared_ptr<const LazyPicture> back_ = LazyPicture::Ready({});
     qreal shownRatio_ = 0;  // the screen's ratio when a side was last shown; 0 none
     qreal shownZoom_ = 1;   // the table's zoom then
     uint8_t cardState_ = 0;
-    bool rotated_ = false;
 };
 
 // The card the game uses: it can be dragged with the left button, and it is
@@ -177,10 +128,7 @@ public:
     // a second press, as it always was.
     std::function<void(TMCard* card)> OnDoubleClick;
 
-    // Where in the card the press that started the drag was, and whether a
-    // drag is under way. Interface of the control.
-    int GrabX() const { return grabX_; }
-    int GrabY() const { return grabY_; }
+    // Whether a drag is under way.
     bool Moving() const { return moving_; }
 
     // The card port.
@@ -192,7 +140,6 @@ public:
     void SetIsMove(bool movable) override { isMove_ = movable; }
     void SetOnClick(std::function<void()> action) override { onClick_ = std::move(action); }
     void MoveTo(int x, int y, int delay, int step) override;
-    using TCard::MoveTo;
     // Without glides (none given, or switched off) these are Place and
     // SetCardState.
     void GlideTo(tarlen::TPoint to, tarlen::TPoint seenAt, int order) override;
@@ -200,8 +147,8 @@ public:
     // The glides the card's picture takes; nullptr for none.
     void SetGlides(TCardGlides* glides) { glides_ = glides; }
 
-    // Whether the card may be dragged and carries a click action, and
-    // whether it is shown on the table. Interface of the control.
+    // What the engine last told the card: whether it may be dragged, whether
+    // it carries a click action, and whether it is shown on the table.
     bool IsMove() const { return isMove_; }
     bool HasOnClick() const { return bool(onClick_); }
     bool Visible() const;
@@ -217,6 +164,8 @@ private:
     // At `at` in table pixels, as large as the table's zoom makes a card.
     void SetTableBounds(tarlen::TPoint at);
 
+    // Where in the card the press that started the drag was: that point
+    // stays under the pointer.
     int grabX_ = 0;
     int grabY_ = 0;
     bool isMove_ = false;

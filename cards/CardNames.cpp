@@ -12,15 +12,17 @@ struct Marked {
     const char* comment;
 };
 
-QString Named(const char* source) { return QCoreApplication::translate("CardNames", source); }
-QString Named(Marked text) {
-    return QCoreApplication::translate("CardNames", text.source, text.comment);
+QString Named(const char* source, TextTranslator translate) {
+    return translate("CardNames", source, nullptr, -1);
+}
+QString Named(Marked text, TextTranslator translate) {
+    return translate("CardNames", text.source, text.comment, -1);
 }
 
 bool Known(int value) { return value >= 1 && value <= tarlen::kFacesInPack; }
 // 0 for the Two .. 12 for the Ace, and 0..3 for spades, clubs, diamonds, hearts.
-int RankIndex(int value) { return (value - 1) / 4; }
-int SuitIndex(int value) { return (value - 1) % 4; }
+int RankIndex(int value) { return tarlen::CardRank(value) - 2; }
+int SuitIndex(int value) { return tarlen::SuitCode(value) - 1; }
 
 // The suit of a known card as it follows the rank's name: "дама пик".
 const char* SuitOf(int value) {
@@ -34,9 +36,10 @@ const char* SuitOf(int value) {
 }
 
 // A known card named by its rank, in whichever form, then its suit.
-QString WithSuit(const char* rank, int value) {
-    return Named(QT_TRANSLATE_NOOP3("CardNames", "%1 %2", "a card's rank, then its suit: дама пик"))
-        .arg(Named(rank), Named(SuitOf(value)));
+QString WithSuit(const char* rank, int value, TextTranslator translate) {
+    return Named(QT_TRANSLATE_NOOP3("CardNames", "%1 %2", "a card's rank, then its suit: дама пик"),
+                 translate)
+        .arg(Named(rank, translate), Named(SuitOf(value), translate));
 }
 
 }  // namespace
@@ -52,11 +55,12 @@ QString SpokenCard(int value, bool faceUp) {
         QT_TRANSLATE_NOOP("CardNames", "туз"),
     };
     if (!Known(value)) return {};
-    if (!faceUp) return Named(QT_TRANSLATE_NOOP("CardNames", "закрытая карта"));
-    return WithSuit(ranks[RankIndex(value)], value);
+    const TextTranslator translate = &QCoreApplication::translate;
+    if (!faceUp) return Named(QT_TRANSLATE_NOOP("CardNames", "закрытая карта"), translate);
+    return WithSuit(ranks[RankIndex(value)], value, translate);
 }
 
-QString CardAsObject(int value) {
+QString CardAsObject(int value, TextTranslator translate) {
     // The ranks as a move takes them: "положи восьмёрку", "положи валета".
     static const char* const ranks[] = {
         QT_TRANSLATE_NOOP("CardNames", "двойку"),    QT_TRANSLATE_NOOP("CardNames", "тройку"),
@@ -67,15 +71,15 @@ QString CardAsObject(int value) {
         QT_TRANSLATE_NOOP("CardNames", "даму"),      QT_TRANSLATE_NOOP("CardNames", "короля"),
         QT_TRANSLATE_NOOP("CardNames", "туза"),
     };
-    return Known(value) ? WithSuit(ranks[RankIndex(value)], value) : QString();
+    return Known(value) ? WithSuit(ranks[RankIndex(value)], value, translate) : QString();
 }
 
-QString SuitsName(int suit) {
+QString SuitsName(int suit, TextTranslator translate) {
     static const char* const names[] = {
         QT_TRANSLATE_NOOP("CardNames", "пики"),
         QT_TRANSLATE_NOOP("CardNames", "трефы"),
         QT_TRANSLATE_NOOP("CardNames", "бубны"),
         QT_TRANSLATE_NOOP("CardNames", "черви"),
     };
-    return suit >= 1 && suit <= 4 ? Named(names[suit - 1]) : QString();
+    return suit >= 1 && suit <= 4 ? Named(names[suit - 1], translate) : QString();
 }

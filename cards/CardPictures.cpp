@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int kCardsInPack = 52;
-constexpr int kCardCount = 2 * kCardsInPack;
-
 // The reading shared while a CardLibraryShared lives; none outside one.
 struct SharedReading {
     bool read = false;
@@ -31,15 +28,15 @@ std::optional<PictureLibrary> LoadCardLibrary(PictureLibrary::Failure* failure) 
 }
 
 // The faces last read, shared by every card that shows one of them.
-std::array<std::shared_ptr<const LazyPicture>, kCardsInPack + 1>& Faces() {
-    static std::array<std::shared_ptr<const LazyPicture>, kCardsInPack + 1> faces;
+std::array<std::shared_ptr<const LazyPicture>, tarlen::kFacesInPack + 1>& Faces() {
+    static std::array<std::shared_ptr<const LazyPicture>, tarlen::kFacesInPack + 1> faces;
     return faces;
 }
 
 }  // namespace
 
 std::shared_ptr<const LazyPicture> LoadedFace(int value) {
-    if (value < 1 || value > kCardsInPack || !Faces()[static_cast<size_t>(value)])
+    if (value < 1 || value > tarlen::kFacesInPack || !Faces()[static_cast<size_t>(value)])
         return LazyPicture::Ready({});
     return Faces()[static_cast<size_t>(value)];
 }
@@ -55,16 +52,15 @@ CardLibraryShared::~CardLibraryShared() {
 }
 
 QString CardPictureName(uint8_t value) {
-    const int rank = value > kCardsInPack ? 15 : (value - 1) / 4 + 2;
-    const int suit = value > kCardsInPack ? 5 : (value % 4 == 0 ? 4 : value % 4);
+    if (value > tarlen::kFacesInPack) return QStringLiteral("JJ");  // the joker's picture
+    const int rank = tarlen::CardRank(value);
     QString rankText;
-    if (rank >= 2 && rank <= 10)
+    if (rank <= 10)
         rankText = QString::number(rank);
     else
-        rankText = rank == 12 ? "D" : rank == 13 ? "K" : rank == 14 ? "A" : "J";
+        rankText = rank == 11 ? "J" : rank == 12 ? "D" : rank == 13 ? "K" : "A";
     static const char* const kSuitLetters = "SCDH";
-    const QChar suitLetter = suit >= 1 && suit <= 4 ? QChar(kSuitLetters[suit - 1]) : QChar('J');
-    return (rankText + suitLetter).left(3);
+    return rankText + QChar(kSuitLetters[tarlen::SuitCode(value) - 1]);
 }
 
 QString BackPictureName(uint8_t index) { return "bk" + QString::number(int(index) + 1); }
@@ -74,17 +70,17 @@ QString LoadFaces(const CardLookup& card) {
     const std::optional<PictureLibrary> library = LoadCardLibrary(&failure);
     // Kept encoded and shared by both packs: a face is decoded when a card
     // first shows it, at its screen's density.
-    std::array<std::shared_ptr<const LazyPicture>, kCardsInPack + 1>& faces = Faces();
-    for (int value = 1; value <= kCardsInPack; ++value) {
+    std::array<std::shared_ptr<const LazyPicture>, tarlen::kFacesInPack + 1>& faces = Faces();
+    for (int value = 1; value <= tarlen::kFacesInPack; ++value) {
         faces[value] = library ? LazyPicture::FromLibrary(*library, CardPictureName(uint8_t(value)))
                                : LazyPicture::Ready({});
         // A face that does not show would be an invisible card on the table.
         if (library && !faces[value]->Shows()) failure = PictureLibrary::Failure::BadFormat;
     }
-    for (int number = 1; number <= kCardCount; ++number) {
+    for (int number = 1; number <= tarlen::kCardCount; ++number) {
         TCard* target = card(number);
         if (!target) continue;
-        const int value = (number - 1) % kCardsInPack + 1;
+        const int value = tarlen::FaceValue(number);
         target->SetFaceSource(faces[value]);
         target->SetValue(uint8_t(value), tarlen::kNothingShown);
     }
@@ -101,7 +97,7 @@ QString LoadBacks(const CardLookup& card, uint8_t index) {
     // them (an edited settings file) gives empty backs, as it always has.
     if (!back->Shows() && index < kCardBackDesigns)
         return PictureLibrary::FailureText(kCardLibrary, PictureLibrary::Failure::BadFormat);
-    for (int number = 1; number <= kCardCount; ++number) {
+    for (int number = 1; number <= tarlen::kCardCount; ++number) {
         if (TCard* target = card(number)) {
             target->SetBackSource(back);
             target->UpdatePicture();

@@ -6,8 +6,8 @@
 
 namespace {
 
-// Pictures without transparency are kept at 24 bits a pixel: a card paints
-// them opaque, and Rotate can turn them.
+// Pictures without transparency are kept at 24 bits a pixel, which a card
+// paints opaque.
 QImage CardImage(const QImage& picture) {
     if (picture.isNull() || picture.hasAlphaChannel()) return picture;
     QImage opaque = picture.convertToFormat(QImage::Format_RGB888);

@@ -87,7 +87,7 @@ std::optional<TRubDlg::PictureLookup> TRubDlg::OpenPictureLibrary(const QString&
         });
 }
 
-TRubDlg::TRubDlg(Host& host, QWidget* parent) : QDialog(parent), host_(host) {
+TRubDlg::TRubDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("RubDlg");
     setWindowTitle(tr("Настроечки"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -203,7 +203,7 @@ void TRubDlg::CreateControls() {
     connect(ColBtn6, &TColBtn::ColorChange, this, &TRubDlg::ColBtn6ColorChange);
     connect(Brig, &QSlider::valueChanged, this, &TRubDlg::BrigChange);
     connect(Button1, &QPushButton::clicked, this, &TRubDlg::Button1Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TRubDlg::OKBtnClick);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -264,22 +264,26 @@ void TRubDlg::FormActivate() {
         cardsMissing = true;
     }
 
-    const TOrvPanel& table = host_.TablePanel();
-    ColBtn1->SetBtnColor(host_.CommentaryColor());
-    ColBtn2->SetBtnColor(table.Color());
-    ColBtn6->SetBtnColor(table.GradientEnd());
-    ColBtn5->SetBtnColor(table.GradientStart());
-    TestPanel1->SetGradientEnd(table.GradientEnd());
-    TestPanel1->SetGradientStart(table.GradientStart());
+    const TRubValues& v = values_;
+    ColBtn1->SetBtnColor(v.Commentary);
+    ColBtn2->SetBtnColor(v.Table);
+    ColBtn6->SetBtnColor(v.GradientBottom);
+    ColBtn5->SetBtnColor(v.GradientTop);
+    TestPanel1->SetGradientEnd(v.GradientBottom);
+    TestPanel1->SetGradientStart(v.GradientTop);
     TestPanel1->SetFillMode(TOrvPanel::kFillGradient);
     TestPanel2->SetFillMode(TOrvPanel::kFillRainbow);
     TestPanel3->SetFillMode(TOrvPanel::kFillPlain);
-    TestPanel3->SetColor(table.Color());
-    TestPanel2->SetBrightness(table.Brightness());
-    Label3->setText(host_.DTDll());
-    Brig->setValue(table.Brightness());
+    TestPanel3->SetColor(v.Table);
+    TestPanel2->SetBrightness(v.Brightness);
+    Label3->setText(v.Library);
+    Brig->setValue(v.Brightness);
     Label2->setText(BrightnessText(Brig->value()));
-    ChosenBack = host_.BGround();
+    RBox2->setChecked(v.AskBeforeRestart);
+    RBox10->setChecked(v.NoDialogBeforeDeal);
+    WinnableBox->setChecked(v.WinnableOnly);
+    SetSuits(v.Suits);
+    ChosenBack = v.Back;
     // A back outside 0..4 has no image: the frame stays where it was.
     if (ChosenBack < Images.size()) FrameBack(Images[ChosenBack]);
 
@@ -311,12 +315,31 @@ void TRubDlg::Image3Click(QLabel* sender) {
     FrameBack(sender);
 }
 
-void TRubDlg::OKBtnClick() {
-    host_.SetBGround(ChosenBack);
-    accept();
+std::optional<TRubValues> TRubDlg::Edit(const TRubValues& values) {
+    SetValues(values);
+    if (exec() != QDialog::Accepted) return std::nullopt;
+    return Values();
 }
 
-void TRubDlg::ColBtn1ColorChange() { host_.SetCommentaryColor(ColBtn1->BtnColor()); }
+TRubValues TRubDlg::Values() const {
+    TRubValues v;
+    v.Back = ChosenBack;
+    v.Commentary = ColBtn1->BtnColor();
+    v.Table = ColBtn2->BtnColor();
+    v.GradientTop = ColBtn5->BtnColor();
+    v.GradientBottom = ColBtn6->BtnColor();
+    v.Brightness = Brig->value();
+    v.Library = Label3->text();
+    v.AskBeforeRestart = RBox2->isChecked();
+    v.NoDialogBeforeDeal = RBox10->isChecked();
+    v.WinnableOnly = WinnableBox->isChecked();
+    v.Suits = Suits();
+    return v;
+}
+
+void TRubDlg::ColBtn1ColorChange() {
+    if (OnCommentaryColor) OnCommentaryColor(ColBtn1->BtnColor());
+}
 void TRubDlg::ColBtn2ColorChange() { TestPanel3->SetColor(ColBtn2->BtnColor()); }
 void TRubDlg::ColBtn5ColorChange() { TestPanel1->SetGradientStart(ColBtn5->BtnColor()); }
 void TRubDlg::ColBtn6ColorChange() { TestPanel1->SetGradientEnd(ColBtn6->BtnColor()); }

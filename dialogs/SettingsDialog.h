@@ -1,17 +1,14 @@
 #pragma once
 // The settings dialog ("Настроечки"): card back, commentary colour, table
-// colour, gradient colours, rainbow brightness, background library and the
-// two rule options, with live previews.
+// colour, gradient colours, rainbow brightness, background library, the two
+// rule options, winnable deals only and the suits of the next game, with
+// live previews.
 //
-// The main window creates it once, with itself as the Host, and shows it
-// modally from its settings command:
-//     RubDlg->RBox2->setChecked(...); RubDlg->RBox10->setChecked(...);
-//     if (RubDlg->exec() != QDialog::Accepted) return;
-//     then read RBox2, RBox10, ColBtn5/ColBtn6/ColBtn2->BtnColor(),
-//     Brig->value() and Label3->text(); OK has already called SetBGround.
-// Each showing fills every other control from the Host first, so what a
+// The main window creates it once and shows it from its settings command:
+//     if (const std::optional<TRubValues> chosen = RubDlg->Edit(values)) apply *chosen;
+// Each showing fills every control from the values last given, so what a
 // cancelled showing changed is gone next time; only the commentary colour is
-// applied at once (SetCommentaryColor) and stays even after Cancel.
+// told at once (OnCommentaryColor) and stays even after Cancel.
 
 #include <QDialog>
 #include <QImage>
@@ -32,26 +29,25 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 
+// What the dialog shows, and what OK gives back.
+struct TRubValues {
+    std::uint8_t Back = 0;            // the card back 0..4; any other frames none
+    TColor Commentary = clBlack;      // "Мои слова"
+    TColor Table = clBtnFace;         // "Цвет стола"
+    TColor GradientTop = clBlack;     // "Верх"
+    TColor GradientBottom = clBlack;  // "Низ"
+    int Brightness = 0;               // of the rainbow, -10..10
+    QString Library;                  // the table picture library, a bare file name
+    bool AskBeforeRestart = false;    // "Вопрос при рестарте"
+    bool NoDialogBeforeDeal = false;  // "Не показывать это окно перед новой игрой"
+    bool WinnableOnly = false;  // "Только выигрышные раскладки"
+    int Suits = 4;              // "Масти": 1, 2 or 4
+    bool operator==(const TRubValues&) const = default;
+};
+
 class TRubDlg : public QDialog {
     Q_OBJECT
 public:
-    // What the dialog reads from the main window at each showing, and the two
-    // things it writes back.
-    class Host {
-    public:
-        virtual ~Host() = default;
-        // The table panel (Panel3): its Color, GradientStart, GradientEnd and
-        // Brightness fill the colour buttons, the previews and Brig.
-        virtual const TOrvPanel& TablePanel() const = 0;
-        // The commentary line's text colour; a new one is applied at once.
-        virtual TColor CommentaryColor() const = 0;
-        virtual void SetCommentaryColor(TColor color) = 0;
-        virtual QString DTDll() const = 0;
-        // The card back 0..4; SetBGround is called by OK only.
-        virtual std::uint8_t BGround() const = 0;
-        virtual void SetBGround(std::uint8_t back) = 0;
-    };
-
     // A picture library opened for one operation: its pictures by name
     // (a null image for one it lacks). The opener gets a bare file name and
     // gives nothing when that library cannot be loaded.
@@ -60,15 +56,22 @@ public:
     // Opens libraries through PictureLibrary::Load.
     static std::optional<PictureLookup> OpenPictureLibrary(const QString& bareName);
 
-    explicit TRubDlg(Host& host, QWidget* parent = nullptr);
+    explicit TRubDlg(QWidget* parent = nullptr);
     // Tests give the dialog pictures without library files.
     void SetLibraryOpener(LibraryOpener opener) { openLibrary_ = std::move(opener); }
 
-    // The back picked in this showing; set from BGround at each showing.
+    // Shows the dialog modally, starting from `values`: what the player
+    // chose with OK, or nothing.
+    std::optional<TRubValues> Edit(const TRubValues& values);
+    // The values the next showing starts from.
+    void SetValues(const TRubValues& values) { values_ = values; }
+    // What the controls hold now.
+    TRubValues Values() const;
+    // The commentary colour, told as soon as the player picks one.
+    std::function<void(TColor color)> OnCommentaryColor;
+
+    // The back picked in this showing; set from the values at each showing.
     std::uint8_t ChosenBack = 0;
-    // The suits chosen in "Масти": 1, 2 or 4.
-    int Suits() const;
-    void SetSuits(int suits);
 
     // The controls, by their component names.
     QFrame* GB5;
@@ -103,7 +106,6 @@ public:
 
     void FormActivate();
     void Image3Click(QLabel* sender);
-    void OKBtnClick();
     void ColBtn1ColorChange();
     void ColBtn2ColorChange();
     void ColBtn5ColorChange();
@@ -121,7 +123,9 @@ private:
     void FormCreate();
     void FrameBack(QLabel* image);
     void ShowMessage(const QString& text);
+    int Suits() const;
+    void SetSuits(int suits);
 
-    Host& host_;
+    TRubValues values_;
     LibraryOpener openLibrary_ = &TRubDlg::OpenPictureLibrary;
 };

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
@@ -70,13 +69,13 @@ QString DefaultChampionsFolder() {
 ChampionsLoad LoadChampions(const QString& path) {
     const FileRead file = ReadWholeFile(path, kMostBytesRead);
     if (file.Status == FileRead::Missing) {
-        // A first run: leave an empty table behind, as the game always has.
-        // NewOnly, so a table another copy has just written stays.
+        // A first run: leave an empty table behind, as the game always has,
+        // written as every table is: under the lock and read again, so a
+        // table another copy has just written stays.
+        ChampionsSave created = UpdateChampions(path, [](std::vector<TChampion>&) {});
         ChampionsLoad load;
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile created(path);
-        if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly) && !created.exists())
-            load.Error = created.errorString();
+        load.Champions = std::move(created.Champions);
+        load.Error = std::move(created.Error);
         return load;
     }
     return Decode(file);

@@ -31,7 +31,8 @@ struct ChampionsLoad {
 };
 
 // Reads the file at `path`. A missing file is created empty (with its
-// folder); a damaged one gives what could be read and an error text.
+// folder), written as UpdateChampions writes; a damaged one gives what could
+// be read and an error text.
 ChampionsLoad LoadChampions(const QString& path);
 
 struct ChampionsSave {

@@ -873,10 +873,6 @@ only</translation>
 <context>
     <name>TSavedGames</name>
     <message>
-        <source>Incorrect format or error read file</source>
-        <translation>Incorrect format or error read file</translation>
-    </message>
-    <message>
         <source>Save current game</source>
         <translation>Save current game</translation>
     </message>

@@ -33,13 +33,13 @@ QImage& TPictPanel::Canvas() {
 
 void TPictPanel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (PaintKind != kPaintEvent) canvas_ = QImage();
+    if (PaintKind != Kind::Event) canvas_ = QImage();
 }
 
 void TPictPanel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    if (PaintKind == kPaintEvent) {
+    if (PaintKind == Kind::Event) {
         QImage& canvas = Canvas();
         if (canvas.isNull()) return;
         if (OnOrvPaint) {
@@ -49,7 +49,7 @@ void TPictPanel::paintEvent(QPaintEvent* event) {
         const QRectF area = event->rect();
         const qreal ratio = canvas.devicePixelRatio();
         painter.drawImage(area, canvas, QRectF(area.topLeft() * ratio, area.size() * ratio));
-    } else if (PaintKind == kPaintPicture) {
+    } else if (PaintKind == Kind::Picture) {
         painter.drawImage(QPointF(0, 0), picture_);
     }
 }

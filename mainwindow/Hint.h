@@ -5,69 +5,39 @@
 // in the game changes.
 
 #include <QObject>
-#include <QPointer>
 #include <QRect>
 #include <QString>
-#include <QWidget>
-#include <atomic>
-#include <functional>
 #include <vector>
 
-#include "Engine.h"
-#include "SearchRun.h"
+#include "HintMarks.h"
+#include "HintSentence.h"
+#include "PlayerAid.h"
 
 class QLabel;
 class QTimer;
 
-struct HintMove {
-    enum class Kind { None, Run, Suit, Deal };
-    Kind kind = Kind::None;
-    int from = 0;   // column 1..10 a run or a suit leaves
-    int to = 0;     // column 1..10 a run goes to
-    int count = 0;  // cards in the run
-    bool operator==(const HintMove&) const = default;
-};
+using HintJob = TAidSearch<HintMove>::Job;
+// Takes from the engine all the search needs, as a copy without the hidden
+// cards; the job ends soon once told it is cancelled.
+using HintSearch = TAidSearch<HintMove>::Search;
 
-// Runs on the window's thread and takes from the engine all the search needs,
-// as a copy without the hidden cards; the job it gives runs on another thread
-// and ends soon once told it is cancelled.
-using HintJob = TSearchRun<HintMove>::Job;
-using HintSearch = std::function<HintJob(const tarlen::TEngine&)>;
-
-// The frames of a hint, over the cards.
-class THintMarks : public QWidget {
+class THint : public QObject, public TPlayerAid {
 public:
-    explicit THintMarks(QWidget* table);
-    void Show(std::vector<QRect> frames);
-    const std::vector<QRect>& Frames() const { return frames_; }
-    // The hint's own colour, unlike the keyboard's mark.
-    static QColor Colour();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    std::vector<QRect> frames_;
-};
-
-class THint : public QObject {
-public:
-    THint(const tarlen::TEngine& engine, QWidget* table, QLabel* commentary, HintSearch search);
+    // The frames go to `marks`, over the table's cards.
+    THint(const tarlen::TEngine& engine, THintMarks* marks, QLabel* commentary, HintSearch search);
 
     // Starts a search on the present table; one already running is dropped.
     void Start();
     // Drops a search in progress and takes the marks off the table.
-    void Cancel();
+    void Cancel() override;
 
-    bool Searching() const { return run_.Running(); }
+    bool Searching() const override { return search_.Running(); }
     bool Shown() const { return marks_->isVisible(); }
     const HintMove& LastMove() const { return last_; }
     const std::vector<QRect>& Frames() const { return marks_->Frames(); }
-    void SetSearch(HintSearch search) { search_ = std::move(search); }
+    void SetSearch(HintSearch search) { search_.SetSearch(std::move(search)); }
 
-    // The commentary for a hint on `piles`, which it names: "Совет: положи
-    // восьмёрку треф на девятку червей"; and while one is searched.
-    static QString Words(const HintMove& move, const tarlen::TPiles& piles);
+    // The commentary while a hint is searched.
     static QString ThinkingWords();
     static constexpr int kShowMs = 1200;
 
@@ -80,11 +50,9 @@ private:
     QRect PileRect(int pile, int from = 0) const;
 
     const tarlen::TEngine& engine_;
-    QLabel* commentary_;
-    HintSearch search_;
     THintMarks* marks_;
     QTimer* hide_;
-    TSearchRun<HintMove> run_;
+    TAidSearch<HintMove> search_;
     std::vector<int> startedOn_;
     HintMove last_;
 };

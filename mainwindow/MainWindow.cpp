@@ -1,36 +1,47 @@
 #include "MainWindow.h"
 
 #include <QAction>
-#include <QActionGroup>
-#include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
-#include <QToolButton>
 #include <QToolTip>
+#include <QUrl>
+#include <chrono>
 #include <random>
 
 #include "AboutBox.h"
-#include "CardGlides.h"
+#include "AfterFirstFrame.h"
+#include "Card.h"
+#include "CardMouse.h"
+#include "CardSaver.h"
 #include "ChampionsDialog.h"
-#include "ChoiceMenu.h"
+#include "ChampionsStore.h"
+#include "Commands.h"
+#include "DataFolders.h"
+#include "DealChoice.h"
 #include "Fonts.h"
+#include "GameKeeper.h"
+#include "KeyboardKeys.h"
 #include "KeyboardPlay.h"
 #include "MessageBoxes.h"
 #include "PaintedPanel.h"
-#include "PicturePanel.h"
-#include "ProgramPictures.h"
+#include "PlayerAids.h"
+#include "PlayerOptions.h"
 #include "SettingsDialog.h"
 #include "SolverLink.h"
+#include "Speech.h"
 #include "StatisticsDialog.h"
 #include "TableAccessible.h"
+#include "TableLooks.h"
 #include "TableScale.h"
-
-using tarlen::Command;
+#include "TableView.h"
+#include "WholeFile.h"
 
 namespace {
 
@@ -39,351 +50,47 @@ const QColor kHintGreen(0, 255, 0);
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent),
-      engine_(*this),
-      settingsPath_(SettingsFile::DefaultPath()),
-      statistics_([this](const QString& text) { ShowMessage(text); }),
-      keptGame_([this](const QString& text) { ShowMessage(text); }) {
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), engine_(*this) {
     setObjectName("Form1");
     setWindowTitle("Tarlen");
     setMinimumSize(kSmallestWindow);
-    createTable();
-    createActions();
-    createMenus();
-    createTablePopup();
-    createToolBar();
+    const auto tell = [this](const QString& text) { ShowMessage(text); };
+    table_ = std::make_unique<TTableView>(this, engine_);
+    Panel3 = table_->Panel();
+    Panel1 = table_->PicturePanel();
+    setCentralWidget(Panel3);
+    createCommentary();
+    commands_ = std::make_unique<TCommands>(*this, Label2);
     createStatusBar();
-    hint_ = new THint(engine_, Panel3, Label2, SolverHintSearch());
-    winCheck_ = new TWinCheck(engine_, Label2, SolverWinCheck(kWinnableNodes), this);
-    savedGames_ = std::make_unique<TSavedGames>(
-        engine_,
-        TSavedGames::Window{this,
-                            statusBar(),
-                            statusPanels_[0],
-                            statusPanels_[1],
-                            {Panel3, TBar1},
-                            {N8, N18, Sv, Ld, Undo1, Redo1, Cardsaver2},
-                            Undo1,
-                            Redo1},
-        [this](const QString& text) { ShowMessage(text); });
-    Form1Create();
-    SetDealJudge(SolverDealJudge(), std::random_device{}());
-    // The dialogs live as long as the window, built when first used: they
-    // cost more than the table, and the first frame shows none of them.
-    rubHost_ = MakeRubHost();
-    RubDlg.SetMaker([this] { return new TRubDlg(*rubHost_, this); });
-    AboutBox.SetMaker([this] { return new TAboutBox(this); });
-    Form5.SetMaker([this] {
-        auto* champions = new TForm5(this);
-        champions->SetMessageSink([this](QWidget*, const QString& text) { ShowMessage(text); });
-        return champions;
-    });
-    StatDlg.SetMaker([this] { return new TStatDlg(this); });
-}
-
-TForm1::~TForm1() = default;
-
-void TForm1::Form1Create() {
-    ShowCount = 0;
+    aids_ = std::make_unique<TPlayerAids>(engine_, table_->HintMarks(), Label2, this);
+    deals_ = std::make_unique<TDealChoice>(engine_, this, Label2, tell);
+    savedGames_ = std::make_unique<TSavedGames>(engine_,
+                                                TSavedGames::Window{this,
+                                                                    statusBar(),
+                                                                    statusPanels_[0],
+                                                                    statusPanels_[1],
+                                                                    {Panel3, commands_->TBar1},
+                                                                    commands_->Held(),
+                                                                    commands_->Undo1,
+                                                                    commands_->Redo1},
+                                                tell);
+    keeper_ = std::make_unique<TGameKeeper>(engine_, *savedGames_, Panel3, tell);
+    looks_ = std::make_unique<TTableLooks>(Panel3, *commands_, tell);
+    saver_ = std::make_unique<TCardSaver>(engine_, *table_);
+    mouse_ = std::make_unique<TCardMouse>(engine_, *aids_);
+    options_ = std::make_unique<TPlayerOptions>(*this);
     QPalette hints = QToolTip::palette();
     hints.setColor(QPalette::ToolTipBase, kHintGreen);
     hints.setColor(QPalette::ToolTipText, Qt::black);
     QToolTip::setPalette(hints);
+    SetDealJudge(SolverDealJudge(), std::random_device{}());
+    createDialogs();
 }
 
-void TForm1::createTable() {
-    Panel3 = new TOrvPanel(this);
-    InstallTableAccessibility(Panel3, engine_);
-    Panel3->setObjectName("Panel3");
-    Panel3->SetBColor(clOlive);
-    setCentralWidget(Panel3);
-    for (int n = 1; n <= tarlen::kPileCount; ++n) {
-        auto* image = new QLabel(Panel3);
-        image->setObjectName(QString("Image%1").arg(n));
-        image->setGeometry(-100, -100, tarlen::kBaseWidth, tarlen::kBaseHeight);
-        image->setAttribute(Qt::WA_TransparentForMouseEvents);
-        image->setScaledContents(true);  // grows with the cards
-        images_[n] = image;
-    }
-    Panel1 = new TPictPanel(Panel3);
-    Panel1->setObjectName("Panel1");
-    Panel1->setGeometry(0, 0, tarlen::kCardWidth, 0);
-    Panel1->hide();
-    keyboard_ = std::make_unique<TKeyboardPlay>(engine_, Panel3, Panel1);
-    glides_ = new TCardGlides(Panel3);
-    // Keys reach the window through the table, which assistive tools follow.
-    Panel3->setFocusPolicy(Qt::StrongFocus);
-}
+TForm1::~TForm1() = default;
 
-void TForm1::createActions() {
-    struct Entry {
-        QAction*& member;
-        const char* name;
-        const char* text;
-        QKeySequence shortcut;
-        bool enabled;
-    };
-    const Entry entries[] = {
-        {N8, "N8", QT_TRANSLATE_NOOP("TForm1", "Новая игра"), QKeySequence(Qt::Key_F2), true},
-        {N18, "N18", QT_TRANSLATE_NOOP("TForm1", "Рестарт"), QKeySequence(Qt::Key_F3), false},
-        {Sv, "Sv", QT_TRANSLATE_NOOP("TForm1", "Сохранить"), QKeySequence(Qt::CTRL | Qt::Key_S),
-         false},
-        {Ld, "Ld", QT_TRANSLATE_NOOP("TForm1", "Загрузить"), QKeySequence(Qt::CTRL | Qt::Key_L),
-         true},
-        {N2, "N2", QT_TRANSLATE_NOOP("TForm1", "Таблица чемпионов"), QKeySequence(Qt::Key_F4),
-         true},
-        {N10, "N10", QT_TRANSLATE_NOOP("TForm1", "Выход"), QKeySequence(Qt::Key_F10), true},
-        {Undo1, "Undo1", QT_TRANSLATE_NOOP("TForm1", "Undo"), QKeySequence(), false},
-        {Redo1, "Redo1", QT_TRANSLATE_NOOP("TForm1", "Redo"), QKeySequence(), false},
-        {Hint1, "Hint1", QT_TRANSLATE_NOOP("TForm1", "Подсказка"), QKeySequence(Qt::Key_H), true},
-        {CanWin1, "CanWin1", QT_TRANSLATE_NOOP("TForm1", "Можно ли выиграть?"), QKeySequence(),
-         true},
-        {Resume1, "Resume1", QT_TRANSLATE_NOOP("TForm1", "Продолжать начатую игру"), QKeySequence(),
-         true},
-        {AutoSuits1, "AutoSuits1", QT_TRANSLATE_NOOP("TForm1", "Убирать собранные масти"),
-         QKeySequence(), true},
-        {Animation1, "Animation1", QT_TRANSLATE_NOOP("TForm1", "Анимация"), QKeySequence(), true},
-        {FitCards1, "FitCards1", QT_TRANSLATE_NOOP("TForm1", "Карты по размеру окна"),
-         QKeySequence(), true},
-        {ChooseGame1, "ChooseGame1", QT_TRANSLATE_NOOP("TForm1", "Выбрать игру..."), QKeySequence(),
-         true},
-        {Statistics1, "Statistics1", QT_TRANSLATE_NOOP("TForm1", "Статистика"), QKeySequence(),
-         true},
-        {Cardsaver2, "Cardsaver2", QT_TRANSLATE_NOOP("TForm1", "Card saver"),
-         QKeySequence(Qt::Key_F12), true},
-        {N3, "N3", QT_TRANSLATE_NOOP("TForm1", "Настройки..."), QKeySequence(Qt::Key_F5), true},
-        {N20, "N20", QT_TRANSLATE_NOOP("TForm1", "Содержание"),
-         QKeySequence(Qt::SHIFT | Qt::Key_F1), true},
-        {N5, "N5", QT_TRANSLATE_NOOP("TForm1", "О программе"), QKeySequence(Qt::Key_F1), true},
-        {Exit1, "Exit1", QT_TRANSLATE_NOOP("TForm1", "Выход !!!"), QKeySequence(), true},
-    };
-    for (const Entry& e : entries) {
-        auto* a = new QAction(tr(e.text), this);
-        a->setObjectName(e.name);
-        a->setShortcut(e.shortcut);
-        a->setEnabled(e.enabled);
-        addAction(a);  // shortcuts work while the menus are closed
-        CancelsHint(a);
-        e.member = a;
-    }
-    // U and R show in the menu, and screen readers hear them as the entries'
-    // keys, but act through the key handler alone, which knows them under
-    // any keyboard layout: as shortcuts they only work in their open menu.
-    for (auto [command, key] : {std::pair{Undo1, Qt::Key_U}, {Redo1, Qt::Key_R}}) {
-        command->setShortcut(QKeySequence(key));
-        command->setShortcutContext(Qt::WidgetShortcut);
-    }
-
-    connect(N8, &QAction::triggered, this, [this] { Button2Click(tarlen::TDealMode::NewGame); });
-    connect(N18, &QAction::triggered, this, [this] { Button2Click(tarlen::TDealMode::Restart); });
-    connect(Sv, &QAction::triggered, this, &TForm1::TB5Click);
-    connect(Ld, &QAction::triggered, this, &TForm1::TB6Click);
-    connect(N2, &QAction::triggered, this, &TForm1::N2Click);
-    connect(N10, &QAction::triggered, this, &QWidget::close);
-    connect(Exit1, &QAction::triggered, this, &QWidget::close);
-    connect(Undo1, &QAction::triggered, this, [this] { engine_.UndoMov(); });
-    connect(Redo1, &QAction::triggered, this, [this] { engine_.RedoMov(); });
-    connect(Hint1, &QAction::triggered, this, &TForm1::HintClick);
-    connect(CanWin1, &QAction::triggered, this, &TForm1::CanWinClick);
-    // The solver knows what the player does not: the command says so.
-    CanWin1->setToolTip(tr("Решатель смотрит на все карты, и на закрытые тоже"));
-    for (QAction* option : {Resume1, AutoSuits1, Animation1, FitCards1}) option->setCheckable(true);
-    Resume1->setChecked(true);
-    Animation1->setChecked(true);
-    FitCards1->setChecked(true);
-    connect(Resume1, &QAction::triggered, this, &TForm1::ResumeClick);
-    connect(AutoSuits1, &QAction::triggered, this, &TForm1::AutoSuitsClick);
-    connect(Animation1, &QAction::triggered, this, &TForm1::AnimationClick);
-    connect(FitCards1, &QAction::triggered, this, &TForm1::FitCardsClick);
-    connect(ChooseGame1, &QAction::triggered, this, &TForm1::ChooseGameClick);
-    connect(Statistics1, &QAction::triggered, this, &TForm1::StatisticsClick);
-    connect(Cardsaver2, &QAction::triggered, this, &TForm1::Cardsaver2Click);
-    connect(N3, &QAction::triggered, this, &TForm1::N3Click);
-    connect(N20, &QAction::triggered, this, &TForm1::N20Click);
-    connect(N5, &QAction::triggered, this, &TForm1::N5Click);
-
-    auto* looks = new QActionGroup(this);
-    looks->setExclusive(true);
-    for (int tag = 0; tag <= 9; ++tag) {
-        QString text;
-        if (tag == 0)
-            text = tr("Только цвет");
-        else if (tag <= 7)
-            text = tr("Фон    %1").arg(tag);
-        else
-            text = tag == 8 ? tr("Градиент") : tr("Радуга");
-        auto* a = new QAction(text, looks);
-        a->setObjectName(QString("F%1").arg(tag));
-        a->setCheckable(true);
-        a->setData(tag);
-        CancelsHint(a);
-        connect(a, &QAction::triggered, this, [this, a] { N4aClick(a); });
-        F[tag] = a;
-    }
-}
-
-void TForm1::createMenus() {
-    QMenuBar* bar = menuBar();
-    auto addMenu = [&](const char* name, const char* title) {
-        QMenu* menu = bar->addMenu(tr(title));
-        menu->setObjectName(name);
-        menu->menuAction()->setObjectName(QString(name) + "Item");
-        connect(menu, &QMenu::aboutToShow, this, &TForm1::Panel1Click);
-        return menu;
-    };
-    QMenu* file = addMenu("N1", QT_TRANSLATE_NOOP("TForm1", "Файл"));
-    file->addActions({N8, ChooseGame1, N18, Sv, Ld, N2, Statistics1});
-    file->addSeparator();
-    file->addAction(N10);
-
-    QMenu* game = addMenu("GGm", QT_TRANSLATE_NOOP("TForm1", "Игра"));
-    game->addAction(Undo1);
-    game->addAction(Redo1);
-    game->addAction(Hint1);
-    game->addAction(CanWin1);
-    game->setToolTipsVisible(true);
-    game->addSeparator();
-    game->addAction(Cardsaver2);
-
-    QMenu* options = addMenu("Options1", QT_TRANSLATE_NOOP("TForm1", "Параметры"));
-    options->addAction(N3);
-    QMenu* picture = options->addMenu(tr("Картинка"));
-    picture->setObjectName("N4");
-    for (int tag = 0; tag <= 9; ++tag) {
-        picture->addAction(F[tag]);
-        if (tag == 0 || tag == 7) picture->addSeparator();
-    }
-    ScaleItems = AddScaleMenu(
-        options, [this](int32_t percent) { ScaleClick(percent); },
-        [this](int32_t percent) { return ScaleFitsScreen(percent); });
-    LanguageItems =
-        AddLanguageMenu(options, [this](const QString& choice) { LanguageClick(choice); });
-    static constexpr int kSuitsChoices[] = {1, 2, 4};
-    SuitsItems = AddChoiceMenu(options, tr("Масти новой игры"), "SuitsMenu",
-                               std::array<MenuChoice, 3>{{{"SuitsItem1", tr("Одна масть")},
-                                                          {"SuitsItem2", tr("Две масти")},
-                                                          {"SuitsItem4", tr("Четыре масти")}}},
-                               2, [this](size_t i) {
-                                   SetNextSuits(kSuitsChoices[i]);
-                                   // The winnable deals look for a deal of these suits.
-                                   SetWinnableOnly(settings_.WinnableOnly);
-                               });
-    options->addSeparator();
-    options->addActions({Resume1, AutoSuits1});
-    options->addSeparator();
-    options->addAction(Animation1);
-    options->addAction(FitCards1);
-
-    QMenu* help = addMenu("N6", QT_TRANSLATE_NOOP("TForm1", "Справка"));
-    help->addAction(N20);
-    help->addSeparator();
-    help->addAction(N5);
-
-    bar->addAction(Exit1);
-}
-
-void TForm1::createTablePopup() {
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName("PopupMenu1");
-    struct PopupEntry {
-        const char* name;
-        const char* text;
-        int tag;
-        int picture;  // the thumbnail shown (the gradient and the rainbow swap places)
-    };
-    const PopupEntry entries[] = {
-        {"N7", QT_TRANSLATE_NOOP("TForm1", "---Нет---"), 0, 0},
-        {"N11", QT_TRANSLATE_NOOP("TForm1", "Фон 1"), 1, 1},
-        {"N21", QT_TRANSLATE_NOOP("TForm1", "Фон 2"), 2, 2},
-        {"N31", QT_TRANSLATE_NOOP("TForm1", "Фон 3"), 3, 3},
-        {"N41", QT_TRANSLATE_NOOP("TForm1", "Фон 4"), 4, 4},
-        {"N51", QT_TRANSLATE_NOOP("TForm1", "Фон 5"), 5, 5},
-        {"N61", QT_TRANSLATE_NOOP("TForm1", "Фон 6"), 6, 6},
-        {"N71", QT_TRANSLATE_NOOP("TForm1", "Фон 7"), 7, 7},
-        {"N16", QT_TRANSLATE_NOOP("TForm1", "Градиент"), 8, 9},
-        {"N17", QT_TRANSLATE_NOOP("TForm1", "Радуга"), 9, 8},
-    };
-    for (const PopupEntry& e : entries) {
-        QAction* a = PopupMenu1->addAction(tr(e.text));
-        a->setObjectName(e.name);
-        a->setData(e.tag);
-        CancelsHint(a);
-        connect(a, &QAction::triggered, this, [this, a] { N71Click(a); });
-        popupByPicture_[e.picture] = a;
-    }
-    PopupMenu1->addSeparator();
-    QAction* settings = PopupMenu1->addAction(tr("Настройки"));
-    settings->setObjectName("N13");
-    CancelsHint(settings);
-    connect(settings, &QAction::triggered, this, &TForm1::N3Click);
-    popupByPicture_[10] = settings;
-
-    Panel3->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Panel3, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        // Activation builds the thumbnails; a desktop that never activated
-        // the window still gets them before the menu shows.
-        if (ImageList1.isEmpty()) MakeMenuPictures(kAllPictures);
-        PopupMenu1->popup(Panel3->mapToGlobal(at));
-    });
-}
-
-void TForm1::createToolBar() {
-    TBar1 = new QToolBar(this);
-    TBar1->setObjectName("TBar1");
-    TBar1->setMovable(false);
-    TBar1->setFloatable(false);
-    TBar1->setIconSize(QSize(22, 20));
-    TBar1->setContextMenuPolicy(Qt::PreventContextMenu);
-    addToolBar(Qt::BottomToolBarArea, TBar1);
-
-    // Each button is its menu command's own action, under the toolbar's
-    // established name too, with the toolbar's picture and hint.
-    struct Button {
-        QAction** alias;
-        QAction* command;
-        const char* name;
-        const char* hint;
-        int picture;
-        bool keyInHint = false;  // the hint names the key: the button is named as the command
-    };
-    const Button buttons[] = {
-        {&TB0, N8, "TB0", QT_TRANSLATE_NOOP("TForm1", "New game"), 0},
-        {&TB1, N18, "TB1", QT_TRANSLATE_NOOP("TForm1", "Restart game"), 1},
-        {nullptr, nullptr, nullptr, nullptr, 0},
-        {&TB5, Sv, "TB5", QT_TRANSLATE_NOOP("TForm1", "Save game"), 2},
-        {&TB6, Ld, "TB6", QT_TRANSLATE_NOOP("TForm1", "Load game"), 3},
-        {nullptr, nullptr, nullptr, nullptr, 0},
-        {&TB2, Undo1, "TB2", QT_TRANSLATE_NOOP("TForm1", "Undo (U)"), 4, true},
-        {&TB3, Redo1, "TB3", QT_TRANSLATE_NOOP("TForm1", "Redo (R)"), 5, true},
-        {&TB7, Hint1, "TB7", QT_TRANSLATE_NOOP("TForm1", "Подсказка (H)"), 6, true},
-        {nullptr, nullptr, nullptr, nullptr, 0},
-    };
-    for (const Button& b : buttons) {
-        if (!b.command) {
-            auto* gap = new QWidget(TBar1);
-            gap->setFixedWidth(8);
-            TBar1->addWidget(gap);
-            continue;
-        }
-        QAction* a = b.command;
-        a->setIcon(ProgramIcon(QString("toolbar/%1").arg(b.picture),
-                               QString("toolbar/%1-disabled").arg(b.picture)));
-        a->setIconVisibleInMenu(false);
-        // The button's tip, and its name for screen readers: a clean name,
-        // the key left to the tip they read after it.
-        a->setToolTip(tr(b.hint));
-        a->setIconText(b.keyInHint ? a->text() : tr(b.hint));
-        TBar1->addAction(a);
-        *b.alias = a;
-        if (auto* button = qobject_cast<QToolButton*>(TBar1->widgetForAction(a))) {
-            button->setObjectName(b.name);
-            button->setFixedSize(36, 26);
-            button->setAutoRaise(true);
-        }
-    }
-
-    Label2 = new QLabel(TBar1);
+void TForm1::createCommentary() {
+    Label2 = new QLabel(this);
     InstallCommentaryAccessibility(Label2);
     Label2->setObjectName("Label2");
     Label2->setFont(FontOf(kSansFamilies, 16));
@@ -392,7 +99,6 @@ void TForm1::createToolBar() {
     Label2->setForegroundRole(QPalette::WindowText);
     Label2->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     Label2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    TBar1->addWidget(Label2);
 }
 
 void TForm1::createStatusBar() {
@@ -415,27 +121,32 @@ void TForm1::createStatusBar() {
     statusPanels_[2]->setMaximumWidth(QWIDGETSIZE_MAX);
 }
 
-QAction* TForm1::commandAction(Command command) const {
-    switch (command) {
-        case Command::Restart:
-            return N18;
-        case Command::Save:
-            return Sv;
-        case Command::Load:
-            return Ld;
-        case Command::Undo:
-            return Undo1;
-        case Command::Redo:
-            return Redo1;
-    }
-    return nullptr;
+void TForm1::createDialogs() {
+    // The dialogs live as long as the window, built when first used: they
+    // cost more than the table, and the first frame shows none of them.
+    RubDlg.SetMaker([this] {
+        auto* settings = new TRubDlg(this);
+        settings->OnCommentaryColor = [this](TColor color) { options_->SetMyWords(color); };
+        return settings;
+    });
+    AboutBox.SetMaker([this] { return new TAboutBox(this); });
+    Form5.SetMaker([this] {
+        auto* champions = new TForm5(this);
+        champions->SetMessageSink([this](QWidget*, const QString& text) { ShowMessage(text); });
+        return champions;
+    });
+    StatDlg.SetMaker([this] { return new TStatDlg(this); });
 }
 
-void TForm1::TB5Click() { savedGames_->Save(); }
-
-void TForm1::TB6Click() {
-    savedGames_->Load();
-    KeepGame();  // the replay kept nothing while it ran
+void TForm1::SetSettingsPath(const QString& path) { options_->SetPath(path); }
+void TForm1::SetStatisticsPath(const QString& path) { keeper_->Statistics().SetPath(path); }
+void TForm1::SetKeptGamePath(const QString& path) { keeper_->KeptFile().SetPath(path); }
+void TForm1::SetScaleInEffect(int32_t percent) { options_->SetScaleInEffect(percent); }
+void TForm1::SetDealJudge(DealJudge judge, uint32_t seed) {
+    deals_->SetDealJudge(std::move(judge), seed);
+}
+void TForm1::SetFileDialogHook(TSavedGames::FileDialogHook hook) {
+    savedGames_->SetFileDialogHook(std::move(hook));
 }
 
 void TForm1::ShowMessage(const QString& text) {
@@ -444,4 +155,278 @@ void TForm1::ShowMessage(const QString& text) {
         return;
     }
     ShowGameMessage(this, text);
+}
+
+// --- the window's life ---
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    FormShow();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // A mouse action on the table ends keyboard play before the mouse acts.
+    if (event->type() == QEvent::MouseButtonPress) engine_.HideCursor();
+    // The layout follows the table's own size, which settles after the window's.
+    if (watched == Panel3 && event->type() == QEvent::Resize) FormResize();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    aids_->CancelAll();
+    if (table_->Keyboard().Key(*event)) return;
+    // U, R and H name keys, not letters: the Cyrillic letter on the same key
+    // undoes, redoes and asks for a hint too. Each runs its command.
+    const int key = LayoutFreeKey(*event);
+    const bool chord =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!chord && key == Qt::Key_H) {
+        // The hint's shortcut takes the Latin h itself; the same key under
+        // another layout, or with Shift, reaches here and asks as well.
+        commands_->Hint1->trigger();
+        return;
+    }
+    const QString text = event->text();
+    const char32_t typed = !chord && (key == Qt::Key_U || key == Qt::Key_R)
+                               ? static_cast<char32_t>(key)
+                               : (text.isEmpty() ? 0 : text.at(0).unicode());
+    // While the card saver runs, a key only ends it.
+    if (typed != 0 && !engine_.StopSaver()) {
+        if (typed == U'u' || typed == U'U') commands_->Undo1->trigger();
+        if (typed == U'r' || typed == U'R') commands_->Redo1->trigger();
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void TForm1::FormShow() {
+    if (ShowCount > 0) return;
+    ++ShowCount;
+    engine_.Open();
+    Label2->clear();
+    RemoveLeftovers();
+    options_->Read();
+    keeper_->Statistics().Load();
+    // An unknown look falls back to colour.
+    const uint8_t look = options_->Settings().DeskTop;
+    options_->N4aClick(commands_->F[look < commands_->F.size() ? look : 0]);
+
+    // The cards are not seen before a deal: they are made just after the
+    // first frame, or at once should the game need one sooner, and the game
+    // kept from the last time is put back with them, so that no game, however
+    // long, holds back the window. The search for a winnable deal waits as
+    // well: a new game would start it anyway.
+    new AfterFirstFrame(
+        windowHandle(),
+        [this] {
+            MakeCards();
+            keeper_->Resume();
+            options_->SetWinnableOnly(options_->Settings().WinnableOnly);
+        },
+        this);
+    Panel3->installEventFilter(this);
+    Panel3->setFocus();
+    FormResize();  // with the empty places' pictures
+}
+
+void TForm1::RemoveLeftovers() {
+    QStringList files = {options_->Path(), keeper_->Statistics().Path(),
+                         keeper_->KeptFile().Path()};
+    const QString champions = Form5.Made() ? Form5->Folder() : tarlen::DefaultChampionsFolder();
+    for (int suits : {1, 2, tarlen::kFourSuits})
+        files << champions + '/' + tarlen::ChampionsFileName(suits);
+    for (const QString& file : files) tarlen::RemoveLeftoverCopies(file);
+}
+
+void TForm1::FormActivate() {
+    // The thumbnails are only seen in the popup menu: build them once the
+    // window has had its turn to paint and has its cards (without them the
+    // game ends), and once for a burst of activations.
+    if (ShowCount <= 0 || !cardsMade_ || cardLibraryMissing_ || thumbnailsQueued_) return;
+    thumbnailsQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        thumbnailsQueued_ = false;
+        looks_->MakeMenuPictures(TTableLooks::kAllPictures);
+    });
+}
+
+void TForm1::FormResize() { table_->Fit(options_->Settings().FitCards, ShowCount > 0); }
+
+void TForm1::FormClose() {
+    if (engine_.Closing() && !table_->CardsMade()) return;  // closed once already
+    // Every search stops now, so the program ends with its window.
+    aids_->CancelAll();
+    deals_->Stop();
+    keeper_->Close();
+    engine_.Close();
+    options_->Write();
+}
+
+void TForm1::MakeCards() {
+    if (cardsMade_ || engine_.Closing()) return;
+    cardsMade_ = true;
+    const QString trouble = table_->MakeCards(*mouse_, this, options_->Settings().BGround);
+    if (!trouble.isEmpty()) CardLibraryMissing(trouble);
+    if (isActiveWindow()) FormActivate();  // the thumbnails waited for the cards
+}
+
+void TForm1::CardLibraryMissing(const QString& message) {
+    // The faces and the backs both find it missing: one message is enough.
+    if (cardLibraryMissing_) return;
+    cardLibraryMissing_ = true;
+    ShowMessage(message);
+    // The game cannot go on without its cards. The window closes from the
+    // application's own loop, once the box is gone, and the program ends
+    // with it: a close inside the box's loop, before the application's loop
+    // runs, would leave the program waiting with no window.
+    QTimer::singleShot(0, this, [this] {
+        close();
+        QCoreApplication::exit(1);
+    });
+}
+
+// --- the commands ---
+
+void TForm1::Button2Click(tarlen::TDealMode mode) { engine_.Button2Click(mode); }
+
+void TForm1::TB5Click() { savedGames_->Save(); }
+
+void TForm1::TB6Click() {
+    savedGames_->Load();
+    keeper_->Keep();  // the replay kept nothing while it ran
+}
+
+void TForm1::N2Click() {
+    engine_.BrowseChampions();
+    // The table of the game being played; with none, of the suits the next
+    // one is dealt in.
+    Form5->SetSuits(engine_.NoGame() ? engine_.NextSuits() : engine_.Suits());
+    Form5->SetViewOnly(true);
+    Form5->exec();
+}
+
+void TForm1::N5Click() { AboutBox->exec(); }
+
+void TForm1::N20Click() {
+    const QString help = HelpPage();
+    if (QFileInfo::exists(help)) QDesktopServices::openUrl(QUrl::fromLocalFile(help));
+}
+
+void TForm1::HintClick() {
+    if (engine_.StopSaver()) return;  // the command only ends the card saver
+    aids_->Hint().Start();
+}
+
+void TForm1::CanWinClick() {
+    if (engine_.StopSaver()) return;  // the command only ends the card saver
+    aids_->WinCheck().Start();
+}
+
+void TForm1::StatisticsClick() {
+    StatDlg->SetStatistics(keeper_->Statistics().Counts());
+    StatDlg->exec();
+}
+
+void TForm1::SetBgAll(int index) {
+    const QString trouble = table_->SetBack(static_cast<uint8_t>(index));
+    if (!trouble.isEmpty()) CardLibraryMissing(trouble);
+}
+
+// --- the window port ---
+
+tarlen::CardPort* TForm1::GetCard(int number) {
+    MakeCards();
+    return table_->Card(number);
+}
+
+void TForm1::FreeCards() { table_->FreeCards(); }
+
+int TForm1::TableWidth() const { return table_->Width(); }
+int TForm1::TableHeight() const { return table_->Height(); }
+
+void TForm1::ShowCounters(int32_t moves, int32_t undos) {
+    statusPanels_[0]->setText(tr("Moves:%1").arg(moves));
+    statusPanels_[1]->setText(tr("Undo moves:%1").arg(undos));
+}
+
+void TForm1::ShowDeal(uint32_t number, int suits) {
+    // Four suits go without saying, as they always have.
+    QString text;
+    if (number != 0 && suits == tarlen::kFourSuits)
+        text = tr("Игра № %1").arg(number);
+    else if (number != 0)
+        text = tr("Игра № %1, %n масть", "the deal's number and its suits", suits).arg(number);
+    else if (suits != tarlen::kFourSuits)
+        text = tr("%n масть", "a loaded game's suits", suits);
+    statusPanels_[2]->setText(text);
+}
+
+void TForm1::SetStatusPanelWidth(int panel, int width) {
+    if (panel >= 0 && panel < 2) statusPanels_[panel]->setFixedWidth(std::max(0, width));
+}
+
+int TForm1::StatusBarWidth() const { return statusBar()->width(); }
+
+void TForm1::SetEnabled(tarlen::Command command, bool enabled) {
+    if (QAction* a = commands_->Of(command)) a->setEnabled(enabled);
+}
+
+void TForm1::PlaceBase(int image, int x, int y) { table_->PlaceBase(image, x, y); }
+
+bool TForm1::AskSure() {
+    const QString text = tr("Возникает вопрос: Sure ?");
+    if (questionHook_) return questionHook_(text);
+    return AskGameQuestion(this, text);
+}
+
+void TForm1::OpenSettings() { options_->N3Click(); }
+
+void TForm1::ShowSpeech(int code) {
+    // A fresh seed at every call, as the line always did.
+    std::mt19937 random(
+        static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const int r = std::uniform_int_distribution<int>(0, 99)(random);
+    if (const auto text = SpeechText(code, r)) Label2->setText(*text);
+}
+
+void TForm1::ProcessEvents() { QCoreApplication::processEvents(); }
+
+void TForm1::ShowDragPicture(int x, int y, const std::vector<int>& cards) {
+    table_->ShowDragPicture(x, y, cards);
+}
+void TForm1::MoveDragPicture(int x, int y) { table_->MoveDragPicture(x, y); }
+void TForm1::HideDragPicture() { table_->HideDragPicture(); }
+
+void TForm1::ShowWin() { saver_->ShowWin(); }
+
+void TForm1::ShowChampions(int32_t result) {
+    Form5->SetSuits(engine_.Suits());
+    Form5->SetNewResult(result);
+    Form5->SetViewOnly(false);
+    Form5->exec();
+}
+
+void TForm1::CursorChanged() {
+    if (table_) table_->Keyboard().MarkChanged();
+}
+
+void TForm1::SayNotThere(int column) {
+    Label2->setText(tr("В столбец %1 это не положишь").arg(column));
+}
+
+uint32_t TForm1::NewDealNumber() { return deals_->NewDealNumber(); }
+
+void TForm1::GameChanged(tarlen::GameEvent event) {
+    aids_->CancelAll();
+    keeper_->GameChanged(event);
+    AnnounceTable(Panel3, false);
 }

@@ -23,9 +23,11 @@
 
 namespace {
 
-// The engine's own words for a damaged saved game, which its tool prints too.
+// The engine's own words for a damaged saved game, which its tool prints
+// too. They read the same in every language the game speaks, so no
+// translation lists them.
 QString ReadError() {
-    return QCoreApplication::translate("TSavedGames", "Incorrect format or error read file");
+    return QCoreApplication::translate("TSavedGames", tarlen::kSavedGameError.data());
 }
 const QString kDefaultExtension = "SOL";
 constexpr auto kLargestSavedGame = static_cast<qint64>(tarlen::kLargestSavedGame);

@@ -5,19 +5,6 @@
 
 using namespace tarlen::solver;
 
-HintMove ToHintMove(const std::optional<Move>& move) {
-    if (!move) return {};
-    switch (move->kind) {
-        case MoveKind::Run:
-            return {HintMove::Kind::Run, move->from + 1, move->to + 1, move->count};
-        case MoveKind::Suit:
-            return {HintMove::Kind::Suit, move->from + 1, 0, move->count};
-        case MoveKind::Deal:
-            return {HintMove::Kind::Deal, 0, 0, 0};
-    }
-    return {};
-}
-
 HintSearch SolverHintSearch() {
     return [](const tarlen::TEngine& engine) -> HintJob {
         // Taken here, on the window's thread: a view holds no hidden card,

@@ -16,7 +16,6 @@ constexpr uint64_t kWinnableNodes = 1'500'000;
 // Only a guard: a hint takes a fraction of a second.
 constexpr double kHintSeconds = 10;
 
-HintMove ToHintMove(const std::optional<tarlen::solver::Move> &move);
 HintSearch SolverHintSearch();
 // The budget's positions for one deal, `nodes` of them.
 tarlen::solver::Budget WinnableBudget(uint64_t nodes = kWinnableNodes);

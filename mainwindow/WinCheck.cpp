@@ -9,10 +9,7 @@
 TWinCheck::TWinCheck(const tarlen::TEngine& engine, QLabel* commentary, WinCheckSearch search,
                      QObject* parent)
     : QObject(parent),
-      engine_(engine),
-      commentary_(commentary),
-      search_(std::move(search)),
-      run_(this) {}
+      search_(engine, commentary, &TWinCheck::SearchingWords, std::move(search), this) {}
 
 QString TWinCheck::SearchingWords() {
     return QCoreApplication::translate("TWinCheck", "Считаю ходы...");
@@ -31,17 +28,8 @@ QString TWinCheck::Words(WinVerdict verdict) {
 }
 
 void TWinCheck::Start() {
-    Cancel();
-    if (engine_.NoGame() || engine_.SaverRunning() || !search_) return;
-    commentary_->setText(SearchingWords());
     // A change to the table cancels the look, so an answer is for this table.
-    run_.Start(search_(engine_),
-               [this](WinVerdict verdict) { commentary_->setText(Words(verdict)); });
-}
-
-void TWinCheck::Cancel() {
-    if (run_.Running() && commentary_->text() == SearchingWords()) commentary_->clear();
-    run_.Cancel();
+    search_.Start([this](WinVerdict verdict) { search_.Commentary()->setText(Words(verdict)); });
 }
 
 WinCheckSearch SolverWinCheck(uint64_t nodes) {

@@ -7,23 +7,18 @@
 #include <QString>
 #include <functional>
 
-#include "SearchRun.h"
+#include "PlayerAid.h"
 
 class QLabel;
 
-namespace tarlen {
-class TEngine;
-}
-
 enum class WinVerdict { Unknown, Winnable, Lost };
 
-// Runs on the window's thread and copies what the search needs from the
-// engine; the job it gives runs on another thread and ends soon once told it
-// is cancelled.
-using WinCheckJob = TSearchRun<WinVerdict>::Job;
-using WinCheckSearch = std::function<WinCheckJob(const tarlen::TEngine&)>;
+using WinCheckJob = TAidSearch<WinVerdict>::Job;
+// Copies what the search needs from the engine; the job ends soon once told
+// it is cancelled.
+using WinCheckSearch = TAidSearch<WinVerdict>::Search;
 
-class TWinCheck : public QObject {
+class TWinCheck : public QObject, public TPlayerAid {
 public:
     TWinCheck(const tarlen::TEngine& engine, QLabel* commentary, WinCheckSearch search,
               QObject* parent);
@@ -31,18 +26,15 @@ public:
     // Starts looking at the present table; a look already running is dropped.
     void Start();
     // Stops a look in progress; its answer, should it come, is not shown.
-    void Cancel();
-    bool Searching() const { return run_.Running(); }
-    void SetSearch(WinCheckSearch search) { search_ = std::move(search); }
+    void Cancel() override { search_.Cancel(); }
+    bool Searching() const override { return search_.Running(); }
+    void SetSearch(WinCheckSearch search) { search_.SetSearch(std::move(search)); }
 
     static QString Words(WinVerdict verdict);
     static QString SearchingWords();
 
 private:
-    const tarlen::TEngine& engine_;
-    QLabel* commentary_;
-    WinCheckSearch search_;
-    TSearchRun<WinVerdict> run_;
+    TAidSearch<WinVerdict> search_;
 };
 
 // The all-seeing solver within `nodes` positions.

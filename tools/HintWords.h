@@ -1,6 +1,6 @@
 #pragma once
-// The hint's sentence as the window says it, for the command line: the same
-// Russian words, which a test keeps in step with the window's.
+// The hint's sentence as the window says it, for the command line: the
+// window's own words, always in the game's Russian.
 
 #include <optional>
 #include <string>
@@ -12,7 +12,7 @@ namespace tarlen::tools {
 
 // "Совет: ..." for a move on `piles` (the table it is meant for), the
 // window's words for no move at all, and nothing for a move that does not
-// fit the table.
+// fit the table; in UTF-8.
 std::string HintWords(const std::optional<solver::Move>& move, const TPiles& piles);
 
 }  // namespace tarlen::tools

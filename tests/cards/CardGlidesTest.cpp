@@ -32,8 +32,8 @@ protected:
         table_.setPalette(green);
         glides_ = new TCardGlides(&table_);
         card_ = new TMCard(&table_);
-        card_->SetFacePicture(Filled(kFace));
-        card_->SetBackPicture(Filled(kBack));
+        card_->SetFaceSource(LazyPicture::Ready(Filled(kFace)));
+        card_->SetBackSource(LazyPicture::Ready(Filled(kBack)));
         card_->SetCardState(tarlen::kFaceShown);
         card_->Place(100, 50);
         card_->SetGlides(glides_);
@@ -43,7 +43,7 @@ protected:
     // Another card with glides, at (10, 300).
     TMCard& SecondCard() {
         auto* other = new TMCard(&table_);
-        other->SetFacePicture(Filled(kFace));
+        other->SetFaceSource(LazyPicture::Ready(Filled(kFace)));
         other->SetCardState(tarlen::kFaceShown);
         other->SetGlides(glides_);
         other->Place(10, 300);

@@ -61,8 +61,6 @@ protected:
 TEST_F(CardMouseTest, LeftDragFollowsThePointerAndReportsTheCorner) {
     Press(Qt::LeftButton, {110, 70});  // (10, 20) in the card
     EXPECT_TRUE(card_->Moving());
-    EXPECT_EQ(card_->GrabX(), 10);
-    EXPECT_EQ(card_->GrabY(), 20);
     MoveTo({150, 90});
     MoveTo({300, 200});
     Release(Qt::LeftButton, {300, 200});
@@ -116,7 +114,6 @@ TEST_F(CardMouseTest, SwitchingIsMoveOffMidDragFreezesIt) {
     // A new left press starts nothing while the old drag is open.
     card_->SetIsMove(true);
     Press(Qt::LeftButton, {130, 80});
-    EXPECT_EQ(card_->GrabX(), 10);
     Release(Qt::LeftButton, {130, 80});
     EXPECT_FALSE(card_->Moving());
     const std::vector<Seen> expected = {{"begin", {100, 50}}, {"end", {100, 50}}};

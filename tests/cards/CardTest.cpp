@@ -30,8 +30,8 @@ protected:
     void SetUp() override {
         table_.resize(600, 400);
         card_ = new TMCard(&table_);
-        card_->SetFacePicture(Filled(qRgb(255, 255, 255)));
-        card_->SetBackPicture(Filled(qRgb(0, 0, 160)));
+        card_->SetFaceSource(LazyPicture::Ready(Filled(qRgb(255, 255, 255))));
+        card_->SetBackSource(LazyPicture::Ready(Filled(qRgb(0, 0, 160))));
         table_.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&table_));
     }
@@ -49,36 +49,10 @@ protected:
     TMCard* card_ = nullptr;
 };
 
-TEST_F(CardTest, ValueGivesSuitAndRank) {
-    const struct {
-        uint8_t value, suit, rank;
-    } cases[] = {{1, 1, 2},   {4, 4, 2},    {5, 1, 3},    {49, 1, 14}, {52, 4, 14},
-                 {53, 5, 15}, {200, 5, 15}, {255, 5, 15}, {0, 0, 0}};
-    for (const auto& c : cases) {
-        card_->SetValue(c.value, 1);
-        EXPECT_EQ(card_->Value(), c.value);
-        EXPECT_EQ(card_->Suit(), c.suit) << int(c.value);
-        EXPECT_EQ(card_->Rank(), c.rank) << int(c.value);
-        EXPECT_EQ(card_->CardState(), 1);
-    }
-}
-
-TEST_F(CardTest, SuitAndRankGiveValueIn8Bits) {
-    const struct {
-        uint8_t suit, rank, value;
-    } cases[] = {{4, 14, 52},  {5, 0, 53},  {255, 7, 53}, {1, 2, 1},
-                 {0, 2, 0},    {3, 10, 35}, {1, 0, 249},  // 1 + 4 x (0 - 2) wraps
-                 {4, 255, 248}};
-    for (const auto& c : cases) {
-        card_->SetSuitRank(c.suit, c.rank, 0);
-        EXPECT_EQ(card_->Value(), c.value) << int(c.suit) << "/" << int(c.rank);
-    }
-}
-
 TEST_F(CardTest, StateSelectsThePictureAndOtherStatesFreezeIt) {
     TMCard fresh(&table_);
-    fresh.SetFacePicture(Filled(qRgb(255, 255, 255)));
-    fresh.SetBackPicture(Filled(qRgb(0, 0, 160)));
+    fresh.SetFaceSource(LazyPicture::Ready(Filled(qRgb(255, 255, 255))));
+    fresh.SetBackSource(LazyPicture::Ready(Filled(qRgb(0, 0, 160))));
     EXPECT_TRUE(fresh.Picture().isNull()) << "a new card shows nothing";
     const struct {
         uint8_t state;
@@ -98,7 +72,7 @@ TEST_F(CardTest, StateSelectsThePictureAndOtherStatesFreezeIt) {
     }
     // The card keeps its own copy of a picture handed in.
     QImage face = Filled(qRgb(1, 2, 3));
-    fresh.SetFacePicture(face);
+    fresh.SetFaceSource(LazyPicture::Ready(face));
     face.fill(qRgb(9, 9, 9));
     EXPECT_EQ(fresh.FacePicture().pixel(0, 0), qRgb(1, 2, 3));
 }
@@ -121,142 +95,12 @@ TEST_F(CardTest, MoveToStepsAndAlwaysEndsOnTheTarget) {
     };
     for (const auto& c : cases) {
         card_->Place(c.from.x(), c.from.y());
-        const auto paints =
-            PaintsDuring([&] { card_->MoveTo(c.to.x(), c.to.y(), 0, c.step, false); });
+        const auto paints = PaintsDuring([&] { card_->MoveTo(c.to.x(), c.to.y(), 0, c.step); });
         std::vector<QPoint> path;
         for (const QRect& r : paints) path.push_back(r.topLeft());
         EXPECT_EQ(path, c.path) << c.to.x() << "," << c.to.y() << " step " << c.step;
         EXPECT_EQ(card_->geometry(), QRect(c.to, QSize(59, 80)));
     }
-}
-
-TEST_F(CardTest, TurningRules) {
-    enum Op { kMoveFlip, kMoveNoFlip, kFlipMoveNear, kFlipMoveFar, kFlipOverH, kFlipOverV };
-    const struct {
-        Op op;
-        uint8_t before, after;
-    } cases[] = {
-        {kMoveFlip, 0, 1},     {kMoveFlip, 1, 0},     {kMoveFlip, 2, 0},    {kMoveNoFlip, 2, 2},
-        {kFlipMoveNear, 0, 1}, {kFlipMoveNear, 2, 0}, {kFlipMoveFar, 0, 1}, {kFlipMoveFar, 1, 0},
-        {kFlipOverH, 0, 1},    {kFlipOverH, 1, 0},    {kFlipOverH, 2, 1},   {kFlipOverV, 2, 1},
-    };
-    for (const auto& c : cases) {
-        card_->Place(100, 100);
-        card_->SetCardState(c.before);
-        switch (c.op) {
-            case kMoveFlip:
-                card_->MoveTo(300, 200, 0, 40, true);
-                break;
-            case kMoveNoFlip:
-                card_->MoveTo(300, 200, 0, 40, false);
-                break;
-            case kFlipMoveNear:
-                card_->FlipMoveTo(140, 100, 0, 40);
-                break;  // n = 1
-            case kFlipMoveFar:
-                card_->FlipMoveTo(400, 100, 0, 40);
-                break;
-            case kFlipOverH:
-                card_->FlipOver(0, true);
-                break;
-            case kFlipOverV:
-                card_->FlipOver(0, false);
-                break;
-        }
-        EXPECT_EQ(card_->CardState(), c.after) << "op " << c.op << " from " << int(c.before);
-        const QPoint end = c.op == kFlipOverH || c.op == kFlipOverV ? QPoint(100, 100)
-                           : c.op == kFlipMoveNear                  ? QPoint(140, 100)
-                           : c.op == kFlipMoveFar                   ? QPoint(400, 100)
-                                                                    : QPoint(300, 200);
-        EXPECT_EQ(card_->geometry(), QRect(end, QSize(59, 80))) << "op " << c.op;
-        EXPECT_FALSE(card_->Stretch());
-    }
-}
-
-TEST_F(CardTest, SqueezesKeepTheCentreLine) {
-    card_->Place(100, 100);
-    auto paints = PaintsDuring([&] { card_->FlipOver(0, true); });
-    ASSERT_FALSE(paints.empty());
-    const auto narrowest = std::min_element(paints.begin(), paints.end(),
-                                            [](auto& a, auto& b) { return a.width() < b.width(); });
-    EXPECT_EQ(*narrowest, QRect(120, 100, 19, 80));
-
-    card_->Place(100, 100);
-    paints = PaintsDuring([&] { card_->FlipMoveTo(400, 100, 0, 40); });
-    ASSERT_GT(paints.size(), 4u);
-    for (const QRect& r : paints) EXPECT_EQ(r.height(), 80);
-    EXPECT_LT(std::min_element(paints.begin(), paints.end(),
-                               [](auto& a, auto& b) { return a.width() < b.width(); })
-                  ->width(),
-              10);
-}
-
-QImage Indexed(int width, int height) {
-    QImage image(width, height, QImage::Format_Indexed8);
-    image.setColorCount(256);
-    for (int i = 0; i < 256; ++i) image.setColor(i, qRgb(i, i, i));
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) image.setPixel(x, y, uint(10 * y + x));
-    return image;
-}
-
-QImage Rgb24(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB888);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgb(x, y, 7));
-    return image;
-}
-
-TEST(TurnQuarterTest, TurnsCounterClockwisePixelByPixel) {
-    for (const QImage& source : {Indexed(3, 2), Rgb24(3, 2)}) {
-        const QImage turned = TurnQuarter(source);
-        ASSERT_EQ(turned.size(), QSize(2, 3));
-        EXPECT_EQ(turned.format(), source.format());
-        // Row j, pixel i of the result is pixel (width - 1 - j) of source row i.
-        for (int j = 0; j < 3; ++j)
-            for (int i = 0; i < 2; ++i)
-                EXPECT_EQ(turned.pixel(i, j), source.pixel(2 - j, i)) << i << "," << j;
-    }
-    // The top row becomes the left column read upwards.
-    const QImage turned = TurnQuarter(Rgb24(3, 2));
-    EXPECT_EQ(turned.pixel(0, 2), qRgb(0, 0, 7));
-    EXPECT_EQ(turned.pixel(0, 0), qRgb(2, 0, 7));
-}
-
-TEST(TurnQuarterTest, OtherFormatsOnlyExchangeTheSize) {
-    QImage source(4, 2, QImage::Format_RGB32);
-    source.fill(qRgb(50, 60, 70));
-    const QImage turned = TurnQuarter(source);
-    EXPECT_EQ(turned.size(), QSize(2, 4));
-    EXPECT_EQ(turned.format(), QImage::Format_RGB32);
-    EXPECT_EQ(turned.pixel(1, 1), qRgb(50, 60, 70)) << "pixels stay where they were";
-}
-
-TEST_F(CardTest, RotateTurnsTheCardAndBothPictures) {
-    QImage face = Rgb24(59, 80);
-    face.setPixel(0, 0, qRgb(255, 0, 0));
-    card_->SetFacePicture(face);
-    card_->SetCardState(1);
-    card_->Place(10, 20);
-    card_->Rotate();
-    EXPECT_EQ(card_->geometry(), QRect(10, 20, 80, 59));
-    EXPECT_TRUE(card_->Rotated());
-    EXPECT_EQ(card_->Picture().size(), QSize(80, 59));
-    EXPECT_EQ(card_->BackPicture().size(), QSize(80, 59));
-    EXPECT_EQ(card_->FacePicture().pixel(0, 58), qRgb(255, 0, 0));
-    card_->Rotate();
-    EXPECT_EQ(card_->geometry(), QRect(10, 20, 59, 80));
-    EXPECT_FALSE(card_->Rotated());
-    EXPECT_EQ(card_->FacePicture().pixel(58, 79), qRgb(255, 0, 0)) << "upside down";
-    EXPECT_EQ(card_->Picture().pixel(58, 79), qRgb(255, 0, 0));
-}
-
-TEST_F(CardTest, RotateLeavesAFrozenPictureAlone) {
-    card_->SetCardState(1);
-    card_->SetCardState(2);
-    card_->Rotate();
-    EXPECT_EQ(card_->Picture().size(), QSize(59, 80));
-    EXPECT_EQ(card_->FacePicture().size(), QSize(80, 59));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The settings dialog driven as the player drives it: it opens modally, the
-// test clicks inside it and closes it, and checks what reached the main
-// window. Libraries come from a fake opener, so no library file is needed.
+// test clicks inside it and closes it, and checks what it gave back to the
+// main window. Libraries come from a fake opener, so no library file is needed.
 
 #include <gtest/gtest.h>
 
@@ -30,21 +30,38 @@
 
 namespace {
 
-struct FakeHost : TRubDlg::Host {
+// The main window as the dialog sees it: the values it hands in, what OK
+// gave back, and the commentary colour told at once.
+struct FakeHost {
     TOrvPanel table;
     TColor commentary = clNavy;
     QString dtDll = "dtop.dll";
     std::uint8_t bGround = 2;
     int bGroundWrites = 0;
+    bool askBeforeRestart = false;
+    bool noDialogBeforeDeal = false;
 
-    const TOrvPanel& TablePanel() const override { return table; }
-    TColor CommentaryColor() const override { return commentary; }
-    void SetCommentaryColor(TColor color) override { commentary = color; }
-    QString DTDll() const override { return dtDll; }
-    std::uint8_t BGround() const override { return bGround; }
-    void SetBGround(std::uint8_t back) override {
-        bGround = back;
+    TRubValues Values() const {
+        TRubValues values;
+        values.Back = bGround;
+        values.Commentary = commentary;
+        values.Table = table.Color();
+        values.GradientTop = table.GradientStart();
+        values.GradientBottom = table.GradientEnd();
+        values.Brightness = table.Brightness();
+        values.Library = dtDll;
+        values.AskBeforeRestart = askBeforeRestart;
+        values.NoDialogBeforeDeal = noDialogBeforeDeal;
+        return values;
+    }
+    // Shows `dialog` from these values and keeps the back OK gave.
+    int Edit(TRubDlg& dialog) {
+        dialog.OnCommentaryColor = [this](TColor color) { commentary = color; };
+        const std::optional<TRubValues> chosen = dialog.Edit(Values());
+        if (!chosen) return QDialog::Rejected;
+        bGround = chosen->Back;
         ++bGroundWrites;
+        return QDialog::Accepted;
     }
 };
 
@@ -72,7 +89,8 @@ protected:
         host.table.SetGradientEnd(RGBColor(200, 150, 100));
         host.table.SetBrightness(4);
         libraries["c52.dll"] = CardBacks();
-        dialog = std::make_unique<TRubDlg>(host);
+        dialog = std::make_unique<TRubDlg>();
+        dialog->SetValues(host.Values());
         dialog->SetLibraryOpener(
             [this](const QString& name) -> std::optional<TRubDlg::PictureLookup> {
                 opened << name;
@@ -88,7 +106,7 @@ protected:
     // Opens the dialog modally, lets `steps` act in it, and returns how it ended.
     int Run(std::function<void(TRubDlg*)> steps) {
         AnswerModal<TRubDlg>(std::move(steps));
-        return dialog->exec();
+        return host.Edit(*dialog);
     }
 
     // Answers the next message box with OK, noting its text.
@@ -209,8 +227,9 @@ TEST_F(RubDlgTest, ControlsCarryTheirTextsAndSettings) {
 
 TEST_F(RubDlgTest, EachShowingStartsFromTheMainWindowsValues) {
     TRubDlg& d = *dialog;
-    d.RBox2->setChecked(false);
-    d.RBox10->setChecked(true);
+    host.askBeforeRestart = false;
+    host.noDialogBeforeDeal = true;
+    d.SetValues(host.Values());
     d.show();
     EXPECT_EQ(opened, QStringList{"c52.dll"});
     EXPECT_EQ(d.Images[2]->pixmap().toImage().pixelColor(5, 5), QColor(Qt::blue));
@@ -230,7 +249,7 @@ TEST_F(RubDlgTest, EachShowingStartsFromTheMainWindowsValues) {
     EXPECT_EQ(d.Label3->text(), "dtop.dll");
     EXPECT_EQ(d.ChosenBack, 2);
     EXPECT_EQ(d.Bevel3->geometry(), BevelAround(d.Images[2]));
-    // The main window ticks the two options before showing; the dialog keeps them.
+    // The two options come with the values too.
     EXPECT_FALSE(d.RBox2->isChecked());
     EXPECT_TRUE(d.RBox10->isChecked());
 
@@ -240,6 +259,7 @@ TEST_F(RubDlgTest, EachShowingStartsFromTheMainWindowsValues) {
     d.hide();
     host.table.SetBrightness(-7);
     host.dtDll = "dtop2.dll";
+    d.SetValues(host.Values());
     d.show();
     EXPECT_EQ(d.ColBtn2->BtnColor(), RGBColor(0, 128, 0));
     EXPECT_EQ(d.Label2->text(), "Яркость:-7");
@@ -262,6 +282,25 @@ TEST_F(RubDlgTest, ClickedBackIsStoredByOk) {
     });
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(host.bGround, 0);
+}
+
+TEST_F(RubDlgTest, OkGivesBackWhatEveryControlHolds) {
+    AnswerModal<TRubDlg>([](TRubDlg* d) {
+        QTest::mouseClick(d->Images[4], Qt::LeftButton);
+        for (QWidget* box : {(QWidget*)d->RBox2, (QWidget*)d->RBox10, (QWidget*)d->WinnableBox,
+                             (QWidget*)d->SuitsButtons[1]})
+            QTest::mouseClick(box, Qt::LeftButton);
+        d->Brig->setValue(-6);
+        QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+    });
+    const std::optional<TRubValues> chosen = dialog->Edit(host.Values());
+    ASSERT_TRUE(chosen);
+    TRubValues expected = host.Values();
+    expected.Back = 4;
+    expected.AskBeforeRestart = expected.NoDialogBeforeDeal = expected.WinnableOnly = true;
+    expected.Suits = 2;
+    expected.Brightness = -6;
+    EXPECT_TRUE(*chosen == expected);
 }
 
 TEST_F(RubDlgTest, EveryWayOfCancellingLeavesTheBackAlone) {
@@ -358,7 +397,7 @@ TEST_F(RubDlgTest, WithoutTheCardLibraryTheShowingEndsAsCancel) {
     Run([](TRubDlg* d) { d->reject(); });  // a good showing leaves backs behind
     libraries.erase("c52.dll");
     ExpectMessage();
-    const int result = dialog->exec();
+    const int result = host.Edit(*dialog);
     EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_EQ(messages, QStringList{"c52.dll not found"});
     EXPECT_EQ(host.bGroundWrites, 0);
@@ -435,8 +474,7 @@ TEST(RubDlgLibraries, LibraryOutsideTheGamesFoldersIsRefused) {
     QTemporaryDir elsewhere;
     const QString file = elsewhere.filePath("dtop_only_elsewhere.dll");
     QFile(file).open(QIODevice::WriteOnly);
-    FakeHost host;
-    TRubDlg dialog(host);
+    TRubDlg dialog;
     QStringList messages;
     AnswerModal<QMessageBox>([&messages](QMessageBox* box) {
         messages << box->text();
@@ -452,13 +490,13 @@ TEST(RubDlgLibraries, MissingCardLibraryOnDiskEndsTheShowing) {
     for (const QString& folder : PictureLibrary::SearchFolders())
         if (QFile::exists(QDir(folder).filePath("c52.dll"))) GTEST_SKIP() << "c52.dll is installed";
     FakeHost host;
-    TRubDlg dialog(host);
+    TRubDlg dialog;
     QStringList messages;
     AnswerModal<QMessageBox>([&messages](QMessageBox* box) {
         messages << box->text();
         box->accept();
     });
-    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+    EXPECT_EQ(host.Edit(dialog), QDialog::Rejected);
     EXPECT_EQ(messages, QStringList{"c52.dll not found"});
 }
 

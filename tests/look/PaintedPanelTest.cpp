@@ -362,7 +362,7 @@ TEST(PictPanel, SetPictureSizesThePanelAndShowsThePicture) {
     panel.SetPicture(QImage());
     EXPECT_EQ(panel.geometry(), QRect(10, 20, 59, 1));
     const QImage picture = PositionPicture(59, 300);
-    panel.PaintKind = TPictPanel::kPaintPicture;
+    panel.PaintKind = TPictPanel::Kind::Picture;
     panel.SetPicture(picture);
     EXPECT_EQ(panel.geometry(), QRect(10, 20, 59, 300));
     EXPECT_EQ(RenderOver(panel, kUnderlay), picture);
@@ -371,7 +371,7 @@ TEST(PictPanel, SetPictureSizesThePanelAndShowsThePicture) {
 TEST(PictPanel, HandlerDrawingsPileUpFromPaintToPaint) {
     TPictPanel panel;
     panel.resize(40, 10);
-    EXPECT_EQ(panel.PaintKind, TPictPanel::kPaintEvent);
+    EXPECT_EQ(panel.PaintKind, TPictPanel::Kind::Event);
     QPainter(&panel.Canvas()).fillRect(0, 0, 40, 10, Qt::black);
     int calls = 0;
     panel.OnOrvPaint = [&calls](TPictPanel*, QPainter& canvas) {
@@ -388,7 +388,7 @@ TEST(PictPanel, HandlerDrawingsPileUpFromPaintToPaint) {
 TEST(PictPanel, OtherPaintKindsDrawNothing) {
     TPictPanel panel;
     panel.SetPicture(PositionPicture(20, 20));
-    panel.PaintKind = 2;
+    panel.PaintKind = static_cast<TPictPanel::Kind>(2);
     bool raised = false;
     panel.OnOrvPaint = [&raised](TPictPanel*, QPainter&) { raised = true; };
     EXPECT_EQ(At(RenderOver(panel, kUnderlay), 5, 5), Rgb(1, 2, 3));

@@ -32,7 +32,7 @@ struct LooksFixture : WindowFixture {
     LooksFixture() {
         PictureLibrary::SetSearchFoldersForTesting({libs.path(), TARLEN_BUILD_DIR});
         WriteLibrary("looks.dll");
-        form->SetDTDll("looks.dll");
+        form->Options().SetDTDll("looks.dll");
     }
 
     void WriteLibrary(const QString& name, QList<int> missing = {}, int shift = 0) {
@@ -78,7 +78,7 @@ TEST(Backgrounds, PopupEntryRunsTheMainMenuEntryWhichAloneShowsTheCheck) {
     EXPECT_TRUE(f.Entry("F3")->isChecked());
     EXPECT_FALSE(f.Entry("N31")->isChecked());
     EXPECT_FALSE(f.Entry("F0")->isChecked());
-    EXPECT_EQ(f.form->Settings().DeskTop, 3);
+    EXPECT_EQ(f.form->Options().Settings().DeskTop, 3);
     EXPECT_EQ(f.form->Panel3->FillMode(), TOrvPanel::kFillPicture);
     EXPECT_EQ(f.TableTile(), PictureColor(3));
 
@@ -126,11 +126,11 @@ TEST(Backgrounds, PictureIsLoadedAgainWhenChosenAgain) {
 TEST(Backgrounds, MissingLibraryMovesTheCheckButKeepsTheTable) {
     LooksFixture f;
     f.Choose("F1");
-    f.form->SetDTDll("gone.dll");
+    f.form->Options().SetDTDll("gone.dll");
     f.Choose("F5");
     EXPECT_EQ(f.messages, QStringList{"gone.dll not found"});
     EXPECT_TRUE(f.Entry("F5")->isChecked());
-    EXPECT_EQ(f.form->Settings().DeskTop, 5);
+    EXPECT_EQ(f.form->Options().Settings().DeskTop, 5);
     EXPECT_EQ(f.form->Panel3->FillMode(), TOrvPanel::kFillPicture);
     EXPECT_EQ(f.TableTile(), PictureColor(1));
 }
@@ -138,17 +138,18 @@ TEST(Backgrounds, MissingLibraryMovesTheCheckButKeepsTheTable) {
 TEST(Backgrounds, ElevenThumbnailsReplacedInPlaceAtEveryActivation) {
     LooksFixture f;
     f.Reactivate();
-    ASSERT_EQ(f.form->ImageList1.size(), 11);
-    for (int k = 1; k <= 7; ++k) EXPECT_EQ(f.form->ImageList1[k].pixel(16, 16), PictureColor(k));
-    EXPECT_EQ(f.form->ImageList1[10],
-              QImage(":/art/Tool.png").convertToFormat(f.form->ImageList1[10].format()));
+    ASSERT_EQ(f.form->Looks().ImageList1.size(), 11);
+    for (int k = 1; k <= 7; ++k)
+        EXPECT_EQ(f.form->Looks().ImageList1[k].pixel(16, 16), PictureColor(k));
+    EXPECT_EQ(f.form->Looks().ImageList1[10],
+              QImage(":/art/Tool.png").convertToFormat(f.form->Looks().ImageList1[10].format()));
 
     // The thumbnails follow the table at the next activation.
     f.form->Panel3->SetColor(RGBColor(10, 200, 30));
     f.Reactivate();
-    ASSERT_EQ(f.form->ImageList1.size(), 11);
-    EXPECT_EQ(f.form->ImageList1[0].pixel(0, 0), qRgb(10, 200, 30));
-    EXPECT_EQ(f.form->ImageList1[0].size(), QSize(32, 32));
+    ASSERT_EQ(f.form->Looks().ImageList1.size(), 11);
+    EXPECT_EQ(f.form->Looks().ImageList1[0].pixel(0, 0), qRgb(10, 200, 30));
+    EXPECT_EQ(f.form->Looks().ImageList1[0].size(), QSize(32, 32));
     EXPECT_TRUE(f.messages.isEmpty()) << f.messages.join("; ").toStdString();
 }
 
@@ -157,9 +158,9 @@ TEST(Backgrounds, GradientThumbnailAtNineAndRainbowAtEightBehindTheirEntries) {
     f.form->Panel3->SetGradientStart(RGBColor(250, 0, 0));
     f.form->Panel3->SetGradientEnd(RGBColor(0, 0, 250));
     f.form->Panel3->SetBrightness(-10);
-    f.form->MakeMenuPictures(100);
-    const QImage gradient = f.form->ImageList1[9];
-    const QImage rainbow = f.form->ImageList1[8];
+    f.form->Looks().MakeMenuPictures(100);
+    const QImage gradient = f.form->Looks().ImageList1[9];
+    const QImage rainbow = f.form->Looks().ImageList1[8];
 
     // The gradient runs from its start at the top toward its end.
     EXPECT_EQ(gradient.pixelColor(5, 0), QColor(250, 0, 0));
@@ -179,34 +180,34 @@ TEST(Backgrounds, GradientThumbnailAtNineAndRainbowAtEightBehindTheirEntries) {
         SCOPED_TRACE(e.popup);
         const QImage icon = f.Entry(e.popup)->icon().pixmap(32, 32).toImage();
         EXPECT_EQ(icon.size(), QSize(32, 32));
-        EXPECT_EQ(icon.pixelColor(5, 0), f.form->ImageList1[e.picture].pixelColor(5, 0));
+        EXPECT_EQ(icon.pixelColor(5, 0), f.form->Looks().ImageList1[e.picture].pixelColor(5, 0));
     }
 }
 
 TEST(Backgrounds, LibraryWithoutAPictureLeavesTheLookAndItsThumbnailEmpty) {
     LooksFixture f;
     f.WriteLibrary("holes.dll", {4});
-    f.form->SetDTDll("holes.dll");
+    f.form->Options().SetDTDll("holes.dll");
     f.Choose("F8");
     f.Choose("F4");
     EXPECT_TRUE(f.Entry("F4")->isChecked());
     EXPECT_EQ(f.form->Panel3->FillMode(), TOrvPanel::kFillGradient);
-    f.form->MakeMenuPictures(100);
-    ASSERT_EQ(f.form->ImageList1.size(), 11);
-    EXPECT_TRUE(IsEmpty(f.form->ImageList1[4]));
-    EXPECT_EQ(f.form->ImageList1[5].pixel(16, 16), PictureColor(5));
+    f.form->Looks().MakeMenuPictures(100);
+    ASSERT_EQ(f.form->Looks().ImageList1.size(), 11);
+    EXPECT_TRUE(IsEmpty(f.form->Looks().ImageList1[4]));
+    EXPECT_EQ(f.form->Looks().ImageList1[5].pixel(16, 16), PictureColor(5));
     EXPECT_TRUE(f.messages.isEmpty()) << f.messages.join("; ").toStdString();
 }
 
 TEST(Backgrounds, MissingLibraryIsReportedOnceAcrossActivations) {
     LooksFixture f;
     f.Reactivate();
-    const QList<QImage> before = f.form->ImageList1;
+    const QList<QImage> before = f.form->Looks().ImageList1;
     f.form->Panel3->SetColor(RGBColor(1, 2, 3));
-    f.form->SetDTDll("gone.dll");
+    f.form->Options().SetDTDll("gone.dll");
     for (int i = 0; i < 3; ++i) f.Reactivate();
     EXPECT_EQ(f.messages, QStringList{"gone.dll not found"});
-    EXPECT_EQ(f.form->ImageList1, before);  // not even the plain colour changed
+    EXPECT_EQ(f.form->Looks().ImageList1, before);  // not even the plain colour changed
 
     // Chosen by the player it is said again, and then no activation repeats it.
     f.Choose("F6");

@@ -61,19 +61,19 @@ struct Grown : Table {
 
 TEST(FitCards, AtTheFirstSizeTheTableIsAsWithoutIt) {
     Grown t;
-    ASSERT_TRUE(t.form->FitCards1->isChecked());
+    ASSERT_TRUE(t.form->Commands().FitCards1->isChecked());
     t.e().DealNumbered(7);
-    t.form->AnimationClick(false);
+    t.form->Options().AnimationClick(false);
     EXPECT_TRUE(t.Zoom().None());
     const QImage on = t.form->Panel3->grab().toImage();
-    t.form->FitCards1->trigger();
+    t.form->Commands().FitCards1->trigger();
     EXPECT_FALSE(t.e().FitColumns());
     EXPECT_TRUE(on == t.form->Panel3->grab().toImage());
 }
 
 TEST(FitCards, AGrownTableShowsLargerCardsThatPlayAsBefore) {
     Grown t;
-    t.form->AnimationClick(false);
+    t.form->Options().AnimationClick(false);
     test::PrepareTable(
         t.e(), {"[2C] 9H 8H", "TS", "[5D] [6D] [7D] [8D] KS QS JS TS 9S 8S 7S 6S 5S 4S"}, 10);
     t.Resize({1280, 800});
@@ -105,7 +105,7 @@ TEST(FitCards, AGrownTableShowsLargerCardsThatPlayAsBefore) {
                      t.form->Panel3->mapToGlobal(t.At(2, 2)->geometry().bottomRight())));
 
     // Off, the cards are as they always were, at the table's own pixels.
-    t.form->FitCards1->trigger();
+    t.form->Commands().FitCards1->trigger();
     EXPECT_TRUE(t.Zoom().None());
     EXPECT_EQ(t.Card(1)->size(), QSize(59, 80));
     ASSERT_NO_FATAL_FAILURE(t.ExpectCardsAsLaidOut());
@@ -115,9 +115,9 @@ TEST(FitCards, AGrownTableShowsLargerCardsThatPlayAsBefore) {
 // Stored off, the option starts off; turned on again it is kept.
 TEST(FitCards, TheChoiceIsKept) {
     WindowFixture f("[Settings]\nRules=1391\nFitCards=0\n");
-    EXPECT_FALSE(f.form->FitCards1->isChecked());
+    EXPECT_FALSE(f.form->Commands().FitCards1->isChecked());
     EXPECT_FALSE(f.engine().FitColumns());
-    f.form->FitCards1->trigger();
+    f.form->Commands().FitCards1->trigger();
     EXPECT_TRUE(f.engine().FitColumns());
     f.form->close();
     QFile ini(f.IniPath());

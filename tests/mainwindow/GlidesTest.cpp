@@ -130,19 +130,19 @@ struct FastPlayer : SizedTable {
 
 // A quick player's game from the first deal, checked at every step.
 void PlayFast(FastPlayer& p) {
-    ASSERT_TRUE(p.form->Animation1->isChecked());
+    ASSERT_TRUE(p.form->Commands().Animation1->isChecked());
     // A new game, its cards flying in. One fixed deal: a random one may
     // leave the quick player stuck after a few moves.
     const uint32_t deal = 5;
     p.e().DealNumbered(deal);
-    ASSERT_TRUE(p.form->Glides().Busy());
+    ASSERT_TRUE(p.form->Table().Glides().Busy());
     p.shadow.engine.SetRules(p.e().Rules());
     p.shadow.engine.DealNumbered(deal);
     int glidingInputs = 0;
     for (int step = 0; step < 160; ++step) {
         // Now and then the player waits a little, mostly not at all.
         if (p.Chance() < 40) QTest::qWait(std::uniform_int_distribution<int>(1, 60)(p.random));
-        glidingInputs += p.form->Glides().Busy();
+        glidingInputs += p.form->Table().Glides().Busy();
         ASSERT_NO_FATAL_FAILURE(p.Act()) << "step " << step;
         // The move is on the table and in the history the moment it is made.
         ASSERT_EQ(p.e().History(), p.shadow.engine.History()) << "step " << step;
@@ -158,9 +158,9 @@ void PlayFast(FastPlayer& p) {
                                     static_cast<qsizetype>(expected.size())));
 
     // Landed, the table looks as one laid out afresh without glides.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !p.form->Glides().Busy(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !p.form->Table().Glides().Busy(); }, 2000));
     const QImage landed = p.form->Panel3->grab().toImage();
-    p.form->AnimationClick(false);
+    p.form->Options().AnimationClick(false);
     p.e().RelayOut();
     EXPECT_TRUE(landed == p.form->Panel3->grab().toImage());
 }
@@ -181,15 +181,15 @@ TEST(GlidesInTheWindow, FastInputOnCardsThatFitALargeWindow) {
 // it is kept for the next start.
 TEST(GlidesInTheWindow, TheOptionIsKeptAndOffTheCardsJump) {
     WindowFixture f("[Settings]\nRules=1391\nAnimation=0\n");
-    EXPECT_FALSE(f.form->Animation1->isChecked());
+    EXPECT_FALSE(f.form->Commands().Animation1->isChecked());
     EXPECT_FALSE(f.engine().Animation());
     tarlen::test::PrepareTable(f.engine(), {"[2C] 9H 8H", "[5D] TS"});
     f.engine().MoveColumn(kColumnMove, 2, 1, 1, MoveMode::Play);
-    EXPECT_FALSE(f.form->Glides().Busy());
-    f.form->Animation1->trigger();
+    EXPECT_FALSE(f.form->Table().Glides().Busy());
+    f.form->Commands().Animation1->trigger();
     EXPECT_TRUE(f.engine().Animation());
     f.engine().UndoMov();
-    EXPECT_TRUE(f.form->Glides().Busy());
+    EXPECT_TRUE(f.form->Table().Glides().Busy());
     f.form->close();
     QFile ini(f.IniPath());
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));

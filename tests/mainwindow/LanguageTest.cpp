@@ -132,7 +132,7 @@ TEST(Language, InEnglishNothingCyrillicIsLeftToSeeOrHear) {
          {static_cast<QWidget*>(form.RubDlg.get()), static_cast<QWidget*>(form.AboutBox.get()),
           static_cast<QWidget*>(form.Form5.get()), static_cast<QWidget*>(form.StatDlg.get())})
         ASSERT_NE(dialog, nullptr);
-    form.MakeMenuPictures(TForm1::kAllPictures);
+    form.Looks().MakeMenuPictures(TTableLooks::kAllPictures);
     QStringList texts = TextsUnder(&form);
 
     // What the screen reader says of each pile, named and described.
@@ -145,14 +145,14 @@ TEST(Language, InEnglishNothingCyrillicIsLeftToSeeOrHear) {
     for (int code = 0; code <= tarlen::kSpeechDealt; ++code)
         for (int r : {0, 21, 41, 61, 81}) texts << SpeechText(code, r).value_or(QString());
     const tarlen::TPiles& piles = f.engine().Piles();
-    const QString ontoACard = THint::Words({HintMove::Kind::Run, 1, 2, 1}, piles);
-    const QString intoAnEmptyColumn = THint::Words({HintMove::Kind::Run, 1, 3, 2}, piles);
-    texts << THint::ThinkingWords() << THint::Words({}, piles)
-          << THint::Words({HintMove::Kind::Deal}, piles) << ontoACard << intoAnEmptyColumn
-          << THint::Words({HintMove::Kind::Suit, 1, 0, 13}, piles);
+    const QString ontoACard = HintSentence({HintMove::Kind::Run, 1, 2, 1}, piles);
+    const QString intoAnEmptyColumn = HintSentence({HintMove::Kind::Run, 1, 3, 2}, piles);
+    texts << THint::ThinkingWords() << HintSentence({}, piles)
+          << HintSentence({HintMove::Kind::Deal}, piles) << ontoACard << intoAnEmptyColumn
+          << HintSentence({HintMove::Kind::Suit, 1, 0, 13}, piles);
     // The messages.
-    form.ScaleClick(200);
-    form.LanguageClick(kLanguageRussian);
+    form.Options().ScaleClick(200);
+    form.Options().LanguageClick(kLanguageRussian);
     f.engine().SetRules(f.engine().Rules() | tarlen::kAskBeforeRestart);
     f.engine().Card1Click();
     form.Button2Click(tarlen::TDealMode::Restart);

@@ -37,10 +37,10 @@ TEST(MainWindow, FirstStartWithoutSettingsUsesEveryDefault) {
     EXPECT_EQ(w.height(), 450);
     EXPECT_EQ(w.Panel3->Color(), 0u);
     EXPECT_EQ(w.Panel3->FillMode(), 0);
-    EXPECT_EQ(w.Settings().BGround, 1);
-    EXPECT_EQ(w.Settings().DeskTop, 0);
-    EXPECT_EQ(w.Settings().DTDll, "dtop.dll");
-    EXPECT_EQ(w.MyWords(), 0u);
+    EXPECT_EQ(w.Options().Settings().BGround, 1);
+    EXPECT_EQ(w.Options().Settings().DeskTop, 0);
+    EXPECT_EQ(w.Options().Settings().DTDll, "dtop.dll");
+    EXPECT_EQ(w.Options().Settings().MyWords, 0u);
     EXPECT_EQ(f.engine().Rules(), 367);
     EXPECT_TRUE(w.findChild<QAction*>("F0")->isChecked());
     EXPECT_TRUE(f.engine().NoGame());
@@ -55,9 +55,9 @@ TEST(MainWindow, OddSettingsAreReadAndWrittenBackWithUnknownKeys) {
     WindowFixture f(
         "[Settings]\nBGround=257\nRules=65903\nDeskTop=zwei\nMine=1\n"
         "[Position]\nLeft=20\nTop=30\nWidth=700\nHeight=500\n");
-    EXPECT_EQ(f.form->Settings().BGround, 1);
+    EXPECT_EQ(f.form->Options().Settings().BGround, 1);
     EXPECT_EQ(f.engine().Rules(), 367);
-    EXPECT_EQ(f.form->Settings().DeskTop, 0);
+    EXPECT_EQ(f.form->Options().Settings().DeskTop, 0);
     EXPECT_EQ(f.form->geometry(), QRect(20, 30, 700, 500));
     f.form->close();
     const TSettings back = SettingsFile(f.IniPath()).Read();
@@ -291,7 +291,7 @@ TEST(MainWindow, ADamagedSettingsFileIsKeptAsideAndThePlayerToldOnce) {
     WindowFixture f(damaged);
     EXPECT_EQ(f.messages,
               QStringList{tarlen::KeptAsideText("Файл настроек", f.IniPath() + ".damaged")});
-    EXPECT_EQ(f.form->Settings().BGround, 1) << "the defaults";
+    EXPECT_EQ(f.form->Options().Settings().BGround, 1) << "the defaults";
     f.form->close();
     EXPECT_EQ(f.messages.size(), 1) << f.messages.join("; ").toStdString();
     QFile kept(f.IniPath() + ".damaged");
@@ -314,7 +314,7 @@ TEST(MainWindow, ALinkedSettingsFileIsUsedUnlessItIsSomeOtherText) {
         QFile::remove(target);
         ASSERT_TRUE(tarlen::WriteWholeFile(target, text).isEmpty());
         WindowFixture f({}, [&](WindowFixture& g) { QFile::link(target, g.IniPath()); });
-        EXPECT_EQ(f.form->Settings().BGround, settings ? 3 : 1);
+        EXPECT_EQ(f.form->Options().Settings().BGround, settings ? 3 : 1);
         f.form->close();
         QFile after(target);
         ASSERT_TRUE(after.open(QIODevice::ReadOnly));

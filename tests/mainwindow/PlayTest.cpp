@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -137,6 +138,8 @@ TEST(Play, KeysUndoAndRedoUnderAnyLayoutInEitherCaseOnePerPress) {
         {Qt::Key_U, "U", 30, 1}, {Qt::Key_R, "R", 27, 2},
         {0x0413, "г", 0, 2},  // a Cyrillic letter from an unknown key names nothing
     };
+    QSignalSpy undos(t.form->Commands().Undo1, &QAction::triggered);
+    QSignalSpy redos(t.form->Commands().Redo1, &QAction::triggered);
     for (const Press& p : presses) {
         const QString text = QString::fromUtf8(p.text);
         const Qt::KeyboardModifiers shift =
@@ -148,6 +151,9 @@ TEST(Play, KeysUndoAndRedoUnderAnyLayoutInEitherCaseOnePerPress) {
         EXPECT_EQ(t.e().MoveCount(), p.moves) << p.text << " " << p.code;
     }
     EXPECT_EQ(t.e().UndoCount(), 3);
+    // Each key ran its command's own action, which does nothing while disabled.
+    EXPECT_EQ(undos.count(), 3);
+    EXPECT_EQ(redos.count(), 3);
     EXPECT_FALSE(t.form->findChild<QToolButton*>("TB3")->isEnabled());
     EXPECT_TRUE(t.form->findChild<QAction*>("Undo1")->isEnabled());
 }
@@ -245,7 +251,7 @@ TEST(Play, WinningMoveRunsTheSaverThenTakesTheScore) {
     QObject::connect(poll, &QTimer::timeout, [&] {
         if (t.e().SaverRunning() && t.form->Panel1->isVisible()) {
             saverRan = true;
-            t.form->Panel1Click();
+            t.form->Saver().Panel1Click();
         }
     });
     poll->start(20);

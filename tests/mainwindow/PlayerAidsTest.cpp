@@ -14,6 +14,7 @@
 #include "EngineLink.h"
 #include "Headless.h"
 #include "HintPlayer.h"
+#include "PaintedPanel.h"
 #include "PictureLibrary.h"
 #include "PlayedTables.h"
 #include "Solver.h"
@@ -47,11 +48,11 @@ struct Aids : WindowFixture {
     }
     void Choose(uint32_t number) { Type(QString::number(number)); }
     void Type(const QString& text) {
-        form->SetNumberHook([text] { return std::optional<QString>(text); });
-        form->ChooseGame1->trigger();
+        form->Deals().SetNumberHook([text] { return std::optional<QString>(text); });
+        form->Commands().ChooseGame1->trigger();
     }
     void FinishHint() {
-        (void)QTest::qWaitFor([this] { return !form->Hint().Searching(); }, 5000);
+        (void)QTest::qWaitFor([this] { return !form->Aids().Hint().Searching(); }, 5000);
         QApplication::processEvents();
     }
 };
@@ -79,14 +80,14 @@ TEST(Hint, ShowsTheMoveOnTheTableAndInWordsAndChangesNothing) {
     const auto piles = t.e().Piles();
     const auto counts = std::make_pair(t.e().MoveCount(), t.e().UndoCount());
     HeldSearch search;
-    t.form->Hint().SetSearch(search.Of(kRun));
+    t.form->Aids().Hint().SetSearch(search.Of(kRun));
     search.go->store(true);
     QTest::keyClick(t.form.get(), Qt::Key_H);
     t.FinishHint();
 
-    ASSERT_TRUE(t.form->Hint().Shown());
+    ASSERT_TRUE(t.form->Aids().Hint().Shown());
     EXPECT_EQ(t.Comment(), "Совет: положи девятку червей на десятку пик (2 карты)");
-    const auto& frames = t.form->Hint().Frames();
+    const auto& frames = t.form->Aids().Hint().Frames();
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(frames[0],
               QRect(t.At(1, 1)->pos(), QSize(59, 80)) | QRect(t.At(1, 2)->pos(), QSize(59, 80)));
@@ -108,7 +109,8 @@ TEST(Hint, ShowsTheMoveOnTheTableAndInWordsAndChangesNothing) {
     EXPECT_GT(own, 100);
     EXPECT_EQ(yellow, 0);
     // Gone after about a second.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !t.form->Hint().Shown(); }, THint::kShowMs + 1000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !t.form->Aids().Hint().Shown(); }, THint::kShowMs + 1000));
 }
 
 // The H key asks for a hint whatever the layout and in either case: under a
@@ -125,7 +127,7 @@ TEST(Hint, TheHKeyAsksUnderAnyLayoutInEitherCase) {
         Aids t;
         PrepareTable(t.e(), {"[3C] 9H 8H", "[5D] TS"});
         HeldSearch search;
-        t.form->Hint().SetSearch(search.Of(kRun));
+        t.form->Aids().Hint().SetSearch(search.Of(kRun));
         search.go->store(true);
         const QString text = QString::fromUtf8(p.text);
         const Qt::KeyboardModifiers shift =
@@ -133,7 +135,7 @@ TEST(Hint, TheHKeyAsksUnderAnyLayoutInEitherCase) {
         QKeyEvent down(QEvent::KeyPress, p.key, shift, p.code, 0, 0, text);
         QApplication::sendEvent(t.form.get(), &down);
         t.FinishHint();
-        EXPECT_TRUE(t.form->Hint().Shown());
+        EXPECT_TRUE(t.form->Aids().Hint().Shown());
         EXPECT_EQ(t.e().MoveCount(), 0);
     }
 }
@@ -170,9 +172,9 @@ TEST(Hint, NamesTheFairPlayersMoveOnFixedTables) {
         EXPECT_EQ(expected.kind, c.kind);
         t.form->HintClick();
         t.FinishHint();
-        EXPECT_EQ(t.form->Hint().LastMove(), expected);
-        EXPECT_EQ(t.Comment(), THint::Words(expected, piles));
-        EXPECT_EQ(t.form->Hint().Shown(), c.kind != HintMove::Kind::None);
+        EXPECT_EQ(t.form->Aids().Hint().LastMove(), expected);
+        EXPECT_EQ(t.Comment(), HintSentence(expected, piles));
+        EXPECT_EQ(t.form->Aids().Hint().Shown(), c.kind != HintMove::Kind::None);
         EXPECT_EQ(t.e().Piles(), piles);
         EXPECT_EQ(t.e().MoveCount(), 0);
     }
@@ -197,7 +199,7 @@ TEST(Hint, WordsForEveryKindOfMove) {
         {{HintMove::Kind::Deal}, "Совет: сдай новый ряд"},
         {{}, "Полезных ходов больше не осталось"},
     };
-    for (const auto& c : cases) EXPECT_EQ(THint::Words(c.move, piles), c.words);
+    for (const auto& c : cases) EXPECT_EQ(HintSentence(c.move, piles), c.words);
 }
 
 TEST(Hint, ADragOrANewGameCancelsAHintInProgress) {
@@ -206,19 +208,19 @@ TEST(Hint, ADragOrANewGameCancelsAHintInProgress) {
         Aids t;
         PrepareTable(t.e(), {"[3C] 9H 8H", "[5D] TS", "4D"});
         HeldSearch search;
-        t.form->Hint().SetSearch(search.Of(kRun));
-        t.form->Hint1->trigger();
-        ASSERT_TRUE(t.form->Hint().Searching());
+        t.form->Aids().Hint().SetSearch(search.Of(kRun));
+        t.form->Commands().Hint1->trigger();
+        ASSERT_TRUE(t.form->Aids().Hint().Searching());
         EXPECT_EQ(t.Comment(), THint::ThinkingWords());
         if (drag)
             t.Wiggle(3);
         else
-            t.form->N8->trigger();
-        EXPECT_FALSE(t.form->Hint().Searching());
+            t.form->Commands().N8->trigger();
+        EXPECT_FALSE(t.form->Aids().Hint().Searching());
         search.go->store(true);
         QTest::qWait(100);
-        EXPECT_FALSE(t.form->Hint().Shown());
-        EXPECT_NE(t.Comment(), THint::Words(kRun, t.e().Piles()));
+        EXPECT_FALSE(t.form->Aids().Hint().Shown());
+        EXPECT_NE(t.Comment(), HintSentence(kRun, t.e().Piles()));
         EXPECT_NE(t.Comment(), THint::ThinkingWords());
     }
 }
@@ -236,7 +238,7 @@ TEST(Searches, ClosingTheWindowEndsEverySearch) {
         return stop.load();
     };
     std::atomic<bool> hintTold = false, dealTold = false;
-    t.form->Hint().SetSearch([&](const tarlen::TEngine&) -> HintJob {
+    t.form->Aids().Hint().SetSearch([&](const tarlen::TEngine&) -> HintJob {
         return [&](const std::atomic<bool>& cancelled) {
             hintTold = untilTold(cancelled);
             return HintMove{};
@@ -248,10 +250,10 @@ TEST(Searches, ClosingTheWindowEndsEverySearch) {
             return false;
         },
         7);
-    t.form->WinCheck().SetSearch(SolverWinCheck(UINT64_MAX));
-    t.form->SetWinnableOnly(true);
-    t.form->WinCheck().Start();
-    t.form->Hint().Start();
+    t.form->Aids().WinCheck().SetSearch(SolverWinCheck(UINT64_MAX));
+    t.form->Options().SetWinnableOnly(true);
+    t.form->Aids().WinCheck().Start();
+    t.form->Aids().Hint().Start();
     QTest::qWait(100);
     t.form->close();
     // A search that does not stop would keep the program from ending.
@@ -266,18 +268,18 @@ TEST(NumberedDeals, AChosenNumberDealsTheSameCardsAndRestartKeepsIt) {
     const auto first = t.e().DealOrder();
     EXPECT_EQ(t.e().DealNumber(), 12345u);
     EXPECT_EQ(t.Panel2(), "Игра № 12345");
-    t.form->N8->trigger();
+    t.form->Commands().N8->trigger();
     EXPECT_NE(t.e().DealOrder(), first);
     EXPECT_NE(t.Panel2(), "Игра № 12345");
     EXPECT_TRUE(t.Panel2().startsWith("Игра № "));
     t.Choose(12345);
     EXPECT_EQ(t.e().DealOrder(), first);
-    t.form->N18->trigger();
+    t.form->Commands().N18->trigger();
     EXPECT_EQ(t.e().DealOrder(), first);
     EXPECT_EQ(t.Panel2(), "Игра № 12345");
 
-    t.form->SetNumberHook([] { return std::nullopt; });  // Cancel deals nothing
-    t.form->ChooseGame1->trigger();
+    t.form->Deals().SetNumberHook([] { return std::nullopt; });  // Cancel deals nothing
+    t.form->Commands().ChooseGame1->trigger();
     EXPECT_EQ(t.e().DealOrder(), first);
     EXPECT_TRUE(t.messages.isEmpty());
 }
@@ -308,9 +310,9 @@ TEST(NumberedDeals, WinnableOnlyDealsOnlyNumbersTheJudgeProves) {
             return n % 3 == 0 && suits == 4;
         },
         7);
-    t.form->SetWinnableOnly(true);
+    t.form->Options().SetWinnableOnly(true);
     for (int game = 0; game < 4; ++game) {
-        t.form->N8->trigger();
+        t.form->Commands().N8->trigger();
         EXPECT_EQ(t.e().DealNumber() % 3, 0u) << t.e().DealNumber();
     }
     EXPECT_GE(judged.load(), 4);
@@ -323,8 +325,8 @@ TEST(NumberedDeals, WinnableOnlyDealsOnlyNumbersTheJudgeProves) {
 TEST(NumberedDeals, ASeededWinnableRunDealsOnlyDealsTheSolverProves) {
     Aids t;
     t.form->SetDealJudge(SolverDealJudge(), 2024);
-    t.form->SetWinnableOnly(true);
-    t.form->N8->trigger();
+    t.form->Options().SetWinnableOnly(true);
+    t.form->Commands().N8->trigger();
     tarlen::solver::Table table;
     table.engine.DealNumbered(t.e().DealNumber());
     EXPECT_EQ(table.engine.DealOrder(), t.e().DealOrder());
@@ -340,13 +342,13 @@ TEST(Statistics, CountsSurviveARestartOfTheGame) {
     QByteArray kept;
     {
         Aids t;
-        t.form->N8->trigger();
-        t.form->N8->trigger();  // dealt but never played: not counted
-        t.form->N8->trigger();
+        t.form->Commands().N8->trigger();
+        t.form->Commands().N8->trigger();  // dealt but never played: not counted
+        t.form->Commands().N8->trigger();
         t.Wiggle(1);  // no move
-        EXPECT_EQ(t.form->Statistics().Played, 0u);
+        EXPECT_EQ(t.form->Keeper().Statistics().Counts().For(4).Played, 0u);
         t.e().Card1Click();
-        EXPECT_EQ(t.form->Statistics().Played, 1u);
+        EXPECT_EQ(t.form->Keeper().Statistics().Counts().For(4).Played, 1u);
         t.form->close();
         QFile file(t.StatisticsPath());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -362,9 +364,9 @@ TEST(Statistics, CountsSurviveARestartOfTheGame) {
     second.SetStatisticsPath(again.StatisticsPath());
     second.show();
     QApplication::processEvents();
-    EXPECT_EQ(second.Statistics().Played, 1u);
-    EXPECT_EQ(second.Statistics().Won, 0u);
-    second.StatDlg->SetStatistics(second.AllStatistics());
+    EXPECT_EQ(second.Keeper().Statistics().Counts().For(4).Played, 1u);
+    EXPECT_EQ(second.Keeper().Statistics().Counts().For(4).Won, 0u);
+    second.StatDlg->SetStatistics(second.Keeper().Statistics().Counts());
     EXPECT_EQ(second.StatDlg->Values(), (QStringList{"1", "0", "0%", "0", "0"}));
 }
 
@@ -385,9 +387,9 @@ TEST(Statistics, ADamagedFileIsRefusedWithAMessageAndKeptAside) {
     QApplication::processEvents();
     ASSERT_EQ(messages.size(), 1) << messages.join(" | ").toStdString();
     EXPECT_EQ(messages[0], tarlen::KeptAsideText("Файл статистики", path + ".damaged"));
-    EXPECT_EQ(form.Statistics(), tarlen::TStatistics{});
+    EXPECT_EQ(form.Keeper().Statistics().Counts().For(4), tarlen::TStatistics{});
     form.Engine().SetRules(1387);
-    form.N8->trigger();
+    form.Commands().N8->trigger();
     form.Engine().Card1Click();
     QFile aside(path + ".damaged");
     ASSERT_TRUE(aside.open(QIODevice::ReadOnly));

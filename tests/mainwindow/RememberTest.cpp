@@ -65,12 +65,12 @@ TEST(KeptGame, ClosingKeepsTheGameAndTheNextStartPutsItBack) {
     EXPECT_EQ(next.Engine().RedoList().size(), 1u);
     EXPECT_EQ(next.Engine().DealNumber(), 4321u);
     EXPECT_EQ(next.findChild<QLabel*>("StatusPanel2")->text(), "Игра № 4321");
-    EXPECT_TRUE(next.Redo1->isEnabled());
+    EXPECT_TRUE(next.Commands().Redo1->isEnabled());
     // Counted once, when its first move was made: neither lost at closing
     // nor counted again.
-    EXPECT_EQ(next.Statistics().Played, 1u);
+    EXPECT_EQ(next.Keeper().Statistics().Counts().For(4).Played, 1u);
     next.Engine().Card1Click();
-    EXPECT_EQ(next.Statistics().Played, 1u);
+    EXPECT_EQ(next.Keeper().Statistics().Counts().For(4).Played, 1u);
 }
 
 TEST(KeptGame, EveryMoveIsKeptAndNothingIsKeptWithoutAGame) {
@@ -85,7 +85,7 @@ TEST(KeptGame, EveryMoveIsKeptAndNothingIsKeptWithoutAGame) {
     EXPECT_EQ(Kept(f)->Redo, f.engine().RedoList());
 
     // Switched off, it keeps nothing, from now on.
-    f.form->Resume1->trigger();
+    f.form->Commands().Resume1->trigger();
     EXPECT_FALSE(QFile::exists(f.KeptGamePath()));
     f.engine().Card1Click();
     f.form->close();
@@ -99,7 +99,7 @@ TEST(KeptGame, AWonGameKeepsNothingAndADamagedOneIsSetAside) {
     f.engine().Card1Click();
     ASSERT_TRUE(QFile::exists(f.KeptGamePath()));
     PrepareTable(f.engine(), {"KH QH JH TH 9H 8H 7H 6H 5H 4H 3H 2H AH"}, 0, "SCDSCDH");
-    QTimer::singleShot(50, f.form.get(), [&f] { f.form->Panel1Click(); });
+    QTimer::singleShot(50, f.form.get(), [&f] { f.form->Saver().Panel1Click(); });
     QTimer::singleShot(300, f.form.get(), [&f] { f.form->Form5->close(); });
     ASSERT_TRUE(f.engine().AutoMove(f.engine().Piles()[1][0].Number));
     EXPECT_TRUE(f.engine().NoGame());
@@ -158,12 +158,12 @@ TEST(KeptGame, AGameKeptAtItsWinningMoveIsWonOnceTheWindowIsUp) {
         tarlen::EncodeKeptGame(tarlen::KeptGameOf(won.engine, tarlen::KeptCount::Played));
     // The game played in the window up to its last move, and counted.
     WindowFixture f("[Settings]\nRules=1391\n");
-    f.form->SetNextSuits(1);
+    f.form->Options().SetNextSuits(1);
     f.engine().DealNumbered(2);
     for (size_t i = 0; i + 1 < answer.line.size(); ++i)
         ASSERT_TRUE(tarlen::solver::PlayMove(f.engine(), answer.line[i]));
     f.form->close();
-    ASSERT_EQ(f.form->Statistics(1).Played, 1u);
+    ASSERT_EQ(f.form->Keeper().Statistics().Counts().For(1).Played, 1u);
     QFile kept(f.KeptGamePath());
     ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
     kept.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
@@ -177,7 +177,7 @@ TEST(KeptGame, AGameKeptAtItsWinningMoveIsWonOnceTheWindowIsUp) {
     bool shown = false, saverAfterShow = false;
     QTimer::singleShot(300, &next, [&] {
         saverAfterShow = shown && next.Engine().SaverRunning();
-        next.Panel1Click();
+        next.Saver().Panel1Click();
     });
     QTimer::singleShot(600, &next, [&next] { next.Form5->close(); });
     next.show();  // returns at once, the window on the screen
@@ -186,8 +186,8 @@ TEST(KeptGame, AGameKeptAtItsWinningMoveIsWonOnceTheWindowIsUp) {
     QTest::qWait(400);
     EXPECT_TRUE(saverAfterShow);
     EXPECT_FALSE(QFile::exists(f.KeptGamePath()));
-    EXPECT_EQ(next.Statistics(1).Won, 1u);
-    EXPECT_EQ(next.Statistics(1).Played, 1u);
+    EXPECT_EQ(next.Keeper().Statistics().Counts().For(1).Won, 1u);
+    EXPECT_EQ(next.Keeper().Statistics().Counts().For(1).Played, 1u);
 }
 
 TEST(DoubleClick, SendsTheRunToItsPlaceInTheWindow) {
@@ -214,8 +214,8 @@ TEST(DoubleClick, SendsTheRunToItsPlaceInTheWindow) {
 TEST(CanWin, AnswersOnAWinnableAndOnALostTableAndACommandCancelsIt) {
     WindowFixture f("[Settings]\nRules=1391\n");
     auto answer = [&] {
-        f.form->CanWin1->trigger();
-        (void)QTest::qWaitFor([&] { return !f.form->WinCheck().Searching(); }, 20000);
+        f.form->Commands().CanWin1->trigger();
+        (void)QTest::qWaitFor([&] { return !f.form->Aids().WinCheck().Searching(); }, 20000);
         QApplication::processEvents();
         return f.form->Label2->text();
     };
@@ -223,31 +223,31 @@ TEST(CanWin, AnswersOnAWinnableAndOnALostTableAndACommandCancelsIt) {
     EXPECT_EQ(answer(), "Эту партию ещё можно выиграть");
     PrepareTable(f.engine(), {"[KH] AH"}, 0, "SCDSCDH");  // the King is buried for good
     EXPECT_EQ(answer(), "Эту партию уже не выиграть");
-    EXPECT_FALSE(f.form->CanWin1->toolTip().isEmpty());
+    EXPECT_FALSE(f.form->Commands().CanWin1->toolTip().isEmpty());
 
     // Held back, the answer never shows once a command came first.
-    f.form->WinCheck().SetSearch([](const tarlen::TEngine&) -> WinCheckJob {
+    f.form->Aids().WinCheck().SetSearch([](const tarlen::TEngine&) -> WinCheckJob {
         return [](const std::atomic<bool>&) {
             QThread::msleep(300);
             return WinVerdict::Winnable;
         };
     });
-    f.form->CanWin1->trigger();
+    f.form->Commands().CanWin1->trigger();
     EXPECT_EQ(f.form->Label2->text(), TWinCheck::SearchingWords());
-    f.form->Hint1->trigger();
+    f.form->Commands().Hint1->trigger();
     QTest::qWait(500);
     EXPECT_NE(f.form->Label2->text(), TWinCheck::Words(WinVerdict::Winnable));
 }
 
 TEST(AutoSuits, TheOptionIsKeptAndPutsSuitsOut) {
     WindowFixture f("[Settings]\nRules=1391\nAutoSuits=1\n");
-    EXPECT_TRUE(f.form->AutoSuits1->isChecked());
+    EXPECT_TRUE(f.form->Commands().AutoSuits1->isChecked());
     EXPECT_TRUE(f.engine().AutoSuits());
     PrepareTable(f.engine(), {"[2C] KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "AS"}, 10);
     ASSERT_TRUE(f.engine().AutoMove(f.engine().Piles()[2][0].Number));
     EXPECT_EQ(f.engine().MoveCount(), 2);
     EXPECT_EQ(f.engine().Piles()[11].size(), 13u);
-    f.form->AutoSuits1->trigger();
+    f.form->Commands().AutoSuits1->trigger();
     EXPECT_FALSE(f.engine().AutoSuits());
     f.form->close();
     EXPECT_TRUE(ReadAll(f.IniPath()).contains("AutoSuits=0"));

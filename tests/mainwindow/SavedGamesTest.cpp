@@ -420,7 +420,7 @@ TEST(SavedGames, AKeyOrAClickFinishesALongReplayAtOnce) {
                   counters);
         EXPECT_EQ(f.form->findChild<QProgressBar*>(), nullptr);
         EXPECT_TRUE(f.form->Panel3->isEnabled());
-        EXPECT_TRUE(f.form->Undo1->isEnabled());
+        EXPECT_TRUE(f.form->Commands().Undo1->isEnabled());
         EXPECT_EQ(f.engine().MoveCount(), expected.moves) << "the key itself played nothing";
     }
 }

@@ -20,6 +20,7 @@
 #include "ChampionsDialog.h"
 #include "PaintedPanel.h"
 #include "PicturePack.h"
+#include "SettingsDialog.h"
 #include "SettingsFile.h"
 #include "TableScale.h"
 #include "WindowFixture.h"
@@ -120,7 +121,7 @@ TEST(SettingsFlow, TheTwoOptionsAreSetInTheDialogAndOutliveARestart) {
         again.show();
         EXPECT_EQ(again.Engine().Rules(), c.rules);
         SettingsAnswer seen(again.RubDlg, ClickCancel);
-        again.N3Click();
+        again.Options().N3Click();
         EXPECT_EQ(again.RubDlg->RBox2->isChecked(), (c.rules & 4) != 0);
         EXPECT_EQ(again.RubDlg->RBox10->isChecked(), (c.rules & 1024) != 0);
         again.close();
@@ -159,7 +160,7 @@ TEST(SettingsFlow, AfterAWonGameTheNextDealAsksNothing) {
         std::find_if(targets.begin(), targets.end(), [](const auto& t) { return t.Pile == 18; });
     ASSERT_NE(slot, targets.end());
     TMCard* king = f.Card(f.engine().Piles()[1][0].Number);
-    QTimer::singleShot(50, f.form.get(), [&f] { f.form->Panel1Click(); });
+    QTimer::singleShot(50, f.form.get(), [&f] { f.form->Saver().Panel1Click(); });
     AnswerModal<TForm5>([](TForm5* champions) { champions->close(); });
     f.engine().MCard1BeginMove(king->Tag(), king->x(), king->y());
     king->Place(slot->X, slot->Y);
@@ -184,24 +185,24 @@ TEST(SettingsFlow, OkCarriesEveryChoiceToTheTableAndTheCards) {
         QTest::keyClick(d->Brig, Qt::Key_Home);
         ClickOk(d);
     });
-    f.form->N3Click();
+    f.form->Options().N3Click();
     ASSERT_EQ(answer.shown, 1);
     TOrvPanel& table = *f.form->Panel3;
     EXPECT_EQ(table.Color(), RGBColor(0, 100, 0));
     EXPECT_EQ(table.GradientStart(), RGBColor(200, 0, 0));
     EXPECT_EQ(table.GradientEnd(), RGBColor(0, 0, 200));
     EXPECT_EQ(table.Brightness(), -10);
-    EXPECT_EQ(f.form->Settings().BGround, 0);
+    EXPECT_EQ(f.form->Options().Settings().BGround, 0);
     EXPECT_EQ(f.form->findChild<TMCard*>("Card7")->BackPicture(), LibraryPicture("c52.dll", "BK1"));
     // The thumbnails follow at once.
-    EXPECT_EQ(f.form->ImageList1[0].pixel(0, 0), qRgb(0, 100, 0));
-    EXPECT_EQ(f.form->ImageList1[9].pixel(0, 0), qRgb(200, 0, 0));
-    EXPECT_EQ(f.form->ImageList1[8].pixel(0, 0), qRgb(155, 0, 0));
+    EXPECT_EQ(f.form->Looks().ImageList1[0].pixel(0, 0), qRgb(0, 100, 0));
+    EXPECT_EQ(f.form->Looks().ImageList1[9].pixel(0, 0), qRgb(200, 0, 0));
+    EXPECT_EQ(f.form->Looks().ImageList1[8].pixel(0, 0), qRgb(155, 0, 0));
 }
 
 TEST(SettingsFlow, CancelChangesNothingButTheCommentaryColour) {
     WindowFixture f;
-    const QList<QImage> thumbnails = f.form->ImageList1;
+    const QList<QImage> thumbnails = f.form->Looks().ImageList1;
     const QImage back = f.form->findChild<TMCard*>("Card7")->BackPicture();
     SettingsAnswer answer(f.form->RubDlg, [](TRubDlg* d) {
         QTest::mouseClick(d->RBox2, Qt::LeftButton);
@@ -213,16 +214,16 @@ TEST(SettingsFlow, CancelChangesNothingButTheCommentaryColour) {
         QTest::keyClick(d->Brig, Qt::Key_Home);
         ClickCancel(d);
     });
-    f.form->N3Click();
+    f.form->Options().N3Click();
     ASSERT_EQ(answer.shown, 1);
     EXPECT_EQ(f.engine().Rules(), 367);
-    EXPECT_EQ(f.form->Settings().BGround, 1);
+    EXPECT_EQ(f.form->Options().Settings().BGround, 1);
     EXPECT_EQ(f.form->findChild<TMCard*>("Card7")->BackPicture(), back);
     EXPECT_EQ(f.form->Panel3->Color(), 0u);
     EXPECT_EQ(f.form->Panel3->Brightness(), 0);
-    EXPECT_EQ(f.form->Settings().DTDll, "dtop.dll");
-    EXPECT_EQ(f.form->ImageList1, thumbnails);
-    EXPECT_EQ(f.form->MyWords(), RGBColor(255, 0, 0));
+    EXPECT_EQ(f.form->Options().Settings().DTDll, "dtop.dll");
+    EXPECT_EQ(f.form->Looks().ImageList1, thumbnails);
+    EXPECT_EQ(f.form->Options().Settings().MyWords, RGBColor(255, 0, 0));
     // And the line is painted in it.
     f.form->Label2->setText("Раздача успешно завершена");
     QLabel* line = f.form->Label2;
@@ -260,7 +261,7 @@ TEST(SettingsFlow, NewLibraryReloadsOnlyAPictureLook) {
         SCOPED_TRACE(c.look);
         WindowFixture f;
         PictureLibrary::SetSearchFoldersForTesting({libs.path(), TARLEN_BUILD_DIR});
-        f.form->SetDTDll("dtopa.dll");
+        f.form->Options().SetDTDll("dtopa.dll");
         f.form->findChild<QAction*>(c.look)->trigger();
 
         SettingsAnswer answer(f.form->RubDlg, [&libs](TRubDlg* d) {
@@ -271,13 +272,13 @@ TEST(SettingsFlow, NewLibraryReloadsOnlyAPictureLook) {
             QTest::mouseClick(d->Button1, Qt::LeftButton);
             ClickOk(d);
         });
-        f.form->N3Click();
-        EXPECT_EQ(f.form->Settings().DTDll, "dtopb.dll");
+        f.form->Options().N3Click();
+        EXPECT_EQ(f.form->Options().Settings().DTDll, "dtopb.dll");
         EXPECT_EQ(f.form->Panel3->FillMode(), c.fill);
         if (c.fill == TOrvPanel::kFillPicture) {
             EXPECT_EQ(f.form->Panel3->Strip().pixel(0, 0), qRgb(0, 0, 255));
         }
-        EXPECT_EQ(f.form->ImageList1[3].pixel(5, 5), qRgb(0, 0, 255));
+        EXPECT_EQ(f.form->Looks().ImageList1[3].pixel(5, 5), qRgb(0, 0, 255));
         EXPECT_TRUE(f.messages.isEmpty()) << f.messages.join("; ").toStdString();
     }
 }

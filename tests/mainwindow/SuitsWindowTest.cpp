@@ -41,7 +41,7 @@ TEST(SuitsWindow, TheSettingsChoiceDealsTheNextGameAndAKeptGameKeepsItsSuits) {
         QTest::mouseClick(d->SuitsButtons[1], Qt::LeftButton);
         QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
     });
-    f.form->N8->trigger();
+    f.form->Commands().N8->trigger();
     ASSERT_EQ(f.engine().Suits(), 2);
     ExpectFacesOf(*f.form, {1, 4});
     const uint32_t number = f.engine().DealNumber();
@@ -80,7 +80,7 @@ TEST(SuitsWindow, AOneSuitWinCountsAndRanksApartFromFourSuits) {
     f.engine().Card1Click();  // the game counts as played
     PrepareTable(f.engine(), {"KH QH JH TH 9H 8H 7H 6H 5H 4H 3H 2H AH"}, 0, "SCDSCDH", 1);
     QString title, file;
-    QTimer::singleShot(50, f.form.get(), [&f] { f.form->Panel1Click(); });
+    QTimer::singleShot(50, f.form.get(), [&f] { f.form->Saver().Panel1Click(); });
     AnswerModal<TForm5>([&](TForm5* champions) {
         title = champions->windowTitle();
         file = champions->FilePath();
@@ -93,10 +93,10 @@ TEST(SuitsWindow, AOneSuitWinCountsAndRanksApartFromFourSuits) {
     EXPECT_EQ(file, f.dir.filePath("tarlen1.re"));
     EXPECT_EQ(QFile(file).size(), 32);  // the one result
     EXPECT_FALSE(QFile::exists(f.dir.filePath("tarlen.re")));
-    EXPECT_EQ(f.form->Statistics(1), (TStatistics{1, 1, 1, 1}));
-    EXPECT_EQ(f.form->Statistics(4), TStatistics{});
+    EXPECT_EQ(f.form->Keeper().Statistics().Counts().For(1), (TStatistics{1, 1, 1, 1}));
+    EXPECT_EQ(f.form->Keeper().Statistics().Counts().For(4), TStatistics{});
 
-    f.form->StatDlg->SetStatistics(f.form->AllStatistics());
+    f.form->StatDlg->SetStatistics(f.form->Keeper().Statistics().Counts());
     EXPECT_EQ(f.form->StatDlg->Values(1), (QStringList{"1", "1", "100%", "1", "1"}));
     EXPECT_EQ(f.form->StatDlg->Values(4), (QStringList{"0", "0", "0%", "0", "0"}));
 }

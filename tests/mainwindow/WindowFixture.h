@@ -11,9 +11,17 @@
 #include <memory>
 
 #include "Card.h"
+#include "CardSaver.h"
 #include "ChampionsDialog.h"
+#include "Commands.h"
+#include "DealChoice.h"
+#include "GameKeeper.h"
 #include "MainWindow.h"
 #include "PictureLibrary.h"
+#include "PlayerAids.h"
+#include "PlayerOptions.h"
+#include "TableLooks.h"
+#include "TableView.h"
 
 struct WindowFixture {
     QTemporaryDir dir;
@@ -45,7 +53,7 @@ struct WindowFixture {
         form->show();
         QApplication::processEvents();
         // The popup's thumbnails follow the first activation by one turn.
-        (void)QTest::qWaitFor([this] { return !form->ImageList1.isEmpty(); }, 200);
+        (void)QTest::qWaitFor([this] { return !form->Looks().ImageList1.isEmpty(); }, 200);
     }
 
     QString IniPath() const { return dir.filePath("tarlen.ini"); }

@@ -15,10 +15,12 @@
 #include <cstdio>
 #include <random>
 
+#include "CardSaver.h"
 #include "ChampionsDialog.h"
 #include "EngineLink.h"
 #include "MainWindow.h"
 #include "PictureLibrary.h"
+#include "PlayerOptions.h"
 #include "RandomGame.h"
 #include "Solver.h"
 
@@ -75,7 +77,8 @@ int main(int argc, char** argv) {
     form.SetStatisticsPath(out + "/tarlen.stat");
     form.SetKeptGamePath(out + "/tarlen-kept.SOL");
     form.Form5->SetFolder(out);
-    form.SetMessageHook([](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); });
+    form.SetMessageHook(
+        [](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); });
     form.SetQuestionHook([](const QString&) { return true; });
     form.SetFileDialogHook([&out](bool) { return out + "/saved.SOL"; });
     form.show();
@@ -86,15 +89,16 @@ int main(int argc, char** argv) {
     engine.DealNumbered(4321);
     PlayAbout(engine, 7, 60);
     Trigger(form, "Sv");
-    for (const char* option : {"Animation1", "FitCards1", "AutoSuits1", "F3"}) Trigger(form, option);
+    for (const char* option : {"Animation1", "FitCards1", "AutoSuits1", "F3"})
+        Trigger(form, option);
 
     // A one-suit game won by the solver's line, the champion named.
-    form.SetNextSuits(1);
+    form.Options().SetNextSuits(1);
     engine.DealNumbered(2);
     const solver::Answer answer = solver::Solve(solver::PositionOf(engine), {1e9, 300'000});
     auto* poll = new QTimer(&form);
     QObject::connect(poll, &QTimer::timeout, &form, [&form, &engine] {
-        if (engine.SaverRunning()) form.Panel1Click();
+        if (engine.SaverRunning()) form.Saver().Panel1Click();
         auto* table = qobject_cast<TForm5*>(QApplication::activeModalWidget());
         if (table && table->isVisible() && table->Entering()) {
             QTest::keyClicks(QApplication::focusWidget(), "Tester");
@@ -106,7 +110,7 @@ int main(int argc, char** argv) {
     for (const solver::Move& move : answer.line) solver::PlayMove(engine, move);
     poll->stop();
 
-    form.SetNextSuits(4);
+    form.Options().SetNextSuits(4);
     engine.DealNumbered(99);
     PlayAbout(engine, 11, 25);
     form.close();
