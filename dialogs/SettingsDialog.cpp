@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "CardCode.h"
 #include "DataFolders.h"
 #include "Fonts.h"
 #include "LibraryNames.h"
@@ -392,5 +393,5 @@ int TRubDlg::Suits() const {
 }
 
 void TRubDlg::SetSuits(int suits) {
-    SuitsButtons[suits == 1 ? 0 : (suits == 2 ? 1 : 2)]->setChecked(true);
+    SuitsButtons[tarlen::SuitCountIndex(suits)]->setChecked(true);
 }

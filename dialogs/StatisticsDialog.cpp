@@ -5,12 +5,12 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "CardCode.h"
 #include "Fonts.h"
 
 namespace {
-constexpr int kColumnSuits[] = {1, 2, 4};
-
-int ColumnOf(int suits) { return suits == 1 ? 0 : suits == 2 ? 1 : 2; }
+// One column for each number of suits a game is dealt in.
+constexpr auto kColumnSuits = tarlen::kSuitCounts;
 }  // namespace
 
 TStatDlg::TStatDlg(QWidget* parent) : QDialog(parent) {
@@ -56,6 +56,6 @@ void TStatDlg::SetStatistics(const tarlen::TSuitsStatistics& all) {
 
 QStringList TStatDlg::Values(int suits) const {
     QStringList list;
-    for (const QLabel* label : values_[ColumnOf(suits)]) list << label->text();
+    for (const QLabel* label : values_[tarlen::SuitCountIndex(suits)]) list << label->text();
     return list;
 }

@@ -172,6 +172,9 @@ public:
     // shows the table once, at the end: the rest of a long replay at once.
     // Stops at a record that does not fit, as RedoMov does.
     void RedoAllAtOnce();
+    // The window hears whether Undo and Redo may run: after every change,
+    // and again for a window that held its commands for a while.
+    void TellCommands();
     // A key: while the card saver runs it only ends the saver; else U undoes
     // and R redoes, whatever the case, as the engine alone decides.
     void FormKeyPress(char32_t key);
@@ -223,8 +226,6 @@ private:
     // A row dealt, undone or redone.
     void DealRow(MoveMode mode);
     void ShowScore();
-    // The window hears whether Undo and Redo may run.
-    void TellCommands();
     // The table as it now stands, every card told anew, once.
     void ShowTable();
     // The drop target that `pile` offers: a slot's place, an empty column's,

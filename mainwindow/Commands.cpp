@@ -9,6 +9,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "CardCode.h"
 #include "CardSaver.h"
 #include "ChoiceMenu.h"
 #include "DealChoice.h"
@@ -330,5 +331,5 @@ QAction* TCommands::Of(tarlen::Command command) const {
 QList<QAction*> TCommands::Held() const { return {N8, N18, Sv, Ld, Undo1, Redo1, Cardsaver2}; }
 
 void TCommands::CheckSuits(int suits) {
-    SuitsItems[suits == 1 ? 0 : suits == 2 ? 1 : 2]->setChecked(true);
+    SuitsItems[tarlen::SuitCountIndex(suits)]->setChecked(true);
 }

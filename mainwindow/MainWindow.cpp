@@ -70,9 +70,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), engine_(*this) {
                                                                     statusPanels_[0],
                                                                     statusPanels_[1],
                                                                     {Panel3, commands_->TBar1},
-                                                                    commands_->Held(),
-                                                                    commands_->Undo1,
-                                                                    commands_->Redo1},
+                                                                    commands_->Held()},
                                                 tell);
     keeper_ = std::make_unique<TGameKeeper>(engine_, *savedGames_, Panel3, tell);
     looks_ = std::make_unique<TTableLooks>(Panel3, *commands_, tell);

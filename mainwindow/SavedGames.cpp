@@ -198,9 +198,9 @@ void TSavedGames::Replay() {
         delete progress_;
         progress_ = nullptr;
         unlock();
-        // Undo and redo follow the game as it now stands, as after any move.
-        window_.undo->setEnabled(!engine_.History().empty());
-        window_.redo->setEnabled(!engine_.RedoList().empty());
+        // The hold put back what undo and redo were before the replay; the
+        // engine says what they are now.
+        engine_.TellCommands();
     }};
     FinishOnInput watch(window_.parent);
     bool finished = false;

@@ -30,8 +30,6 @@ public:
         QWidget* undosPanel = nullptr;
         QList<QWidget*> locked;  // the table and the toolbar
         QList<QAction*> held;    // commands that would deal, save, load or move cards
-        QAction* undo = nullptr;
-        QAction* redo = nullptr;
     };
     // `tell` shows the player a message.
     TSavedGames(tarlen::TEngine& engine, Window window, std::function<void(const QString&)> tell);
