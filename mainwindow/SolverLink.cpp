@@ -1,7 +1,10 @@
 #include "SolverLink.h"
 
 #include "EngineLink.h"
+#include "GameCore.h"
+#include "GameLink.h"
 #include "HintPlayer.h"
+#include "Shuffle.h"
 
 using namespace tarlen::solver;
 
@@ -30,11 +33,10 @@ Budget WinnableBudget(uint64_t nodes) {
 
 DealJudge SolverDealJudge(uint64_t nodes) {
     return [nodes](uint32_t number, int suits, const std::atomic<bool>& stop) {
-        Table table;  // a table of its own on the judging thread
-        table.engine.SetSuits(suits);
-        table.engine.DealNumbered(number);
+        tarlen::TGameCore game;  // a game of its own on the judging thread
+        game.Deal(tarlen::ShuffledDeal(number), suits);
         Budget budget = WinnableBudget(nodes);
         budget.cancel = &stop;
-        return Solve(PositionOf(table.engine), budget).verdict == Verdict::Winnable;
+        return Solve(PositionOf(game), budget).verdict == Verdict::Winnable;
     };
 }
