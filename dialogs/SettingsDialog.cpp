@@ -392,6 +392,4 @@ int TRubDlg::Suits() const {
     return SuitsButtons[1]->isChecked() ? 2 : 4;
 }
 
-void TRubDlg::SetSuits(int suits) {
-    SuitsButtons[tarlen::SuitCountIndex(suits)]->setChecked(true);
-}
+void TRubDlg::SetSuits(int suits) { SuitsButtons[tarlen::SuitCountIndex(suits)]->setChecked(true); }
