@@ -89,7 +89,9 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     ProgramIcon->setScaledContents(true);
 
     const QFont small = FontOf(kSansFamilies, kSmallFontPixels);
-    ProductName = TextLabel(panel, tr("Игрушка \"Tarlen\".   v1.1"), 9, small, kAqua);
+    // The version is the build's, as the package and the solver say it.
+    ProductName =
+        TextLabel(panel, tr("Игрушка \"Tarlen\".   v%1").arg(TARLEN_VERSION), 9, small, kAqua);
     ProductName->setObjectName("ProductName");
     TextLabel(panel, tr("© Tarlen, свободная программа"), 24, small, kAqua)
         ->setObjectName("Copyright");

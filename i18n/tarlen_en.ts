@@ -354,10 +354,6 @@ The old file is kept as
         <translation>About</translation>
     </message>
     <message>
-        <source>Игрушка &quot;Tarlen&quot;.   v1.1</source>
-        <translation>The &quot;Tarlen&quot; game.   v1.1</translation>
-    </message>
-    <message>
         <source>© Tarlen, свободная программа</source>
         <translation>© Tarlen, free software</translation>
     </message>
@@ -376,6 +372,10 @@ The old file is kept as
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Игрушка &quot;Tarlen&quot;.   v%1</source>
+        <translation>The &quot;Tarlen&quot; game.   v%1</translation>
     </message>
 </context>
 <context>

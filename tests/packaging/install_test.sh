@@ -59,7 +59,19 @@ check_installed_files() {
         fail "the desktop entry does not validate"
     appstreamcli validate --no-net "$prefix/share/metainfo/org.example.tarlen.metainfo.xml" > "$work/appstream.log" 2>&1 ||
         { cat "$work/appstream.log"; fail "the AppStream metadata does not validate"; }
+    # One version everywhere: the metadata's newest release, the changelog's
+    # newest entry, the man pages and the solver's --version.
+    local released
+    released="$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$prefix/share/metainfo/org.example.tarlen.metainfo.xml" | head -1)"
+    [ "$released" = "$version" ] || fail "the AppStream metadata's newest release is '$released', not $version"
+    released="$(zcat "$prefix/share/doc/tarlen/changelog.gz" | sed -n '1s/^tarlen (\([^)]*\)).*/\1/p')"
+    [ "$released" = "$version" ] || fail "the changelog's newest entry is '$released', not $version"
+    if [ "$solver" = 1 ]; then
+        released="$("$prefix/$bindir/tarlen-solve" --version)"
+        [ "$released" = "tarlen-solve $version" ] || fail "tarlen-solve --version says '$released', not $version"
+    fi
     for page in "$prefix"/share/man/man6/*.6.gz; do
+        zcat "$page" | head -1 | grep -q "Tarlen $version" || fail "$(basename "$page") does not name version $version"
         local warnings
         warnings="$(zcat "$page" | groff -man -Tutf8 -ww -z 2>&1)"
         [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"
