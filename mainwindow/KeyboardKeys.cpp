@@ -28,8 +28,12 @@ int LayoutFreeKey(const QKeyEvent& event) {
     const int key = event.key();
     // A Latin layout names the letter itself, wherever the layout puts it.
     if (IsLatinLetter(key)) return key;
+    // With Ctrl the text is a control character: the key code, a letter of
+    // the layout's own alphabet, tells it is a letter key.
     const QString text = event.text();
-    if (text.size() != 1 || !text.at(0).isLetter()) return key;
+    const bool letter = (text.size() == 1 && text.at(0).isLetter()) ||
+                        (key > 0xff && key <= 0xffff && QChar(char16_t(key)).isLetter());
+    if (!letter) return key;
     for (const LetterKey& letter : kLetterKeys)
         if (letter.code == event.nativeScanCode()) return letter.key;
     return key;

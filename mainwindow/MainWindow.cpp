@@ -194,6 +194,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         commands_->Hint1->trigger();
         return;
     }
+    if (DesktopUndoRedo(*event, key)) return;
     const QString text = event->text();
     const char32_t typed = !chord && (key == Qt::Key_U || key == Qt::Key_R)
                                ? static_cast<char32_t>(key)
@@ -204,6 +205,24 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         if (typed == U'r' || typed == U'R') commands_->Redo1->trigger();
     }
     QMainWindow::keyPressEvent(event);
+}
+
+bool TForm1::DesktopUndoRedo(const QKeyEvent& event, int key) {
+    // The desktop's keys, beside U and R and through the same commands:
+    // Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y, under any keyboard layout.
+    const Qt::KeyboardModifiers chord =
+        event.modifiers() &
+        (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+    QAction* command = nullptr;
+    if ((chord == Qt::ControlModifier && key == Qt::Key_Z) || event.matches(QKeySequence::Undo))
+        command = commands_->Undo1;
+    else if ((chord == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_Z) ||
+             (chord == Qt::ControlModifier && key == Qt::Key_Y) ||
+             event.matches(QKeySequence::Redo))
+        command = commands_->Redo1;
+    if (!command) return false;
+    command->trigger();
+    return true;
 }
 
 void TForm1::FormShow() {

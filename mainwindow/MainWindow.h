@@ -24,6 +24,7 @@
 #include "SavedGames.h"
 #include "WinnableDeals.h"
 
+class QKeyEvent;
 class QLabel;
 class TAboutBox;
 class TCardMouse;
@@ -144,6 +145,9 @@ private:
     void createCommentary();
     void createStatusBar();
     void createDialogs();
+    // Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y run Undo and Redo; false for any other
+    // key (`key` as the layout-free key names it).
+    bool DesktopUndoRedo(const QKeyEvent& event, int key);
     void FormShow();
     void FormActivate();
     void FormClose();

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -171,6 +172,48 @@ TEST(KeyboardPlay, EscapeAndTheOldKeysKeepTheirWork) {
     QTest::keySequence(t.form.get(), QKeySequence(Qt::Key_F2));          // a new game
     EXPECT_EQ(t.e().MoveCount(), 0);
     EXPECT_EQ(t.e().Piles()[0].size(), 50u);
+}
+
+// The desktop's undo and redo keys work beside U and R, through the same
+// commands, under a Cyrillic layout too (the key is known by its place).
+TEST(KeyboardPlay, TheDesktopsUndoAndRedoKeysRunTheSameCommands) {
+    KeyTable t;
+    PrepareTable(t.e(), {"[3C] 9H 8H", "[5D] TS"});
+    int undos = 0, redos = 0;
+    QObject::connect(t.form->Commands().Undo1, &QAction::triggered, [&] { ++undos; });
+    QObject::connect(t.form->Commands().Redo1, &QAction::triggered, [&] { ++redos; });
+    const auto cyrillic = [&t](int key, quint32 scanCode, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, scanCode, 0, 0, QString());
+        QApplication::sendEvent(t.form.get(), &press);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> press;
+        bool undo;
+    } keys[] = {
+        {"Ctrl+Z", [&] { QTest::keyClick(t.form.get(), Qt::Key_Z, Qt::ControlModifier); }, true},
+        {"Ctrl+Shift+Z",
+         [&] { QTest::keyClick(t.form.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); },
+         false},
+        {"Ctrl+Я", [&] { cyrillic(0x42f, 52, Qt::ControlModifier); }, true},
+        {"Ctrl+Y", [&] { QTest::keyClick(t.form.get(), Qt::Key_Y, Qt::ControlModifier); }, false},
+        {"Ctrl+Z", [&] { QTest::keyClick(t.form.get(), Qt::Key_Z, Qt::ControlModifier); }, true},
+        {"Ctrl+Н", [&] { cyrillic(0x41d, 29, Qt::ControlModifier); }, false},
+    };
+    const auto before = t.e().Piles();
+    t.Drag(1, 1, t.Corner(2));
+    ASSERT_EQ(t.e().MoveCount(), 1);
+    const auto after = t.e().Piles();
+    int wantUndos = 0, wantRedos = 0;
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.name);
+        k.press();
+        (k.undo ? wantUndos : wantRedos)++;
+        EXPECT_EQ(undos, wantUndos);
+        EXPECT_EQ(redos, wantRedos);
+        EXPECT_EQ(t.e().Piles(), k.undo ? before : after);
+    }
+    EXPECT_EQ(t.e().UndoCount(), 3);
 }
 
 TEST(KeyboardPlay, ScreenReadersHearCardsPilesAndTheCommentary) {
