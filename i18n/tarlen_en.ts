@@ -684,6 +684,18 @@ The old file is kept as
         <source>Карты по размеру окна</source>
         <translation>Cards that fit the window</translation>
     </message>
+    <message>
+        <source>Справка не найдена: файла %1 нет.</source>
+        <translation>The help page was not found: there is no file %1.</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть справку: на этом компьютере нет программы, которая показывает страницы HTML.
+Справка лежит здесь:
+%1</source>
+        <translation>The help page could not be opened: this computer has no program that shows HTML pages.
+The help page is here:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TForm5</name>

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -334,8 +335,19 @@ void TForm1::N2Click() {
 void TForm1::N5Click() { AboutBox->exec(); }
 
 void TForm1::N20Click() {
-    const QString help = HelpPage();
-    if (QFileInfo::exists(help)) QDesktopServices::openUrl(QUrl::fromLocalFile(help));
+    const QString help = QDir::toNativeSeparators(HelpPage());
+    // A desktop with nothing to show a page with opens nothing: the player
+    // is told, and where the page is, to open it by hand.
+    if (!QFileInfo::exists(help)) {
+        ShowMessage(tr("Справка не найдена: файла %1 нет.").arg(help));
+        return;
+    }
+    const QUrl page = QUrl::fromLocalFile(HelpPage());
+    const bool opened = urlOpener_ ? urlOpener_(page) : QDesktopServices::openUrl(page);
+    if (!opened)
+        ShowMessage(tr("Не удалось открыть справку: на этом компьютере нет программы, которая "
+                       "показывает страницы HTML.\nСправка лежит здесь:\n%1")
+                        .arg(help));
 }
 
 void TForm1::HintClick() {

@@ -26,6 +26,7 @@
 
 class QKeyEvent;
 class QLabel;
+class QUrl;
 class TAboutBox;
 class TCardMouse;
 class TCardSaver;
@@ -77,6 +78,10 @@ public:
     void SetMessageHook(MessageHook hook) { messageHook_ = std::move(hook); }
     void SetQuestionHook(QuestionHook hook) { questionHook_ = std::move(hook); }
     void SetFileDialogHook(TSavedGames::FileDialogHook hook);
+    // How the help page reaches the desktop (QDesktopServices unless
+    // replaced); false when nothing opened it.
+    using UrlOpener = std::function<bool(const QUrl& url)>;
+    void SetUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
     void ShowMessage(const QString& text);
 
     // --- the window port ---
@@ -173,6 +178,7 @@ private:
     std::array<QLabel*, 3> statusPanels_{};
     MessageHook messageHook_;
     QuestionHook questionHook_;
+    UrlOpener urlOpener_;
     bool thumbnailsQueued_ = false;
     bool cardLibraryMissing_ = false;
     bool cardsMade_ = false;

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QColorDialog>
 #include <QDateTime>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -19,6 +21,7 @@
 #include <QTranslator>
 
 #include "Card.h"
+#include "DataFolders.h"
 #include "GameLanguage.h"
 #include "PaintedPanel.h"
 #include "SettingsFile.h"
@@ -350,6 +353,44 @@ TEST(MainWindow, LeftoverCopiesOfThePlayersFilesGoAtStart) {
     });
     for (const QString& name : names)
         EXPECT_FALSE(QFile::exists(f.dir.filePath(name))) << name.toStdString();
+}
+
+// Shift+F1 opens the help page, or says why not and where the page is.
+TEST(MainWindow, HelpThatCannotBeShownSaysWhereThePageIs) {
+    WindowFixture f;
+    QList<QUrl> opened;
+    bool browser = false;
+    f.form->SetUrlOpener([&](const QUrl& url) {
+        opened << url;
+        return browser;
+    });
+    const QString page = HelpPage();
+    const QString shown = QDir::toNativeSeparators(page);
+    ASSERT_FALSE(QFileInfo::exists(page));  // no page beside the test program
+    QTest::keyClick(f.form.get(), Qt::Key_F1, Qt::ShiftModifier);
+    ASSERT_EQ(f.messages.size(), 1);
+    EXPECT_TRUE(f.messages[0].contains(shown)) << f.messages[0].toStdString();
+    EXPECT_TRUE(opened.isEmpty());
+
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const auto removed = qScopeGuard([&] { QFile::remove(page); });
+    for (bool present : {false, true}) {
+        SCOPED_TRACE(present ? "a browser" : "no browser");
+        browser = present;
+        f.messages.clear();
+        opened.clear();
+        QTest::keyClick(f.form.get(), Qt::Key_F1, Qt::ShiftModifier);
+        EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(page)});
+        if (present) {
+            EXPECT_TRUE(f.messages.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(f.messages.size(), 1);
+        EXPECT_TRUE(f.messages[0].startsWith("Не удалось открыть справку"));
+        EXPECT_TRUE(f.messages[0].contains(shown)) << f.messages[0].toStdString();
+    }
 }
 
 TEST(MainWindow, QtsOwnDialogsSpeakRussian) {
