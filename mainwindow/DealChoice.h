@@ -4,6 +4,7 @@
 // all-seeing solver has proven winnable, looked for one deal ahead.
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,8 +26,10 @@ public:
                 std::function<void(const QString&)> tell);
     ~TDealChoice();
 
-    // The question for a deal number: what the player typed; nothing is Cancel.
-    using NumberHook = std::function<std::optional<QString>()>;
+    // The question for a deal number: what the player typed; nothing is
+    // Cancel. A number out of range asks again, `problem` saying why (empty
+    // at the first asking), as the open question does.
+    using NumberHook = std::function<std::optional<QString>(const QString& problem)>;
     void SetNumberHook(NumberHook hook) { numberHook_ = std::move(hook); }
     // "Выбрать игру...": asks for a number and deals it.
     void ChooseGameClick();
@@ -43,7 +46,8 @@ public:
     void Stop();
 
 private:
-    std::optional<QString> AskDealNumber();
+    // The number of the deal the player asks for; nothing for Cancel.
+    std::optional<uint32_t> AskDealNumber();
 
     tarlen::TEngine& engine_;
     QWidget* parent_;

@@ -3,10 +3,13 @@
 
 #include <QAction>
 #include <QDir>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 #include <QWindow>
 #include <atomic>
 
@@ -47,10 +50,18 @@ struct Aids : WindowFixture {
         QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, at + QPoint(5, 5));
     }
     void Choose(uint32_t number) { Type(QString::number(number)); }
+    // Types `text` at the question, and cancels it should it ask again; what
+    // it said when it asked again goes to `refusals`.
     void Type(const QString& text) {
-        form->Deals().SetNumberHook([text] { return std::optional<QString>(text); });
+        refusals.clear();
+        form->Deals().SetNumberHook([this, text](const QString& problem) -> std::optional<QString> {
+            if (problem.isEmpty()) return text;
+            refusals << problem;
+            return std::nullopt;
+        });
         form->Commands().ChooseGame1->trigger();
     }
+    QStringList refusals;
     void FinishHint() {
         (void)QTest::qWaitFor([this] { return !form->Aids().Hint().Searching(); }, 5000);
         QApplication::processEvents();
@@ -278,27 +289,54 @@ TEST(NumberedDeals, AChosenNumberDealsTheSameCardsAndRestartKeepsIt) {
     EXPECT_EQ(t.e().DealOrder(), first);
     EXPECT_EQ(t.Panel2(), "Игра № 12345");
 
-    t.form->Deals().SetNumberHook([] { return std::nullopt; });  // Cancel deals nothing
+    t.form->Deals().SetNumberHook(
+        [](const QString&) { return std::nullopt; });  // Cancel deals nothing
     t.form->Commands().ChooseGame1->trigger();
     EXPECT_EQ(t.e().DealOrder(), first);
     EXPECT_TRUE(t.messages.isEmpty());
 }
 
-// A number the game has no deal for is refused in words and deals nothing;
-// the player's blanks between groups of digits are no fault.
-TEST(NumberedDeals, ANumberOutOfRangeIsRefusedAndDealsNothing) {
+// A number the game has no deal for is refused in words and deals nothing,
+// and the question stays to be answered again; the player's blanks between
+// groups of digits are no fault.
+TEST(NumberedDeals, ANumberOutOfRangeIsRefusedAndAskedAgain) {
     Aids t;
     t.Type("999 999 999");
     EXPECT_EQ(t.e().DealNumber(), 999999999u);
+    EXPECT_TRUE(t.refusals.isEmpty());
     const auto dealt = t.e().DealOrder();
     for (const char* typed : {"1000000000", "0", "-5", "12x", "", "99999999999999999999"}) {
         SCOPED_TRACE(typed);
-        t.messages.clear();
         t.Type(typed);
         EXPECT_EQ(t.e().DealOrder(), dealt);
-        ASSERT_EQ(t.messages.size(), 1);
-        EXPECT_EQ(t.messages[0].toStdString(), "Номер игры — целое число от 1 до 999 999 999.");
+        ASSERT_EQ(t.refusals.size(), 1);
+        EXPECT_EQ(t.refusals[0].toStdString(), "Номер игры — целое число от 1 до 999 999 999.");
     }
+    EXPECT_TRUE(t.messages.isEmpty());
+
+    // The question itself: OK on a number out of range leaves it open,
+    // saying why, the number chosen to type over; a good one then deals.
+    t.form->Deals().SetNumberHook({});
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        auto* question = t.form->findChild<QInputDialog*>("ChooseGameDialog");
+        ASSERT_NE(question, nullptr);
+        auto* edit = question->findChild<QLineEdit*>();
+        edit->selectAll();
+        QTest::keyClicks(edit, "1000000000");
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_TRUE(question->isVisible());
+        EXPECT_TRUE(question->labelText().contains("целое число от 1 до 999 999 999"));
+        EXPECT_EQ(edit->selectedText(), "1000000000");
+        QTest::keyClicks(edit, "4321");
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_FALSE(question->isVisible());
+        checked = true;
+    });
+    t.form->Commands().ChooseGame1->trigger();
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(t.e().DealNumber(), 4321u);
+    EXPECT_TRUE(t.messages.isEmpty());
 }
 
 TEST(NumberedDeals, WinnableOnlyDealsOnlyNumbersTheJudgeProves) {
