@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QWindow>
@@ -88,15 +89,11 @@ QString TSavedGames::AskGameFile(bool save) {
     if (fileDialog_) {
         name = fileDialog_(save);
     } else {
-        // Saved games start in the program's folder when the player may write
-        // there (a build, a copy of the game in one folder); an installed
-        // game's folder is not the player's, so then in the home folder.
-        const QString programFolder = QCoreApplication::applicationDirPath();
         QFileDialog dialog(
             window_.parent,
             save ? QCoreApplication::translate("TSavedGames", "Save current game")
                  : QCoreApplication::translate("TSavedGames", "Open saved game"),
-            QFileInfo(programFolder).isWritable() ? programFolder : QDir::homePath(),
+            DialogFolder(),
             save ? QCoreApplication::translate("TSavedGames", "Tarlen solitare (*.SOL)")
                  : QCoreApplication::translate("TSavedGames", "Tarlen Solitare (*.SOL)"));
         dialog.setObjectName(save ? "SD1" : "OD1");
@@ -111,7 +108,17 @@ QString TSavedGames::AskGameFile(bool save) {
     // A name typed without an extension gets the game's own.
     if (!name.isEmpty() && !QFileInfo(name).fileName().contains('.'))
         name += "." + kDefaultExtension;
+    if (!name.isEmpty()) lastFolder_ = QFileInfo(name).absolutePath();
     return name;
+}
+
+QString TSavedGames::DialogFolder() const {
+    // The folder last used, while it is there; at first the player's
+    // documents, never the program's own folder, which an installed game
+    // may not write.
+    if (!lastFolder_.isEmpty() && QFileInfo(lastFolder_).isDir()) return lastFolder_;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 QString GameTooLongText(const QString& path) {

@@ -38,6 +38,10 @@ public:
     // answer them; an empty name is Cancel.
     using FileDialogHook = std::function<QString(bool save)>;
     void SetFileDialogHook(FileDialogHook hook) { fileDialog_ = std::move(hook); }
+    // Where the save and load dialogs open: the folder of the file last
+    // chosen, at first the player's documents folder (the home folder
+    // without one).
+    QString DialogFolder() const;
 
     void Save();
     void Load();
@@ -51,5 +55,6 @@ private:
     Window window_;
     std::function<void(const QString&)> tell_;
     FileDialogHook fileDialog_;
+    QString lastFolder_;  // of the game file last chosen, for this run of the game
     QProgressBar* progress_ = nullptr;
 };

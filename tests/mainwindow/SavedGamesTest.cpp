@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -484,14 +485,27 @@ TEST(SavedGames, TheCardSaverOnlyStops) {
     }
 }
 
-TEST(SavedGames, TheFileDialogsStartBesideTheProgram) {
+// The dialogs open in the player's documents folder at first, never in the
+// program's own, then in the folder last used.
+TEST(SavedGames, TheFileDialogsStartInTheDocumentsThenWhereTheLastGameWent) {
     WindowFixture f("[Settings]\nRules=1391\n");
+    const QString documents = f.dir.filePath("Documents");
+    ASSERT_TRUE(QDir().mkpath(documents));
+    ASSERT_TRUE(QDir().mkpath(qEnvironmentVariable("XDG_CONFIG_HOME")));
+    const QString userDirs = qEnvironmentVariable("XDG_CONFIG_HOME") + "/user-dirs.dirs";
+    {
+        QFile file(userDirs);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("XDG_DOCUMENTS_DIR=\"" + documents.toUtf8() + "\"\n");
+    }
+    const auto removed = qScopeGuard([&] { QFile::remove(userDirs); });
     f.form->SetFileDialogHook({});
     DealSpades(f);
     ASSERT_NO_FATAL_FAILURE(Play(f.engine(), {{'m', 2, 1, 1}}));
     const GameSeen saved = Seen(f);
     const QString typed = f.dir.filePath("typed");  // a name without the extension
-    auto answer = [typed](QString title, QString filter, QFileDialog::AcceptMode mode) {
+    auto answer = [typed](QString title, QString filter, QFileDialog::AcceptMode mode,
+                          QString folder) {
         AnswerModal<QFileDialog>([=](QFileDialog* d) {
             EXPECT_EQ(d->windowTitle(), title);
             EXPECT_EQ(d->nameFilters(), QStringList{filter});
@@ -500,18 +514,17 @@ TEST(SavedGames, TheFileDialogsStartBesideTheProgram) {
             EXPECT_EQ(d->fileMode(), QFileDialog::AnyFile);
             EXPECT_TRUE(d->testOption(QFileDialog::DontUseNativeDialog));
             EXPECT_TRUE(d->testOption(QFileDialog::DontConfirmOverwrite));
-            EXPECT_EQ(d->directory().absolutePath(),
-                      QDir(QCoreApplication::applicationDirPath()).absolutePath());
+            EXPECT_EQ(d->directory().absolutePath(), QDir(folder).absolutePath());
             d->selectFile(typed);
             static_cast<QDialog*>(d)->accept();  // as the Save or Open button does
         });
     };
-    answer("Save current game", "Tarlen solitare (*.SOL)", QFileDialog::AcceptSave);
+    answer("Save current game", "Tarlen solitare (*.SOL)", QFileDialog::AcceptSave, documents);
     f.form->TB5Click();
     EXPECT_EQ(ReadAll(typed + ".SOL").size(), 164 + 5);
 
     f.engine().Card1Click();
-    answer("Open saved game", "Tarlen Solitare (*.SOL)", QFileDialog::AcceptOpen);
+    answer("Open saved game", "Tarlen Solitare (*.SOL)", QFileDialog::AcceptOpen, f.dir.path());
     f.form->TB6Click();
     EXPECT_EQ(Seen(f), saved);
     EXPECT_TRUE(f.messages.isEmpty()) << f.messages.join("; ").toStdString();
