@@ -11,6 +11,7 @@
 #include "PaintedPanel.h"
 #include "PicturePanel.h"
 #include "TableView.h"
+#include "TableZoom.h"
 
 TCardSaver::TCardSaver(tarlen::TEngine& engine, TTableView& table)
     : engine_(engine), table_(table) {}
@@ -62,9 +63,12 @@ void TCardSaver::OrvPaint2(QPainter& painter) {
     auto draw = [&](int n) {  // 0 .. n - 1, and 0 when there is no room
         return n > 0 ? std::uniform_int_distribution<int>(0, n - 1)(random) : 0;
     };
+    // The faces are as large as the table's cards, and lie wholly on it.
     const TPictPanel* panel = table_.PicturePanel();
+    const QSize size = TableZoom::Of(table_.Panel()).Card();
     const int c = draw(tarlen::kCardCount - 1) + 1;
-    const int y = draw(panel->height() - tarlen::kCardHeight);
-    const int x = draw(panel->width() - tarlen::kCardWidth);
-    if (const TMCard* card = table_.Card(c)) painter.drawImage(QPointF(x, y), card->FacePicture());
+    const int y = draw(panel->height() - size.height());
+    const int x = draw(panel->width() - size.width());
+    if (const TMCard* card = table_.Card(c))
+        painter.drawImage(QRectF(QPointF(x, y), size), card->ZoomedFace());
 }

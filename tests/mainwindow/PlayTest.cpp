@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -17,6 +18,7 @@
 #include "PicturePanel.h"
 #include "PlayTable.h"
 #include "TableText.h"
+#include "TableZoom.h"
 
 using tarlen::test::PrepareTable;
 
@@ -240,6 +242,34 @@ TEST(Play, CardSaverStopsAtAClickAndAtTheFirstNewGameOrUndoPress) {
         EXPECT_FALSE(t.e().SaverRunning());
         EXPECT_EQ(t.e().Piles(), piles);  // the press only stopped the saver
         EXPECT_EQ(t.e().MoveCount(), 1);
+    }
+}
+
+// On a grown table the saver's faces are as large as the table's cards.
+TEST(Play, TheCardSaverDrawsCardsAsLargeAsTheTables) {
+    Table t;
+    PrepareTable(t.e(), {"[3C] 9H 8H"});
+    for (const QSize window : {QSize(640, 450), QSize(1280, 800)}) {
+        t.form->resize(window);
+        QApplication::processEvents();
+        const QSize card = TableZoom::Of(t.form->Panel3).Card();
+        SCOPED_TRACE(card.width());
+        t.e().StartSaver();
+        const QColor ground(255, 0, 255);
+        QImage canvas(t.form->Panel3->size(), QImage::Format_RGB32);
+        canvas.fill(ground);
+        {
+            QPainter painter(&canvas);
+            t.form->Saver().OrvPaint2(painter);
+        }
+        t.e().StopSaver();
+        // The one face drawn covers a card's rectangle, rounded corners aside.
+        QRect drawn;
+        for (int y = 0; y < canvas.height(); ++y)
+            for (int x = 0; x < canvas.width(); ++x)
+                if (canvas.pixelColor(x, y) != ground) drawn |= QRect(x, y, 1, 1);
+        EXPECT_NEAR(drawn.width(), card.width(), 1);
+        EXPECT_NEAR(drawn.height(), card.height(), 1);
     }
 }
 
