@@ -78,7 +78,9 @@ bool TKeyboardPlay::Key(const QKeyEvent& event) {
 }
 
 void TKeyboardPlay::MarkChanged() {
-    ShowPlaces();
+    if (engine_.Dragging()) return;  // the mouse's run has the frames
+    const tarlen::TKeyCursor& cursor = engine_.Cursor();
+    ShowPlaces(cursor.Lifted, cursor.Target);
     const tarlen::TRect r = engine_.CursorRect();
     if (r.width <= 0) {
         mark_->hide();
@@ -92,14 +94,36 @@ void TKeyboardPlay::MarkChanged() {
     AnnounceTable(table_, true);
 }
 
-void TKeyboardPlay::ShowPlaces() {
-    const tarlen::TKeyCursor& cursor = engine_.Cursor();
-    const int count = cursor.Lifted ? static_cast<int>(engine_.Drag().Targets.size()) : 0;
+void TKeyboardPlay::MouseDragAt(int x, int y) {
+    // The place a drop takes, by the engine's own rule for it.
+    const tarlen::TMoveRecord& held = engine_.Drag();
+    tarlen::TRunDrag probe;
+    probe.Lift(tarlen::DragState::Mouse, held.FromPile, held.FromIndex, held.Count, held.Targets);
+    const tarlen::TDropTarget* near = probe.TargetNear(x, y);
+    const int chosen = near ? static_cast<int>(near - probe.Record().Targets.data()) : -1;
+    ShowPlaces(true, chosen);
+    if (chosen < 0) {
+        mark_->hide();
+        return;
+    }
+    // Above the run itself, which the pointer holds over the place.
+    mark_->setGeometry(AroundCards(table_, engine_.TargetRect(chosen)));
+    mark_->show();
+    mark_->raise();
+}
+
+void TKeyboardPlay::MouseDragEnded() {
+    ShowPlaces(false, -1);
+    mark_->hide();
+}
+
+void TKeyboardPlay::ShowPlaces(bool lifted, int chosen) {
+    const int count = lifted ? static_cast<int>(engine_.Drag().Targets.size()) : 0;
     while (static_cast<int>(places_.size()) < count) places_.push_back(new KeyMark(table_, true));
     for (int i = 0; i < static_cast<int>(places_.size()); ++i) {
         QWidget* place = places_[static_cast<size_t>(i)];
         // The chosen place has the mark itself.
-        if (i >= count || i == cursor.Target) {
+        if (i >= count || i == chosen) {
             place->hide();
             continue;
         }

@@ -1,7 +1,9 @@
 #pragma once
 // Keyboard play in the window: which keys move the engine's mark and carry
 // runs, the frame drawn around the pile or place the mark stands on, and,
-// while a run is held, faint frames around the other places it may go.
+// while a run is held, faint frames around the other places it may go. A
+// run dragged with the mouse shows the same frames: faint ones where it may
+// go, and the mark where it would land if let go now.
 
 #include <vector>
 
@@ -23,10 +25,16 @@ public:
     // The engine moved, showed or hid the mark, or the table under it
     // changed: the frame follows and assistive tools are told.
     void MarkChanged();
+    // The mouse holds a run with its corner at (x, y), in table pixels: the
+    // places it may go are framed, the one a drop would take by the mark.
+    void MouseDragAt(int x, int y);
+    // The mouse let the run go: its frames go with it.
+    void MouseDragEnded();
 
 private:
-    // While a run is held, every other place it may go is framed faintly.
-    void ShowPlaces();
+    // While a run is held, every place it may go but `chosen` is framed
+    // faintly; `lifted` says whether a run is held.
+    void ShowPlaces(bool lifted, int chosen);
 
     tarlen::TEngine& engine_;
     QWidget* table_;

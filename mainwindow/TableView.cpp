@@ -115,45 +115,55 @@ void TTableView::ShowColours(const TSettings& settings) {
 }
 
 void TTableView::ShowDragPicture(int x, int y, const std::vector<int>& cards) {
-    const int n = static_cast<int>(cards.size());
-    // At the screen's density and the table's zoom, so the lifted cards stay
-    // as large and as sharp as on the table.
+    // The run as it lay in its column: each card where the engine put it,
+    // as large and as sharp as on the table, at the screen's density.
     const TableZoom zoom = TableZoom::Of(panel_);
     const qreal ratio = panel_->devicePixelRatioF();
     const QSize card = zoom.Card();
-    const int height = zoom.Screen(tarlen::RunPictureHeight(n));
-    QImage run(int(std::ceil(card.width() * ratio)), int(std::ceil(height * ratio)),
+    std::vector<QPoint> at;
+    QRect bounds;
+    for (int number : cards) {
+        at.push_back(zoom.Screen(engine_.Layout().CardPos(number)));
+        bounds |= QRect(at.back(), card);
+    }
+    if (at.empty()) return;
+    dragShift_ = bounds.topLeft() - at.front();
+    dragOffsets_.clear();
+    for (const QPoint& p : at) dragOffsets_.push_back(p - bounds.topLeft());
+    QImage run(int(std::ceil(bounds.width() * ratio)), int(std::ceil(bounds.height() * ratio)),
                QImage::Format_RGB32);
     run.setDevicePixelRatio(ratio);
     run.fill(Qt::black);
     QPainter painter(&run);
-    for (int i = 0; i < n; ++i)
+    for (size_t i = 0; i < cards.size(); ++i)
         if (const TMCard* control = Card(cards[i]))
-            painter.drawImage(QRectF(QPointF(0, zoom.Screen(tarlen::RunPictureOffset(i))), card),
-                              control->ZoomedFace());
+            painter.drawImage(QRectF(dragOffsets_[i], card), control->ZoomedFace());
     painter.end();
     dragCards_ = cards;
     picture_->hide();
     picture_->PaintKind = TPictPanel::Kind::Picture;
-    picture_->move(zoom.Screen(tarlen::TPoint{x, y}));
     picture_->SetPicture(run);
+    MoveDragPicture(x, y);
     picture_->show();
     picture_->raise();
 }
 
 void TTableView::MoveDragPicture(int x, int y) {
-    picture_->move(TableZoom::Of(panel_).Screen(tarlen::TPoint{x, y}));
+    picture_->move(TableZoom::Of(panel_).Screen(tarlen::TPoint{x, y}) + dragShift_);
+    // Keys show their places themselves; the mouse's run shows them here.
+    if (engine_.Dragging()) keyboard_->MouseDragAt(x, y);
 }
 
 void TTableView::HideDragPicture() {
     // Where the run is put down, or back, its cards glide from the picture.
     if (picture_->isVisible() && picture_->PaintKind == TPictPanel::Kind::Picture)
-        for (size_t i = 0; i < dragCards_.size(); ++i)
+        for (size_t i = 0; i < dragCards_.size() && i < dragOffsets_.size(); ++i)
             if (TMCard* card = Card(dragCards_[i]))
-                glides_->SeenAt(card,
-                                picture_->pos() + QPoint(0, TableZoom::Of(panel_).Screen(
-                                                                tarlen::RunPictureOffset(int(i)))));
+                glides_->SeenAt(card, picture_->pos() + dragOffsets_[i]);
+    keyboard_->MouseDragEnded();  // a run held by keys gets its mark back from the engine
     dragCards_.clear();
+    dragOffsets_.clear();
+    dragShift_ = {};
     picture_->hide();
     picture_->resize(tarlen::kCardWidth, 0);
 }

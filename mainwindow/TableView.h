@@ -6,6 +6,7 @@
 // engine's table pixels into the screen's. It shows what the engine tells it
 // and keeps no fact of the game.
 
+#include <QPoint>
 #include <QString>
 #include <array>
 #include <functional>
@@ -83,5 +84,7 @@ private:
     TCardGlides* glides_;
     THintMarks* hintMarks_;
     std::array<TMCard*, tarlen::kCardCount + 1> cards_{};
-    std::vector<int> dragCards_;  // the cards of the run picture shown
+    std::vector<int> dragCards_;       // the cards of the run picture shown
+    std::vector<QPoint> dragOffsets_;  // each one's corner in the picture, screen pixels
+    QPoint dragShift_;                 // the picture's corner from its first card's
 };

@@ -111,7 +111,7 @@ TEST(KeyboardPlay, TheMarkShowsAfterAKeyAndHidesAtAMouseAction) {
     t.Key(Qt::Key_Return);  // 9H 8H held over the ten
     ASSERT_TRUE(t.e().Cursor().Lifted);
     EXPECT_TRUE(t.form->Panel1->isVisible());
-    EXPECT_EQ(t.form->Panel1->height(), 110);
+    EXPECT_EQ(t.form->Panel1->height(), t.At(1, 2)->geometry().bottom() - t.At(1, 1)->y() + 1);
     EXPECT_FALSE(t.At(1, 1)->isVisible());
     // Every other place the run may go is framed faintly; the mark frames the chosen one.
     const auto places = [&] {

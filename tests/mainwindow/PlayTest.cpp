@@ -82,7 +82,8 @@ TEST(Play, MixedRunGoesNowhereAndSaysSo) {
     QTest::mousePress(t.Window(), Qt::LeftButton, {}, t.InWindow(grab));
     EXPECT_TRUE(IsNowhereText(t.Comment())) << t.Comment().toStdString();
     EXPECT_TRUE(t.form->Panel1->isVisible());
-    EXPECT_EQ(t.form->Panel1->height(), 110);  // two cards: 30 + 80
+    // The two cards as they lay: one column step and a card.
+    EXPECT_EQ(t.form->Panel1->height(), t.At(1, 1)->geometry().bottom() - eight->y() + 1);
     EXPECT_FALSE(eight->isVisible());
     const QPoint drop = t.Corner(2) + QPoint(10, 10);
     QTest::mouseMove(t.Window(), t.InWindow(drop));
