@@ -195,6 +195,7 @@ void TCardGlides::Finish() {
     now_ = 0;
     layer_->hide();
     Listen(false);
+    emit Landed();
 }
 
 bool TCardGlides::Where(const Flight& flight, QRect* rect, double* turned) const {

@@ -51,6 +51,11 @@ public:
     void Finish();
     bool Busy() const { return !flights_.empty(); }
 
+signals:
+    // Every glide has ended (each card shows at its place), or was ended.
+    void Landed();
+
+public:
     // The glides as they stand `ms` after the first of them set off, drawn
     // at the next paint; the clock calls it, and the benchmark steps with it.
     void Frame(qint64 ms);

@@ -39,7 +39,7 @@ void THint::Finished(const HintMove& move) {
         return;
     }
     last_ = move;
-    search_.Commentary()->setText(HintSentence(move, engine_.Piles()));
+    search_.Say(HintSentence(move, engine_.Piles()));
     if (move.kind == HintMove::Kind::None) return;
     marks_->Show(FramesOf(move));
     hide_->start(kShowMs);

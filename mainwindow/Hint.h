@@ -30,6 +30,7 @@ public:
     void Start();
     // Drops a search in progress and takes the marks off the table.
     void Cancel() override;
+    void TableChanged() override { search_.Unsay(); }
 
     bool Searching() const override { return search_.Running(); }
     bool Shown() const { return marks_->isVisible(); }

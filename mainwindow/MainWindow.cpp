@@ -19,6 +19,7 @@
 #include "AboutBox.h"
 #include "AfterFirstFrame.h"
 #include "Card.h"
+#include "CardGlides.h"
 #include "CardMouse.h"
 #include "CardSaver.h"
 #include "ChampionsDialog.h"
@@ -84,6 +85,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), engine_(*this) {
     QToolTip::setPalette(hints);
     SetDealJudge(SolverDealJudge(), std::random_device{}());
     createDialogs();
+    connect(&table_->Glides(), &TCardGlides::Landed, this, &TForm1::SayDealt);
 }
 
 TForm1::~TForm1() = default;
@@ -424,7 +426,24 @@ void TForm1::ShowSpeech(int code) {
     std::mt19937 random(
         static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     const int r = std::uniform_int_distribution<int>(0, 99)(random);
-    if (const auto text = SpeechText(code, r)) Label2->setText(*text);
+    const std::optional<QString> text = SpeechText(code, r);
+    if (!text) return;
+    dealtWords_.clear();  // words waiting for the deal give way to newer ones
+    // A deal is told once its cards lie on the table.
+    if (code == tarlen::kSpeechDealt && table_->Glides().Enabled()) {
+        dealtWords_ = *text;
+        QTimer::singleShot(0, this, [this] {
+            if (!table_->Glides().Busy()) SayDealt();
+        });
+        return;
+    }
+    Label2->setText(*text);
+}
+
+void TForm1::SayDealt() {
+    if (dealtWords_.isEmpty()) return;
+    Label2->setText(dealtWords_);
+    dealtWords_.clear();
 }
 
 void TForm1::ProcessEvents() { QCoreApplication::processEvents(); }
@@ -455,7 +474,7 @@ void TForm1::SayNotThere(int column) {
 uint32_t TForm1::NewDealNumber() { return deals_->NewDealNumber(); }
 
 void TForm1::GameChanged(tarlen::GameEvent event) {
-    aids_->CancelAll();
+    aids_->TableChanged();
     keeper_->GameChanged(event);
     AnnounceTable(Panel3, false);
 }

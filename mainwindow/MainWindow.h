@@ -154,6 +154,8 @@ private:
     // key (`key` as the layout-free key names it).
     bool DesktopUndoRedo(const QKeyEvent& event, int key);
     void FormShow();
+    // The words of a new deal, once its glides have ended.
+    void SayDealt();
     void FormActivate();
     void FormClose();
     // The temporary copies a write cut short left beside the player's files.
@@ -179,6 +181,7 @@ private:
     MessageHook messageHook_;
     QuestionHook questionHook_;
     UrlOpener urlOpener_;
+    QString dealtWords_;  // the deal's words, waiting for its cards to land
     bool thumbnailsQueued_ = false;
     bool cardLibraryMissing_ = false;
     bool cardsMade_ = false;

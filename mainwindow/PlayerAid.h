@@ -19,6 +19,9 @@ public:
     // its answer, should it come, is not shown.
     virtual void Cancel() = 0;
     virtual bool Searching() const = 0;
+    // The table changed: what the aid said of it goes from the commentary
+    // line, unless the line says something else by now.
+    virtual void TableChanged() = 0;
 };
 
 template <typename Answer>
@@ -55,6 +58,16 @@ public:
         if (run_.Running() && commentary_->text() == searching_()) commentary_->clear();
         run_.Cancel();
     }
+    // The aid's answer about the table as it stands, on the commentary line.
+    void Say(const QString& answer) {
+        said_ = answer;
+        commentary_->setText(answer);
+    }
+    // The answer said goes, the table having changed since.
+    void Unsay() {
+        if (!said_.isEmpty() && commentary_->text() == said_) commentary_->clear();
+        said_.clear();
+    }
     bool Running() const { return run_.Running(); }
     void SetSearch(Search search) { search_ = std::move(search); }
     const tarlen::TEngine& Engine() const { return engine_; }
@@ -66,4 +79,5 @@ private:
     Words searching_;
     Search search_;
     TSearchRun<Answer> run_;
+    QString said_;  // the last answer put on the line
 };

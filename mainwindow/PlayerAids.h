@@ -20,6 +20,8 @@ public:
     THint& Hint() { return *hint_; }
     TWinCheck& WinCheck() { return *winCheck_; }
     void CancelAll();
+    // The table changed: every aid drops what it was doing and what it said.
+    void TableChanged();
 
 private:
     THint* hint_;

@@ -31,6 +31,14 @@ Budget WinnableBudget(uint64_t nodes) {
     return budget;
 }
 
+Budget WinCheckBudget() {
+    Budget budget;
+    budget.nodes = kWinCheckNodes;
+    budget.seconds = kWinCheckSeconds;
+    budget.tableBits = kWinCheckTableBits;
+    return budget;
+}
+
 DealJudge SolverDealJudge(uint64_t nodes) {
     return [nodes](uint32_t number, int suits, const std::atomic<bool>& stop) {
         tarlen::TGameCore game;  // a game of its own on the judging thread

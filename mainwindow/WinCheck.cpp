@@ -29,20 +29,17 @@ QString TWinCheck::Words(WinVerdict verdict) {
 
 void TWinCheck::Start() {
     // A change to the table cancels the look, so an answer is for this table.
-    search_.Start([this](WinVerdict verdict) { search_.Commentary()->setText(Words(verdict)); });
+    search_.Start([this](WinVerdict verdict) { search_.Say(Words(verdict)); });
 }
 
-WinCheckSearch SolverWinCheck(uint64_t nodes) {
-    return [nodes](const tarlen::TEngine& engine) -> WinCheckJob {
+WinCheckSearch SolverWinCheck(tarlen::solver::Budget budget) {
+    return [budget](const tarlen::TEngine& engine) -> WinCheckJob {
         // Taken here, on the window's thread; the search has a copy of its own.
         const tarlen::solver::Position position = tarlen::solver::PositionOf(engine);
-        return [position, nodes](const std::atomic<bool>& cancelled) {
-            tarlen::solver::Budget budget;
-            budget.nodes = nodes;
-            budget.seconds = 120;  // only a guard: the positions run out long before
-            budget.tableBits = 22;
-            budget.cancel = &cancelled;
-            switch (tarlen::solver::Solve(position, budget).verdict) {
+        return [position, budget](const std::atomic<bool>& cancelled) {
+            tarlen::solver::Budget own = budget;
+            own.cancel = &cancelled;
+            switch (tarlen::solver::Solve(position, own).verdict) {
                 case tarlen::solver::Verdict::Winnable:
                     return WinVerdict::Winnable;
                 case tarlen::solver::Verdict::Unwinnable:

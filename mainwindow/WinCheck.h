@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "PlayerAid.h"
+#include "Solver.h"
 
 class QLabel;
 
@@ -27,6 +28,7 @@ public:
     void Start();
     // Stops a look in progress; its answer, should it come, is not shown.
     void Cancel() override { search_.Cancel(); }
+    void TableChanged() override { search_.Unsay(); }
     bool Searching() const override { return search_.Running(); }
     void SetSearch(WinCheckSearch search) { search_.SetSearch(std::move(search)); }
 
@@ -37,5 +39,5 @@ private:
     TAidSearch<WinVerdict> search_;
 };
 
-// The all-seeing solver within `nodes` positions.
-WinCheckSearch SolverWinCheck(uint64_t nodes);
+// The all-seeing solver within `budget` (its cancel flag the look's own).
+WinCheckSearch SolverWinCheck(tarlen::solver::Budget budget);

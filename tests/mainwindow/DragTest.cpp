@@ -98,8 +98,8 @@ TEST(Drag, ThePlacesARunMayGoAndWhereItWouldLandAreShown) {
         QTest::mouseMove(t.Window(), t.InWindow(t.Screen(targets[i]) + QPoint(10 + 12, 10 + 12)));
         const QList<QWidget*> mark = t.Shown("KeyMark");
         ASSERT_EQ(mark.size(), 1);
-        EXPECT_TRUE(mark[0]->geometry().contains(
-            t.Zoom().Screen(t.e().TargetRect(static_cast<int>(i)))));
+        EXPECT_TRUE(
+            mark[0]->geometry().contains(t.Zoom().Screen(t.e().TargetRect(static_cast<int>(i)))));
         ASSERT_EQ(t.Shown("KeyPlace").size(), 1);
         EXPECT_TRUE(t.Shown("KeyPlace")[0]->geometry().contains(
             t.Zoom().Screen(t.e().TargetRect(static_cast<int>(1 - i)))));

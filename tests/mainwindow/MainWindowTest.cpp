@@ -183,7 +183,9 @@ TEST(MainWindow, NewGameDealsOntoTheLayout) {
     EXPECT_EQ(e.SlotPos(12).x, (width - 108) / 8 + 98);
     EXPECT_EQ(f.form->findChild<QLabel*>("StatusPanel0")->text(), "Moves:0");
     EXPECT_TRUE(f.form->findChild<QToolButton*>("TB1")->isEnabled());
-    EXPECT_FALSE(f.form->findChild<QLabel*>("Label2")->text().isEmpty());
+    // The deal is told once its cards have landed.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !f.form->findChild<QLabel*>("Label2")->text().isEmpty(); }, 3000));
 }
 
 // The first showing gives the cards their faces and their back from one

@@ -14,16 +14,21 @@
 #include <atomic>
 
 #include "Card.h"
+#include "CardGlides.h"
 #include "EngineLink.h"
+#include "GameLink.h"
 #include "Headless.h"
 #include "HintPlayer.h"
 #include "PaintedPanel.h"
 #include "PictureLibrary.h"
 #include "PlayedTables.h"
+#include "Shuffle.h"
 #include "Solver.h"
 #include "SolverLink.h"
+#include "Speech.h"
 #include "StatisticsDialog.h"
 #include "TableText.h"
+#include "TableView.h"
 #include "WholeFile.h"
 #include "WinCheck.h"
 #include "WindowFixture.h"
@@ -236,6 +241,76 @@ TEST(Hint, ADragOrANewGameCancelsAHintInProgress) {
     }
 }
 
+// Words about the table go from the commentary line once the table changes:
+// the hint's after the row it advised is dealt, the win check's after an
+// undo, and a new deal is told only once its cards have landed.
+TEST(Searches, WordsAboutTheTableGoWhenTheTableChanges) {
+    Aids t;
+    PrepareTable(t.e(), {"[3C] 9H 8H", "[5D] TS", "4D", "5C", "6C", "7C", "8C", "9C", "TC", "JC"},
+                 20);
+    t.form->Options().AnimationClick(false);
+    HeldSearch search;
+    search.go->store(true);
+    t.form->Aids().Hint().SetSearch(search.Of(HintMove{HintMove::Kind::Deal, 0, 0, 0}));
+    t.form->Commands().Hint1->trigger();
+    t.FinishHint();
+    ASSERT_EQ(t.Comment(), "Совет: сдай новый ряд");
+    t.e().Card1Click();
+    ASSERT_EQ(t.e().Piles()[0].size(), 10u);
+    EXPECT_TRUE(t.Comment().isEmpty()) << t.Comment().toStdString();
+
+    // Words of the player's own, put there after the answer, stay.
+    t.form->Aids().WinCheck().SetSearch([](const tarlen::TEngine&) -> WinCheckJob {
+        return [](const std::atomic<bool>&) { return WinVerdict::Lost; };
+    });
+    for (int undos = 0; undos < 3; ++undos) {
+        t.form->Commands().CanWin1->trigger();
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return t.Comment() == "Эту партию уже не выиграть"; }, 2000));
+        t.form->Commands().Undo1->trigger();
+        EXPECT_TRUE(t.Comment().isEmpty()) << undos << ": " << t.Comment().toStdString();
+        t.form->Commands().Redo1->trigger();
+    }
+
+    QStringList dealtWords;  // the line says one of them, by chance
+    for (int r = 0; r < 100; ++r) dealtWords << *SpeechText(tarlen::kSpeechDealt, r);
+    t.form->Options().AnimationClick(true);
+    t.form->Commands().N8->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(t.form->Table().Glides().Busy());
+    EXPECT_FALSE(dealtWords.contains(t.Comment())) << t.Comment().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !t.form->Table().Glides().Busy(); }, 5000));
+    EXPECT_TRUE(dealtWords.contains(t.Comment())) << t.Comment().toStdString();
+}
+
+// "Можно ли выиграть?" searches as far as tarlen-solve does in two seconds:
+// deal 533888497 after five moves of a winning line, which a search of the
+// winnable deals' budget leaves undecided, is answered.
+TEST(Searches, TheWinCheckDecidesWhatTheToolDecides) {
+    using namespace tarlen::solver;
+    tarlen::TGameCore game;
+    game.Deal(tarlen::ShuffledDeal(533888497), tarlen::kFourSuits);
+    Budget judge;  // in positions, so the line is the same on any machine
+    judge.nodes = 50'000'000;
+    judge.seconds = 600;
+    const Answer won = Solve(PositionOf(game), judge);
+    ASSERT_EQ(won.verdict, Verdict::Winnable);
+    ASSERT_GT(won.line.size(), 5u);
+    Aids t;
+    t.e().DealNumbered(533888497);
+    for (size_t i = 0; i < 5; ++i) {
+        const std::optional<tarlen::TMoveCall> call = CallOf(game.Piles(), won.line[i]);
+        ASSERT_TRUE(call);
+        ASSERT_TRUE(t.e().MoveColumn(call->MoveType, call->ToPile, call->FromPile, call->Start,
+                                     tarlen::MoveMode::Play));
+        ASSERT_TRUE(PlayMove(game, won.line[i]));
+    }
+    EXPECT_EQ(Solve(PositionOf(game), WinnableBudget()).verdict, Verdict::Unknown);
+    t.form->Commands().CanWin1->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !t.form->Aids().WinCheck().Searching(); }, 120'000));
+    EXPECT_EQ(t.Comment(), "Эту партию ещё можно выиграть");
+}
+
 TEST(Searches, ClosingTheWindowEndsEverySearch) {
     Aids t;
     // The judge on a table where it once searched for ever, with no bound
@@ -261,7 +336,10 @@ TEST(Searches, ClosingTheWindowEndsEverySearch) {
             return false;
         },
         7);
-    t.form->Aids().WinCheck().SetSearch(SolverWinCheck(UINT64_MAX));
+    tarlen::solver::Budget endless;  // only a cancel ends it
+    endless.seconds = 120;
+    endless.tableBits = 22;
+    t.form->Aids().WinCheck().SetSearch(SolverWinCheck(endless));
     t.form->Options().SetWinnableOnly(true);
     t.form->Aids().WinCheck().Start();
     t.form->Aids().Hint().Start();
