@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -25,6 +26,7 @@
 #include "ChampionsDialog.h"
 #include "ChampionsStore.h"
 #include "Commands.h"
+#include "CommentaryLine.h"
 #include "DataFolders.h"
 #include "DealChoice.h"
 #include "Fonts.h"
@@ -36,6 +38,7 @@
 #include "PlayerAids.h"
 #include "PlayerOptions.h"
 #include "SettingsDialog.h"
+#include "Shuffle.h"
 #include "SolverLink.h"
 #include "Speech.h"
 #include "StatisticsDialog.h"
@@ -43,6 +46,7 @@
 #include "TableLooks.h"
 #include "TableScale.h"
 #include "TableView.h"
+#include "TableZoom.h"
 #include "WholeFile.h"
 
 namespace {
@@ -55,7 +59,6 @@ const QColor kHintGreen(0, 255, 0);
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), engine_(*this) {
     setObjectName("Form1");
     setWindowTitle("Tarlen");
-    setMinimumSize(kSmallestWindow);
     const auto tell = [this](const QString& text) { ShowMessage(text); };
     table_ = std::make_unique<TTableView>(this, engine_);
     Panel3 = table_->Panel();
@@ -85,13 +88,15 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), engine_(*this) {
     QToolTip::setPalette(hints);
     SetDealJudge(SolverDealJudge(), std::random_device{}());
     createDialogs();
+    Panel3->setMinimumSize(TableZoom::kFirstTable);
+    setMinimumSize(SmallestSize());
     connect(&table_->Glides(), &TCardGlides::Landed, this, &TForm1::SayDealt);
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::createCommentary() {
-    Label2 = new QLabel(this);
+    Label2 = new TCommentaryLine(this);
     InstallCommentaryAccessibility(Label2);
     Label2->setObjectName("Label2");
     Label2->setFont(FontOf(kSansFamilies, 16));
@@ -384,25 +389,54 @@ void TForm1::FreeCards() { table_->FreeCards(); }
 int TForm1::TableWidth() const { return table_->Width(); }
 int TForm1::TableHeight() const { return table_->Height(); }
 
+QString TForm1::CounterText(int panel, int32_t count) {
+    return panel == 0 ? tr("Moves:%1").arg(count) : tr("Undo moves:%1").arg(count);
+}
+
+QString TForm1::DealText(uint32_t number, int suits) {
+    // Four suits go without saying, as they always have.
+    if (number != 0 && suits == tarlen::kFourSuits) return tr("Игра № %1").arg(number);
+    if (number != 0)
+        return tr("Игра № %1, %n масть", "the deal's number and its suits", suits).arg(number);
+    if (suits != tarlen::kFourSuits) return tr("%n масть", "a loaded game's suits", suits);
+    return {};
+}
+
 void TForm1::ShowCounters(int32_t moves, int32_t undos) {
-    statusPanels_[0]->setText(tr("Moves:%1").arg(moves));
-    statusPanels_[1]->setText(tr("Undo moves:%1").arg(undos));
+    statusPanels_[0]->setText(CounterText(0, moves));
+    statusPanels_[1]->setText(CounterText(1, undos));
 }
 
 void TForm1::ShowDeal(uint32_t number, int suits) {
-    // Four suits go without saying, as they always have.
-    QString text;
-    if (number != 0 && suits == tarlen::kFourSuits)
-        text = tr("Игра № %1").arg(number);
-    else if (number != 0)
-        text = tr("Игра № %1, %n масть", "the deal's number and its suits", suits).arg(number);
-    else if (suits != tarlen::kFourSuits)
-        text = tr("%n масть", "a loaded game's suits", suits);
-    statusPanels_[2]->setText(text);
+    statusPanels_[2]->setText(DealText(number, suits));
+}
+
+int TForm1::PanelRoom(int panel, const QString& text) const {
+    const QLabel* label = statusPanels_[static_cast<size_t>(panel)];
+    return label->fontMetrics().horizontalAdvance(text) + 2 * label->frameWidth() +
+           2 * label->margin() + label->fontMetrics().averageCharWidth();
+}
+
+int TForm1::CounterRoom(int panel) const {
+    return PanelRoom(panel, CounterText(panel, kLongGameMoves));
 }
 
 void TForm1::SetStatusPanelWidth(int panel, int width) {
-    if (panel >= 0 && panel < 2) statusPanels_[panel]->setFixedWidth(std::max(0, width));
+    // A counter's panel keeps room for the counts of a long game.
+    if (panel >= 0 && panel < 2)
+        statusPanels_[panel]->setFixedWidth(std::max(width, CounterRoom(panel)));
+}
+
+QSize TForm1::SmallestSize() const {
+    // The table at its first size, with the menu bar, the toolbar and the
+    // status bar around it, as the desktop's fonts make them; and room in
+    // the status bar for the counters of a long game and the longest deal.
+    const QSize parts = layout() ? layout()->totalMinimumSize() : QSize();
+    const int status =
+        CounterRoom(0) + CounterRoom(1) + PanelRoom(2, DealText(tarlen::kLastDealNumber, 2)) +
+        4 * statusBar()->layout()->spacing() + statusBar()->contentsMargins().left() +
+        statusBar()->contentsMargins().right();
+    return parts.expandedTo(QSize(status, 0)).expandedTo(kSmallestWindow);
 }
 
 int TForm1::StatusBarWidth() const { return statusBar()->width(); }

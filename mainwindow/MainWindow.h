@@ -150,6 +150,17 @@ private:
     void createCommentary();
     void createStatusBar();
     void createDialogs();
+    // The status bar's words: counter `panel` (0 moves, 1 undos), the deal.
+    static QString CounterText(int panel, int32_t count);
+    static QString DealText(uint32_t number, int suits);
+    // The width status panel `panel` needs to show `text` whole.
+    int PanelRoom(int panel, const QString& text) const;
+    // A counter's panel's width for the counts of a long game.
+    int CounterRoom(int panel) const;
+    static constexpr int32_t kLongGameMoves = 99'999;
+    // The smallest size at which the table keeps its first size and the
+    // toolbar and the status bar fit whole beside it.
+    QSize SmallestSize() const;
     // Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y run Undo and Redo; false for any other
     // key (`key` as the layout-free key names it).
     bool DesktopUndoRedo(const QKeyEvent& event, int key);
