@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
     std::vector<Position> tables = tarlen::test::PlayedTables(first, deals, every);
     for (int d = 0; d < deals; ++d) {
         tarlen::TGameCore game;
-        game.Deal(tarlen::ShuffledDeal(first + static_cast<uint32_t>(d) * 7919u), tarlen::kFourSuits);
+        game.Deal(tarlen::ShuffledDeal(first + static_cast<uint32_t>(d) * 7919u),
+                  tarlen::kFourSuits);
         tables.push_back(PositionOf(game));
     }
     rusage usage{};
