@@ -22,18 +22,6 @@ struct DragTable : Table {
         form->Options().AnimationClick(false);
     }
     TableZoom Zoom() { return TableZoom::Of(form->Panel3); }
-    // The mouse takes the card at `index` of `column` and holds it with its
-    // corner at `corner` (screen pixels of the table).
-    void Hold(int column, int index, QPoint corner) {
-        TMCard* card = At(column, index);
-        const QPoint grab = card->pos() + QPoint(10, 10);
-        QTest::mousePress(Window(), Qt::LeftButton, {}, InWindow(grab));
-        QTest::mouseMove(Window(), InWindow((grab + corner + QPoint(10, 10)) / 2));
-        QTest::mouseMove(Window(), InWindow(corner + QPoint(10, 10)));
-    }
-    void LetGo(QPoint corner) {
-        QTest::mouseRelease(Window(), Qt::LeftButton, {}, InWindow(corner + QPoint(10, 10)));
-    }
     QPoint Screen(const tarlen::TDropTarget& target) {
         return Zoom().Screen(tarlen::TPoint{target.X, target.Y});
     }

@@ -19,15 +19,21 @@ struct Table : WindowFixture {
     QPoint InWindow(QPoint tablePoint) { return form->Panel3->mapTo(form.get(), tablePoint); }
     QWindow* Window() { return form->windowHandle(); }
 
-    // Grabs the card at `index` of `column` 10 pixels into it and lets it go
-    // with its corner at `corner` (table pixels).
-    void Drag(int column, int index, QPoint corner) {
+    // Grabs the card at `index` of `column` 10 pixels into it and holds it
+    // with its corner at `corner` (table pixels), or lets it go there.
+    void Hold(int column, int index, QPoint corner) {
         TMCard* card = At(column, index);
         const QPoint grab = card->pos() + QPoint(10, 10);
         QTest::mousePress(Window(), Qt::LeftButton, {}, InWindow(grab));
         QTest::mouseMove(Window(), InWindow((grab + corner + QPoint(10, 10)) / 2));
         QTest::mouseMove(Window(), InWindow(corner + QPoint(10, 10)));
+    }
+    void LetGo(QPoint corner) {
         QTest::mouseRelease(Window(), Qt::LeftButton, {}, InWindow(corner + QPoint(10, 10)));
+    }
+    void Drag(int column, int index, QPoint corner) {
+        Hold(column, index, corner);
+        LetGo(corner);
     }
     QPoint Corner(int pile) {  // where a run dropped on `pile` would lie
         const auto& cards = e().Piles()[pile];

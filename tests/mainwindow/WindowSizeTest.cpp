@@ -62,7 +62,8 @@ TEST(WindowSize, AtItsSmallestTheTableAndTheStatusBarFit) {
 TEST(WindowSize, TheHintsWordsAreReadableAtEverySize) {
     WindowFixture f("[Settings]\nRules=1391\n");
     const QString longest = "Совет: положи десятку червей в пустой столбец 10 (12 карт)";
-    for (const QSize window : {QSize(250, 180), QSize(640, 450), QSize(800, 600), QSize(1920, 1080)}) {
+    for (const QSize window :
+         {QSize(250, 180), QSize(640, 450), QSize(800, 600), QSize(1920, 1080)}) {
         SCOPED_TRACE(window.width());
         f.form->resize(window);
         f.form->Label2->setText(longest);
