@@ -1,6 +1,8 @@
 // The player's files under bad luck: a full disk, a pipe where a file should
 // be, a damaged file, two copies of the game writing at once.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -163,7 +165,7 @@ TEST(WholeFile, AShiftedChampionsFileIsKeptAsideBeforeTheFirstWrite) {
     ASSERT_NO_FATAL_FAILURE(WriteAll(path, shifted));
 
     const tarlen::ChampionsLoad load = tarlen::LoadChampions(path);
-    EXPECT_EQ(load.Error, "Read beyond end of file");
+    EXPECT_EQ(load.Error, "Файл обрывается посреди записи.");
     EXPECT_EQ(load.Champions.size(), 0u);
     EXPECT_TRUE(load.Damaged);
     EXPECT_EQ(ReadAll(path), shifted) << "reading changes nothing";
@@ -196,32 +198,43 @@ TEST(WholeFile, AFullDiskAtTheLockSaysWhy) {
 }
 
 // A write cut short between the temporary copy and its renaming leaves the
-// copy beside the file; the next start removes it, and nothing else.
+// copy beside the file; the next start removes it at once, however fresh,
+// unless a write holds it just now. Nothing else goes: no other name, no
+// folder, pipe or link, and beside a linked file the copies lie by the file
+// the link names.
 TEST(WholeFile, LeftoverTemporaryCopiesAreRemoved) {
-    QTemporaryDir dir;
+    QTemporaryDir dir, linked;
     const QString path = dir.filePath("tarlen.ini");
-    const auto make = [&dir](const QString& name, int ageSeconds) {
-        const QString file = dir.filePath(name);
-        WriteAll(file, "x");
-        QFile touched(file);
-        touched.open(QIODevice::ReadWrite);
-        touched.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
-                            QFileDevice::FileModificationTime);
-    };
-    make("tarlen.ini", 3600);
-    make("tarlen.ini.aB3xYz", 3600);  // a kill long ago
-    make("tarlen.ini.Qwerty", 5);     // another copy of the game writing now
-    make("tarlen.ini.damaged", 3600);
-    make("tarlen.ini.toolong", 3600);
-    make("tarlen.re.aB3xYz", 3600);
-    make("elsewhere", 3600);
+    const auto make = [](const QString& file) { WriteAll(file, "x"); };
+    make(path);
+    make(dir.filePath("tarlen.ini.aB3xYz"));  // a kill long ago
+    make(dir.filePath("tarlen.ini.Qwerty"));  // a kill a moment ago
+    make(dir.filePath("tarlen.ini.Held00"));  // another copy of the game writing now
+    make(dir.filePath("tarlen.ini.damaged"));
+    make(dir.filePath("tarlen.ini.toolong"));
+    make(dir.filePath("tarlen.re.aB3xYz"));
+    make(dir.filePath("elsewhere"));
     QFile::link(dir.filePath("elsewhere"), dir.filePath("tarlen.ini.LINKED"));
+    QDir(dir.path()).mkdir("tarlen.ini.Folder");
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("tarlen.ini.Pipe00")).constData(), 0600), 0);
+    const int held =
+        ::open(QFile::encodeName(dir.filePath("tarlen.ini.Held00")).constData(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    make(linked.filePath("real.stat"));
+    make(linked.filePath("real.stat.zz9Top"));
+    QFile::link(linked.filePath("real.stat"), dir.filePath("tarlen.stat"));
+
     tarlen::RemoveLeftoverCopies(path);
-    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::System);
+    tarlen::RemoveLeftoverCopies(dir.filePath("tarlen.stat"));
+    ::close(held);
+    QStringList left =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
     left.sort();
     EXPECT_EQ(left,
-              QStringList({"elsewhere", "tarlen.ini", "tarlen.ini.LINKED", "tarlen.ini.Qwerty",
-                           "tarlen.ini.damaged", "tarlen.ini.toolong", "tarlen.re.aB3xYz"}));
+              QStringList({"elsewhere", "tarlen.ini", "tarlen.ini.Folder", "tarlen.ini.Held00",
+                           "tarlen.ini.LINKED", "tarlen.ini.Pipe00", "tarlen.ini.damaged",
+                           "tarlen.ini.toolong", "tarlen.re.aB3xYz", "tarlen.stat"}));
+    EXPECT_EQ(QDir(linked.path()).entryList(QDir::Files), QStringList{"real.stat"});
 }
 
 // Two copies of the game taking results at the same time lose none.
