@@ -144,7 +144,7 @@ bool FileLock::LockFolder(const QDeadlineTimer& deadline) {
     }
     // A file system without locks: written as if alone.
     notice_ = QCoreApplication::translate(
-                  "Files", "%1 не файл блокировки, и убрать его нельзя; игра обходится без него.")
+                  "Files", "%1 не файл блокировки, и убрать его нельзя; игра его не трогает.")
                   .arg(QDir::toNativeSeparators(path_));
     fd_ = fd;
     ownsFile_ = false;
