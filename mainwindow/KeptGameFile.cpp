@@ -118,21 +118,32 @@ void TKeptGameFile::Failed(const QString& message) {
 }
 
 void TKeptGameFile::Forget() {
-    // A link goes, never what it points to.
-    if (Claim()) QFile::remove(Path());
+    if (!Claim()) return;
+    const QString path = Path();
+    // Through a link the game it points to goes and the link stays, for the
+    // next game to be written through; a link to anything else goes itself,
+    // and what it points to stays.
+    const QFileInfo file(path);
+    if (file.isSymLink() && Read(path)) {
+        QFile::remove(file.canonicalFilePath());
+        return;
+    }
+    QFile::remove(path);
+}
+
+std::optional<tarlen::KeptGame> TKeptGameFile::Read(const QString& path) {
+    const tarlen::FileRead file =
+        tarlen::ReadWholeFile(path, static_cast<qint64>(tarlen::kLargestKeptGame));
+    if (file.Status != tarlen::FileRead::Read) return std::nullopt;
+    return tarlen::ReadKeptGame(std::span(reinterpret_cast<const uint8_t*>(file.Bytes.constData()),
+                                          static_cast<size_t>(file.Bytes.size())));
 }
 
 std::optional<tarlen::KeptGame> TKeptGameFile::Take() {
     if (!Claim()) return std::nullopt;
     const QString path = Path();
-    const tarlen::FileRead file =
-        tarlen::ReadWholeFile(path, static_cast<qint64>(tarlen::kLargestKeptGame));
-    if (file.Status == tarlen::FileRead::Missing) return std::nullopt;
-    std::optional<tarlen::KeptGame> kept;
-    if (file.Status == tarlen::FileRead::Read)
-        kept =
-            tarlen::ReadKeptGame(std::span(reinterpret_cast<const uint8_t*>(file.Bytes.constData()),
-                                           static_cast<size_t>(file.Bytes.size())));
+    if (tarlen::ReadWholeFile(path, 0).Status == tarlen::FileRead::Missing) return std::nullopt;
+    std::optional<tarlen::KeptGame> kept = Read(path);
     if (!kept) {
         const QString aside = tarlen::KeepAside(path, nullptr);
         if (!aside.isEmpty()) tell_(tarlen::KeptAsideText(KeptGameWords(), aside));

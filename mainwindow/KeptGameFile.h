@@ -51,6 +51,8 @@ private:
     // Claims this copy's file; false when every one is held by another copy.
     bool Claim();
     QString SlotPath(int slot) const;
+    // The kept game in the file at `path`, when there is one to read.
+    static std::optional<tarlen::KeptGame> Read(const QString& path);
 
     std::function<void(const QString&)> tell_;
     QString path_;

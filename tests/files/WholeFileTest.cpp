@@ -269,3 +269,93 @@ TEST(WholeFile, TwoProcessesAddingResultsKeepThemAll) {
     EXPECT_EQ(results, (std::vector<int32_t>{2005, 2004, 2003, 2002, 2001, 2000, 1005, 1004, 1003,
                                              1002, 1001, 1000}));
 }
+
+// Why a file was set aside is said in the game's own words, and truly: a
+// file with the wrong bytes is damaged, one the game may not open is
+// unreadable (with the system's reason), and a pipe or a folder is no file.
+TEST(WholeFile, TheReasonsSayWhatWasWrong) {
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath("damaged"), loop = dir.filePath("loop"),
+                  pipe = dir.filePath("pipe"), large = dir.filePath("large");
+    ASSERT_NO_FATAL_FAILURE(WriteAll(damaged, "junk"));
+    ASSERT_TRUE(QFile::link(loop, loop));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_NO_FATAL_FAILURE(WriteAll(large, QByteArray(101, 'x')));
+    EXPECT_EQ(tarlen::ReadWholeFile(pipe, 100).Error, "Это не обычный файл.");
+    EXPECT_EQ(tarlen::ReadWholeFile(large, 100).Error, "Файл больше любого, что пишет игра.");
+    EXPECT_EQ(tarlen::ReadWholeFile(loop, 100).Error, qt_error_string(ELOOP));
+    EXPECT_EQ(tarlen::KeptAsideText("Файл", damaged), "Файл испорчен.\nСтарый файл сохранён как\n" + damaged);
+    EXPECT_EQ(tarlen::KeptAsideText("Файл", loop),
+              "Файл не читается: " + qt_error_string(ELOOP) + "\nСтарый файл сохранён как\n" + loop);
+    EXPECT_EQ(tarlen::KeptAsideText("Файл", pipe),
+              "Файл: на его месте был не обычный файл.\nОн сохранён как\n" + pipe);
+    if (::geteuid() != 0) {  // no permission keeps the superuser out
+        ASSERT_EQ(::chmod(QFile::encodeName(damaged).constData(), 0), 0);
+        EXPECT_EQ(tarlen::KeptAsideText("Файл", damaged),
+                  "Файл не читается: " + qt_error_string(EACCES) + "\nСтарый файл сохранён как\n" +
+                      damaged);
+    }
+}
+
+// A player's file linked from a dotfiles folder: a link to a file of the
+// game's is read and written through, and stays a link; a link to anything
+// else (a pipe, a folder, some other text) goes aside itself, and what it
+// points to is left as it was.
+TEST(WholeFile, LinksToTheGamesFilesAreWrittenThroughAndOthersGoAside) {
+    const struct Kind {
+        const char* name;
+        QByteArray good;
+        std::function<QString(const QString& path)> write;  // returns the error
+        std::function<QString(const QString& path)> keptAside;
+    } kinds[] = {
+        {"settings", "[Settings]\nBGround=3\nMine=keep\n",
+         [](const QString& path) { return SettingsFile(path).Write(TSettings{}, true).Error; },
+         [](const QString& path) { return SettingsFile(path).Write(TSettings{}, true).KeptAside; }},
+        {"champions", ChampionsBytes(kThree),
+         [](const QString& path) {
+             return tarlen::UpdateChampions(path, [](auto& t) { AddResult(t, 3000); }).Error;
+         },
+         [](const QString& path) {
+             return tarlen::UpdateChampions(path, [](auto& t) { AddResult(t, 3000); }).KeptAside;
+         }},
+        {"statistics", "Tarlen statistics 1\nPlayed=3\nWon=1\nStreak=1\nBestStreak=1\n",
+         [](const QString& path) {
+             return tarlen::UpdateStatistics(path, [](auto& s) { s.Four.GameStarted(); }).Error;
+         },
+         [](const QString& path) {
+             return tarlen::UpdateStatistics(path, [](auto& s) { s.Four.GameStarted(); }).KeptAside;
+         }},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        QTemporaryDir dir, dotfiles;
+        const QString path = dir.filePath("file"), target = dotfiles.filePath("file");
+        ASSERT_NO_FATAL_FAILURE(WriteAll(target, kind.good));
+        ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
+        ASSERT_TRUE(QFile::link(target, path));
+        EXPECT_EQ(kind.write(path), "");
+        EXPECT_EQ(QFileInfo(path).symLinkTarget(), target) << "still the player's link";
+        EXPECT_NE(ReadAll(target), kind.good) << "written through it";
+        struct stat status;
+        ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0640u) << "its permissions kept";
+        EXPECT_EQ(QDir(dotfiles.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"file"});
+
+        const QString pipe = dotfiles.filePath("pipe"), other = dotfiles.filePath("other");
+        ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        ASSERT_NO_FATAL_FAILURE(WriteAll(other, "root:x:0:0:root:/root:/bin/bash\n"));
+        for (const QString& elsewhere : {pipe, dotfiles.path(), other}) {
+            SCOPED_TRACE(elsewhere.toStdString());
+            for (const QString& name : QDir(dir.path()).entryList(
+                     QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
+                QFile::remove(dir.filePath(name));
+            ASSERT_TRUE(QFile::link(elsewhere, path));
+            const QString kept = kind.keptAside(path);
+            EXPECT_EQ(kept, path + ".damaged");
+            EXPECT_EQ(QFileInfo(kept).symLinkTarget(), elsewhere);
+            EXPECT_FALSE(QFileInfo(path).isSymLink()) << "a file of the game's own now";
+        }
+        EXPECT_EQ(ReadAll(other), "root:x:0:0:root:/root:/bin/bash\n") << "left as it was";
+        EXPECT_TRUE(QFileInfo(pipe).exists());
+    }
+}
