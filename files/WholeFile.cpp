@@ -241,6 +241,12 @@ QString WriteFailedText(const QString& path, const QString& reason) {
 
 QString KeptAsideText(const QString& what, const QString& keptAs) {
     const QString where = QDir::toNativeSeparators(keptAs);
+    // Moved, a link may point elsewhere than it did: it is told as a link.
+    struct stat link;
+    if (::lstat(QFile::encodeName(keptAs).constData(), &link) == 0 && S_ISLNK(link.st_mode))
+        return QCoreApplication::translate(
+                   "Files", "%1: на его месте была ссылка не на файл игры.\nОна сохранена как\n%2")
+            .arg(what, where);
     const int fd = ::open(QFile::encodeName(keptAs).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return QCoreApplication::translate("Files",

@@ -57,7 +57,7 @@ QString WriteFailedText(const QString& path, const QString& reason);
 // What the player is told once a file the game could not use has been kept
 // aside: `what` names the file ("Файл настроек"), `keptAs` is where it now
 // is. The words say what was wrong with it as it lies there: damaged, not
-// readable (and why), or no regular file at all.
+// readable (and why), no regular file at all, or a link to no file of ours.
 QString KeptAsideText(const QString& what, const QString& keptAs);
 
 }  // namespace tarlen

@@ -241,6 +241,14 @@ It is kept as
         <source>%1 не файл блокировки, и убрать его нельзя; игра его не трогает.</source>
         <translation>%1 is not a lock file and cannot be moved; the game leaves it alone.</translation>
     </message>
+    <message>
+        <source>%1: на его месте была ссылка не на файл игры.
+Она сохранена как
+%2</source>
+        <translation>%1: a link to no file of the game&apos;s stood in its place.
+It is kept as
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Speech</name>

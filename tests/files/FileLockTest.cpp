@@ -72,9 +72,7 @@ TEST(FileLock, NothingAtTheLocksNameStopsAResult) {
          },
          true},
         {"a folder with a file in it",
-         [](const QString& lock, const QString&) {
-             ASSERT_TRUE(QDir().mkpath(lock + "/inside"));
-         },
+         [](const QString& lock, const QString&) { ASSERT_TRUE(QDir().mkpath(lock + "/inside")); },
          true},
         {"a link to a file",
          [](const QString& lock, const QString& folder) {
@@ -113,9 +111,8 @@ TEST(FileLock, NothingAtTheLocksNameStopsAResult) {
         EXPECT_FALSE(QFileInfo(path + ".lock").exists() || QFileInfo(path + ".lock").isSymLink())
             << "the lock goes with the write";
         if (c.movedAside)
-            EXPECT_EQ(save.LockNotice,
-                      QString("%1 не был файлом блокировки.\nОн сохранён как\n%2")
-                          .arg(path + ".lock", path + ".lock.damaged"));
+            EXPECT_EQ(save.LockNotice, QString("%1 не был файлом блокировки.\nОн сохранён как\n%2")
+                                           .arg(path + ".lock", path + ".lock.damaged"));
     }
 }
 

@@ -49,6 +49,27 @@ void AddResult(std::vector<TChampion>& table, int32_t result) {
     tarlen::InsertChampion(table, TChampion{"new", result, 0});
 }
 
+// What `find` gives when run by a user with no special rights: as it is for
+// anyone else, or in a child process as "nobody" for the superuser.
+QString AsAnotherUser(const std::function<QString()>& find) {
+    if (::geteuid() != 0) return find();
+    int pipe[2];
+    if (::pipe(pipe) != 0) return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const QByteArray text = ::setgid(65534) == 0 && ::setuid(65534) == 0 ? find().toUtf8() : "";
+        [[maybe_unused]] const ssize_t written = ::write(pipe[1], text.constData(), text.size());
+        ::_exit(0);
+    }
+    ::close(pipe[1]);
+    QByteArray text;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+    ::close(pipe[0]);
+    ::waitpid(child, nullptr, 0);
+    return QString::fromUtf8(text);
+}
+
 }  // namespace
 
 // Every writer on a disk that fills part way: an error, the old file as it
@@ -276,25 +297,27 @@ TEST(WholeFile, TwoProcessesAddingResultsKeepThemAll) {
 TEST(WholeFile, TheReasonsSayWhatWasWrong) {
     QTemporaryDir dir;
     const QString damaged = dir.filePath("damaged"), loop = dir.filePath("loop"),
-                  pipe = dir.filePath("pipe"), large = dir.filePath("large");
+                  pipe = dir.filePath("pipe"), large = dir.filePath("large"),
+                  secret = dir.filePath("secret");
     ASSERT_NO_FATAL_FAILURE(WriteAll(damaged, "junk"));
+    ASSERT_NO_FATAL_FAILURE(WriteAll(secret, "junk"));
+    ASSERT_EQ(::chmod(QFile::encodeName(secret).constData(), 0), 0);
     ASSERT_TRUE(QFile::link(loop, loop));
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     ASSERT_NO_FATAL_FAILURE(WriteAll(large, QByteArray(101, 'x')));
     EXPECT_EQ(tarlen::ReadWholeFile(pipe, 100).Error, "Это не обычный файл.");
     EXPECT_EQ(tarlen::ReadWholeFile(large, 100).Error, "Файл больше любого, что пишет игра.");
     EXPECT_EQ(tarlen::ReadWholeFile(loop, 100).Error, qt_error_string(ELOOP));
-    EXPECT_EQ(tarlen::KeptAsideText("Файл", damaged), "Файл испорчен.\nСтарый файл сохранён как\n" + damaged);
+    EXPECT_EQ(tarlen::KeptAsideText("Файл", damaged),
+              "Файл испорчен.\nСтарый файл сохранён как\n" + damaged);
     EXPECT_EQ(tarlen::KeptAsideText("Файл", loop),
-              "Файл не читается: " + qt_error_string(ELOOP) + "\nСтарый файл сохранён как\n" + loop);
+              "Файл: на его месте была ссылка не на файл игры.\nОна сохранена как\n" + loop);
     EXPECT_EQ(tarlen::KeptAsideText("Файл", pipe),
               "Файл: на его месте был не обычный файл.\nОн сохранён как\n" + pipe);
-    if (::geteuid() != 0) {  // no permission keeps the superuser out
-        ASSERT_EQ(::chmod(QFile::encodeName(damaged).constData(), 0), 0);
-        EXPECT_EQ(tarlen::KeptAsideText("Файл", damaged),
-                  "Файл не читается: " + qt_error_string(EACCES) + "\nСтарый файл сохранён как\n" +
-                      damaged);
-    }
+    // No permission keeps the superuser out: the words are found as another user.
+    EXPECT_EQ(
+        AsAnotherUser([&] { return tarlen::KeptAsideText("Файл", secret); }),
+        "Файл не читается: " + qt_error_string(EACCES) + "\nСтарый файл сохранён как\n" + secret);
 }
 
 // A player's file linked from a dotfiles folder: a link to a file of the
@@ -346,8 +369,9 @@ TEST(WholeFile, LinksToTheGamesFilesAreWrittenThroughAndOthersGoAside) {
         ASSERT_NO_FATAL_FAILURE(WriteAll(other, "root:x:0:0:root:/root:/bin/bash\n"));
         for (const QString& elsewhere : {pipe, dotfiles.path(), other}) {
             SCOPED_TRACE(elsewhere.toStdString());
-            for (const QString& name : QDir(dir.path()).entryList(
-                     QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
+            for (const QString& name : QDir(dir.path())
+                                           .entryList(QDir::AllEntries | QDir::System |
+                                                      QDir::Hidden | QDir::NoDotAndDotDot))
                 QFile::remove(dir.filePath(name));
             ASSERT_TRUE(QFile::link(elsewhere, path));
             const QString kept = kind.keptAside(path);
