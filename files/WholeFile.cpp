@@ -129,7 +129,7 @@ QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
     // Every write checked, and the copy on disk before it takes the old
     // file's place: a full disk never leaves a shorter file in place of a good one.
     bool written = WriteAll(fd, bytes);
-    if (written && replaces) written = ::fchmod(fd, old.st_mode & 07777) == 0;
+    if (written && replaces) written = ::fchmod(fd, old.st_mode & 0777) == 0;
     if (written) written = ::fsync(fd) == 0;
     if (written) written = ::rename(copy.constData(), final.constData()) == 0;
     const int code = errno;
