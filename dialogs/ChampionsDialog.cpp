@@ -199,6 +199,7 @@ void TForm5::ReadTab() {
     champions_ = std::move(load.Champions);
     // What could be read is shown even when the file was damaged.
     ShowGrid();
+    if (!load.LockNotice.isEmpty()) Tell(load.LockNotice);
     if (!load.Error.isEmpty()) Report(load.Error);
 }
 
@@ -226,6 +227,7 @@ void TForm5::WriteTab(const Change& change) {
     tarlen::ChampionsSave save = tarlen::UpdateChampions(FilePath(), change);
     champions_ = std::move(save.Champions);
     ShowGrid();
+    if (!save.LockNotice.isEmpty()) Tell(save.LockNotice);
     if (!save.KeptAside.isEmpty())
         Tell(tarlen::KeptAsideText(tr("Файл таблицы чемпионов"), save.KeptAside));
     if (!save.Error.isEmpty()) Report(save.Error);

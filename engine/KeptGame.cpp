@@ -45,8 +45,10 @@ std::optional<KeptGame> ReadKeptGame(std::span<const uint8_t> bytes) {
     size_t next = kKeptGameTag.size();
     kept.DealNumber = GetUint32(tail, next);
     next += 4;
+    // A numbered deal is dealt from its number, and a restart deals it again.
     if (kept.DealNumber != 0 &&
-        (kept.DealNumber < kFirstDealNumber || kept.DealNumber > kLastDealNumber))
+        (kept.DealNumber < kFirstDealNumber || kept.DealNumber > kLastDealNumber ||
+         ShuffledDeal(kept.DealNumber) != kept.Game.DealOrder))
         return std::nullopt;
     if (tail[next] > static_cast<uint8_t>(KeptCount::Played)) return std::nullopt;
     kept.Count = static_cast<KeptCount>(tail[next++]);

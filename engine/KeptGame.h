@@ -45,7 +45,7 @@ inline bool FitsKeptGame(const KeptGame& kept) {
 
 // The kept game in a file's bytes, or nothing when they are damaged: a saved
 // game that cannot be read, no tag after its records, a short or overlong
-// tail, a deal number out of range, or a move waiting for redo that cannot be
+// tail, a deal number out of range or of another deal, or a move waiting for redo that cannot be
 // redone where it would be (tried on a game core of its own).
 std::optional<KeptGame> ReadKeptGame(std::span<const uint8_t> bytes);
 

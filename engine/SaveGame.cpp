@@ -106,7 +106,8 @@ std::optional<SavedGame> ParseSavedGame(std::span<const uint8_t> bytes) {
     std::copy_n(bytes.begin() + kDealAt, kCardCount, game.DealOrder.begin());
     if (!IsDealOrder(game.DealOrder)) return std::nullopt;
     game.UndoCount = GetInt32(bytes, kUndoCountAt);
-    game.SuitRun = bytes[kSuitRunAt];  // the lowest byte of a little-endian int
+    if (game.UndoCount < 0) return std::nullopt;  // undos only add to it
+    game.SuitRun = bytes[kSuitRunAt];             // the lowest byte of a little-endian int
     game.Moves.reserve(static_cast<size_t>(moves));
     for (size_t at = kSaveHeaderSize; at < needed; at += kSaveRecordSize)
         game.Moves.push_back(

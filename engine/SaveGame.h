@@ -56,8 +56,8 @@ std::vector<uint8_t> EncodeSavedGame(const SavedGame& game);
 inline bool FitsSavedGame(const SavedGame& game) { return game.Moves.size() <= kMostSavedMoves; }
 
 // The game in a file's bytes, or nothing when the file is damaged: a wrong
-// signature or terminator, a short header, a negative move count, fewer
-// records than the count says, a deal that is not a permutation of 1..104,
+// signature or terminator, a short header, a negative move or undo count,
+// fewer records than the count says, a deal that is not a permutation of 1..104,
 // or a move that cannot be carried out where the replay meets it (tried on
 // a game core of its own, never the player's).
 std::optional<SavedGame> ReadSavedGame(std::span<const uint8_t> bytes);

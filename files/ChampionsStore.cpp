@@ -3,17 +3,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QStandardPaths>
-#include <cerrno>
 
+#include "FileLock.h"
+#include "PlayerFolders.h"
 #include "WholeFile.h"
 
 namespace tarlen {
 namespace {
 
-// What the original platform said when a file ended inside a record.
-const char* const kReadBeyondEnd = QT_TRANSLATE_NOOP("Files", "Read beyond end of file");
 // The game writes at most twelve records; far beyond that is not a table.
 constexpr qint64 kMostBytesRead = 64 * 1024;
 // Another copy holds the lock only to read and write a few hundred bytes.
@@ -31,7 +28,7 @@ ChampionsLoad Decode(const FileRead& file) {
                                          static_cast<std::size_t>(file.Bytes.size()));
     load.Champions = std::move(read.Champions);
     if (read.Truncated)
-        load.Error = QCoreApplication::translate("Files", kReadBeyondEnd);
+        load.Error = QCoreApplication::translate("Files", "Файл обрывается посреди записи.");
     else if (read.Unwritable > 0)
         load.Error = QCoreApplication::translate(
             "Files", "Файл испорчен: строки, которых игра не могла записать, не показаны.");
@@ -41,18 +38,11 @@ ChampionsLoad Decode(const FileRead& file) {
     return load;
 }
 
-QString LockErrorText(const QLockFile& lock, const QString& folder) {
-    switch (lock.error()) {
-        case QLockFile::LockFailedError:
-            return QCoreApplication::translate("Files",
-                                               "Таблицу чемпионов сейчас пишет другая копия игры.");
-        case QLockFile::PermissionError:
-            return qt_error_string(EACCES);
-        default:
-            // Qt keeps no reason for a lock it could not make or write (a
-            // full disk, a size limit): a file of our own finds it.
-            return WhyNoFileCanBeWritten(folder);
-    }
+QString LockErrorText(const FileLock& lock) {
+    if (lock.HeldElsewhere())
+        return QCoreApplication::translate("Files",
+                                           "Таблицу чемпионов сейчас пишет другая копия игры.");
+    return lock.Error();
 }
 
 }  // namespace
@@ -62,9 +52,7 @@ QString ChampionsFileName(int suits) {
     return QString::fromLatin1(kChampionsFileName);
 }
 
-QString DefaultChampionsFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-}
+QString DefaultChampionsFolder() { return PlayerDataFolder(); }
 
 ChampionsLoad LoadChampions(const QString& path) {
     const FileRead file = ReadWholeFile(path, kMostBytesRead);
@@ -76,6 +64,7 @@ ChampionsLoad LoadChampions(const QString& path) {
         ChampionsLoad load;
         load.Champions = std::move(created.Champions);
         load.Error = std::move(created.Error);
+        load.LockNotice = std::move(created.LockNotice);
         return load;
     }
     return Decode(file);
@@ -85,9 +74,11 @@ ChampionsSave UpdateChampions(const QString& path,
                               const std::function<void(std::vector<TChampion>&)>& change) {
     ChampionsSave save;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QLockFile lock(path + ".lock");
-    if (!lock.tryLock(kLockWaitMs)) {
-        save.Error = LockErrorText(lock, QFileInfo(path).absolutePath());
+    FileLock lock(path + ".lock");
+    const bool locked = lock.Lock(kLockWaitMs);
+    save.LockNotice = lock.Notice();
+    if (!locked) {
+        save.Error = LockErrorText(lock);
         // Nothing was written: the table is what the file still holds.
         save.Champions = Decode(ReadWholeFile(path, kMostBytesRead)).Champions;
         return save;

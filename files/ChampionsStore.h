@@ -28,6 +28,8 @@ struct ChampionsLoad {
     // game could have written): it is kept aside before the table is next
     // written, and only its sound rows are in Champions.
     bool Damaged = false;
+    // Something at the lock's name that was no lock, told the player.
+    QString LockNotice;
 };
 
 // Reads the file at `path`. A missing file is created empty (with its
@@ -39,6 +41,7 @@ struct ChampionsSave {
     std::vector<TChampion> Champions;  // the table as now written
     QString Error;                     // empty when the file was written
     QString KeptAside;                 // where a damaged file went first
+    QString LockNotice;                // as ChampionsLoad's
 };
 
 // Changes the table on disk: under a lock beside the file, reads it again,

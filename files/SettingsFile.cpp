@@ -4,11 +4,11 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QStringDecoder>
 #include <limits>
 #include <string>
 
+#include "PlayerFolders.h"
 #include "WholeFile.h"
 
 namespace {
@@ -92,9 +92,7 @@ QString ValidLanguage(const QString& stored) {
     return stored == kLanguageRussian || stored == kLanguageEnglish ? stored : kLanguageSystem;
 }
 
-QString SettingsFile::DefaultPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/tarlen.ini";
-}
+QString SettingsFile::DefaultPath() { return tarlen::PlayerConfigFolder() + "/tarlen.ini"; }
 
 SettingsFile::SettingsFile(QString path) : path_(std::move(path)) {}
 

@@ -1,13 +1,15 @@
 #include "StatisticsFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QStandardPaths>
 #include <algorithm>
 #include <iterator>
 
+#include "FileLock.h"
+#include "PlayerFolders.h"
 #include "WholeFile.h"
 
 namespace tarlen {
@@ -16,6 +18,8 @@ namespace {
 constexpr char kHeader[] = "Tarlen statistics 1";
 // The game writes at most some 250 bytes; more is no file of ours.
 constexpr qint64 kMaxFileBytes = 4096;
+// Another copy holds the lock only to read and write a few hundred bytes.
+constexpr int kLockWaitMs = 5000;
 // Counts beyond this were not played by one person.
 constexpr uint64_t kMaxCount = 999'999'999;
 
@@ -118,10 +122,7 @@ std::optional<TSuitsStatistics> DecodeStatistics(const QByteArray& bytes) {
     return all;
 }
 
-QString DefaultStatisticsPath() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-        .filePath(kStatisticsFileName);
-}
+QString DefaultStatisticsPath() { return QDir(PlayerDataFolder()).filePath(kStatisticsFileName); }
 
 StatisticsLoad LoadStatistics(const QString& path) {
     StatisticsLoad load;
@@ -137,16 +138,32 @@ StatisticsLoad LoadStatistics(const QString& path) {
     return load;
 }
 
-QString SaveStatistics(const QString& path, const TSuitsStatistics& statistics, bool keepAside,
-                       QString* keptAs) {
+StatisticsSave UpdateStatistics(const QString& path,
+                                const std::function<void(TSuitsStatistics&)>& change) {
+    StatisticsSave save;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (keepAside && (QFileInfo::exists(path) || QFileInfo(path).isSymLink())) {
-        QString error;
-        const QString aside = KeepAside(path, &error);
-        if (aside.isEmpty()) return error;
-        if (keptAs) *keptAs = aside;
+    FileLock lock(path + ".lock");
+    const bool locked = lock.Lock(kLockWaitMs);
+    save.LockNotice = lock.Notice();
+    const StatisticsLoad now = LoadStatistics(path);
+    save.Statistics = now.Statistics;
+    if (!locked) {
+        save.Error =
+            lock.HeldElsewhere()
+                ? QCoreApplication::translate("Files", "Статистику сейчас пишет другая копия игры.")
+                : lock.Error();
+        return save;
     }
-    return WriteWholeFile(path, EncodeStatistics(statistics));
+    if (now.Damaged) {
+        save.KeptAside = KeepAside(path, &save.Error);
+        if (save.KeptAside.isEmpty()) return save;
+    }
+    if (!change) return save;
+    TSuitsStatistics counts = now.Statistics;
+    change(counts);
+    save.Error = WriteWholeFile(path, EncodeStatistics(counts));
+    if (save.Error.isEmpty()) save.Statistics = counts;
+    return save;
 }
 
 }  // namespace tarlen

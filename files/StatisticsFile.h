@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace tarlen {
@@ -60,9 +61,20 @@ struct StatisticsLoad {
 QString DefaultStatisticsPath();
 // A missing file reads as no games yet.
 StatisticsLoad LoadStatistics(const QString& path);
-// Writes the file whole or not at all; a damaged file at `path` is first moved
-// aside to `keptAs` (set only then). Returns the error text, empty on success.
-QString SaveStatistics(const QString& path, const TSuitsStatistics& statistics, bool keepAside,
-                       QString* keptAs);
+
+struct StatisticsSave {
+    TSuitsStatistics Statistics;  // as the file now holds them
+    QString Error;                // empty when nothing went wrong
+    QString KeptAside;            // where a damaged file went first
+    QString LockNotice;           // something at the lock's name that was no lock
+};
+
+// Changes the counts on disk as the champions are changed: under a lock
+// beside the file, reads them again, applies `change` and writes them whole,
+// so the games another copy of the game counted meanwhile stay counted. A
+// damaged file is kept aside first, never written over; with no `change`,
+// that is all that is done.
+StatisticsSave UpdateStatistics(const QString& path,
+                                const std::function<void(TSuitsStatistics&)>& change);
 
 }  // namespace tarlen

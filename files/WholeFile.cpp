@@ -1,67 +1,147 @@
 #include "WholeFile.h"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
-#include <QTemporaryFile>
 #include <cerrno>
 #include <cstdio>
+#include <random>
 
 namespace tarlen {
 namespace {
 
-// The platform has no error of its own for "this is a pipe, not a file".
-const char* const kNotRegularFile = QT_TRANSLATE_NOOP("Files", "Not a regular file");
+QString NotRegularFile() { return QCoreApplication::translate("Files", "Это не обычный файл."); }
 
-QString NotRegularFile() { return QCoreApplication::translate("Files", kNotRegularFile); }
+QString LargerThanAnyOfOurs() {
+    return QCoreApplication::translate("Files", "Файл больше любого, что пишет игра.");
+}
 
 QString SystemError(int code) { return qt_error_string(code); }
 
-constexpr qsizetype kProbeBytes = 128;
-// A copy this old is no write in progress: the game writes a few kilobytes.
-constexpr int kLeftoverAgeSeconds = 60;
+// A chain of links longer than this is a loop; the system gives up at 40 too.
+constexpr int kMostLinks = 40;
+// The temporary copy's name: the file's, a dot and six of these.
+constexpr char kCopyLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int kCopyNameLength = 6;
+// Names taken by another write or swept away under us: try a few more.
+constexpr int kCopyTries = 16;
 
-// Opens without waiting on a pipe's writer; a regular file then reads as usual.
-int OpenForReading(const QString& path) {
-    return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The name `path` stands for once the links at its end are followed: the
+// path itself when it is no link, or when the links loop.
+QByteArray FollowLinks(const QByteArray& path) {
+    QByteArray name = path;
+    for (int step = 0; step < kMostLinks; ++step) {
+        struct stat status;
+        if (::lstat(name.constData(), &status) != 0 || !S_ISLNK(status.st_mode)) return name;
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(name.constData(), target, sizeof target);
+        if (length <= 0 || length == static_cast<ssize_t>(sizeof target)) return name;
+        QByteArray next(target, length);
+        if (!next.startsWith('/')) {
+            const qsizetype slash = name.lastIndexOf('/');
+            next = (slash < 0 ? QByteArray() : name.left(slash + 1)) + next;
+        }
+        name = next;
+    }
+    return path;
+}
+
+std::mt19937& CopyNames() {
+    thread_local std::mt19937 random(std::random_device{}());
+    return random;
+}
+
+// A new temporary copy beside `final`, open for writing and held (flock) for
+// as long as it is open, so that the sweep of leftovers never takes it.
+// Returns the descriptor, or -1 with errno set.
+int CreateCopy(const QByteArray& final, QByteArray* copy) {
+    std::uniform_int_distribution<int> letter(0, static_cast<int>(sizeof kCopyLetters) - 2);
+    for (int attempt = 0; attempt < kCopyTries; ++attempt) {
+        QByteArray name = final + '.';
+        for (int i = 0; i < kCopyNameLength; ++i) name += kCopyLetters[letter(CopyNames())];
+        const int fd =
+            ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return -1;
+        }
+        struct stat opened, named;
+        // A sweep may have taken the name between the open and the lock.
+        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &opened) == 0 &&
+            ::lstat(name.constData(), &named) == 0 && SameFile(opened, named)) {
+            *copy = name;
+            return fd;
+        }
+        ::close(fd);
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Writes all of `bytes`; false with errno set when the disk refuses any.
+bool WriteAll(int fd, const QByteArray& bytes) {
+    const char* at = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t step = ::write(fd, at, static_cast<size_t>(left));
+        if (step < 0 && errno == EINTR) continue;
+        if (step <= 0) {
+            if (step == 0) errno = ENOSPC;
+            return false;
+        }
+        at += step;
+        left -= step;
+    }
+    return true;
+}
+
+// The names of the temporary copies beside `final`.
+QRegularExpression CopyPattern(const QByteArray& final) {
+    const QString name = QFileInfo(QFile::decodeName(final)).fileName();
+    return QRegularExpression(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(name) +
+        QStringLiteral("\\.[A-Za-z0-9]{%1}").arg(kCopyNameLength)));
 }
 
 }  // namespace
 
 QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) return NotRegularFile();
-    // Unbuffered, so a disk that fills part way shows as a short write here:
-    // a buffered flush at commit would pass a partly written file as good.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
-    const qint64 size = bytes.size();
-    qint64 written = 0;
-    while (written < size) {
-        const qint64 step = file.write(bytes.constData() + written, size - written);
-        if (step <= 0) break;
-        written += step;
-    }
-    if (written != size) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit()) return file.errorString();
-    return {};
+    const QByteArray final = FollowLinks(QFile::encodeName(path));
+    struct stat old;
+    const bool replaces = ::stat(final.constData(), &old) == 0;
+    if (replaces && !S_ISREG(old.st_mode)) return NotRegularFile();
+    if (!replaces && errno != ENOENT) return SystemError(errno);
+    QByteArray copy;
+    const int fd = CreateCopy(final, &copy);
+    if (fd < 0) return SystemError(errno);
+    // Every write checked, and the copy on disk before it takes the old
+    // file's place: a full disk never leaves a shorter file in place of a good one.
+    bool written = WriteAll(fd, bytes);
+    if (written && replaces) written = ::fchmod(fd, old.st_mode & 0777) == 0;
+    if (written) written = ::fsync(fd) == 0;
+    if (written) written = ::rename(copy.constData(), final.constData()) == 0;
+    const int code = errno;
+    if (!written) ::unlink(copy.constData());
+    ::close(fd);
+    return written ? QString() : SystemError(code);
 }
 
 FileRead ReadWholeFile(const QString& path, qint64 maxBytes) {
     FileRead read;
-    const int fd = OpenForReading(path);
+    // Opens without waiting on a pipe's writer; a regular file then reads as usual.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int code = errno;
         if (code == ENOENT || code == ENOTDIR) return read;  // Missing
@@ -77,8 +157,7 @@ FileRead ReadWholeFile(const QString& path, qint64 maxBytes) {
         return read;
     }
     if (status.st_size > maxBytes) {
-        read.Status = FileRead::TooLarge;
-        read.Error = SystemError(EFBIG);
+        read.Error = LargerThanAnyOfOurs();
         ::close(fd);
         return read;
     }
@@ -95,8 +174,7 @@ FileRead ReadWholeFile(const QString& path, qint64 maxBytes) {
         return read;
     }
     if (bytes.size() > maxBytes) {  // it grew while we read
-        read.Status = FileRead::TooLarge;
-        read.Error = SystemError(EFBIG);
+        read.Error = LargerThanAnyOfOurs();
         return read;
     }
     read.Status = FileRead::Read;
@@ -109,18 +187,18 @@ QString KeepAside(const QString& path, QString* error) {
     // Far more than anyone keeps; past it something is wrong with the folder.
     constexpr int kMostCopies = 1000;
     for (int n = 0; n < kMostCopies; ++n) {
-        const QString target = path + ".damaged" + (n == 0 ? QString() : "." + QString::number(n));
-        const QByteArray to = QFile::encodeName(target);
+        const QByteArray to =
+            from + ".damaged" + (n == 0 ? QByteArray() : "." + QByteArray::number(n));
         if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) ==
             0)
-            return target;
+            return QFile::decodeName(to);
         int code = errno;
         if (code == EINVAL || code == ENOSYS) {
             // A file system that cannot refuse to overwrite on rename: a new
             // link cannot overwrite either.
             if (::link(from.constData(), to.constData()) == 0) {
                 ::unlink(from.constData());
-                return target;
+                return QFile::decodeName(to);
             }
             code = errno;
         }
@@ -132,25 +210,27 @@ QString KeepAside(const QString& path, QString* error) {
     return {};
 }
 
-QString WhyNoFileCanBeWritten(const QString& folder) {
-    QTemporaryFile probe(folder + "/.tarlen-probe-XXXXXX");
-    if (!probe.open()) return probe.errorString();
-    // About as much as a lock file holds.
-    const QByteArray bytes(kProbeBytes, 'x');
-    if (probe.write(bytes) != bytes.size() || !probe.flush()) return probe.errorString();
-    return SystemError(EIO);  // it wrote after all: no better reason to give
-}
-
 void RemoveLeftoverCopies(const QString& path) {
-    const QFileInfo file(path);
-    const QRegularExpression copy(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(file.fileName()) + "\\.[A-Za-z0-9]{6}"));
-    const QDateTime settled = QDateTime::currentDateTimeUtc().addSecs(-kLeftoverAgeSeconds);
-    const QFileInfoList candidates =
-        file.dir().entryInfoList({file.fileName() + ".??????"}, QDir::Files | QDir::Hidden);
-    for (const QFileInfo& candidate : candidates) {
-        if (candidate.isSymLink() || !copy.match(candidate.fileName()).hasMatch()) continue;
-        if (candidate.lastModified().toUTC() < settled) QFile::remove(candidate.filePath());
+    // The copies lie beside the file a link names, where the writer makes them.
+    const QByteArray final = FollowLinks(QFile::encodeName(path));
+    const QFileInfo file(QFile::decodeName(final));
+    const QRegularExpression copy = CopyPattern(final);
+    const QStringList names =
+        file.dir().entryList({file.fileName() + "." + QString(kCopyNameLength, '?')},
+                             QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (!copy.match(name).hasMatch()) continue;
+        const QByteArray candidate = QFile::encodeName(file.dir().filePath(name));
+        struct stat named, opened;
+        if (::lstat(candidate.constData(), &named) != 0 || !S_ISREG(named.st_mode)) continue;
+        const int fd =
+            ::open(candidate.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        // A write in progress holds its copy; one cut short holds nothing.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 &&
+            ::lstat(candidate.constData(), &named) == 0 && SameFile(opened, named))
+            ::unlink(candidate.constData());
+        ::close(fd);
     }
 }
 
@@ -160,8 +240,27 @@ QString WriteFailedText(const QString& path, const QString& reason) {
 }
 
 QString KeptAsideText(const QString& what, const QString& keptAs) {
+    const QString where = QDir::toNativeSeparators(keptAs);
+    // Moved, a link may point elsewhere than it did: it is told as a link.
+    struct stat link;
+    if (::lstat(QFile::encodeName(keptAs).constData(), &link) == 0 && S_ISLNK(link.st_mode))
+        return QCoreApplication::translate(
+                   "Files", "%1: на его месте была ссылка не на файл игры.\nОна сохранена как\n%2")
+            .arg(what, where);
+    const int fd = ::open(QFile::encodeName(keptAs).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return QCoreApplication::translate("Files",
+                                           "%1 не читается: %2\nСтарый файл сохранён как\n%3")
+            .arg(what, SystemError(errno), where);
+    struct stat status;
+    const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    ::close(fd);
+    if (!regular)
+        return QCoreApplication::translate(
+                   "Files", "%1: на его месте был не обычный файл.\nОн сохранён как\n%2")
+            .arg(what, where);
     return QCoreApplication::translate("Files", "%1 испорчен.\nСтарый файл сохранён как\n%2")
-        .arg(what, QDir::toNativeSeparators(keptAs));
+        .arg(what, where);
 }
 
 }  // namespace tarlen

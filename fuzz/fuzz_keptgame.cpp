@@ -9,12 +9,16 @@
 
 #include "GameCore.h"
 #include "KeptGame.h"
+#include "Shuffle.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace tarlen;
     if (size > kLargestKeptGame) return 0;  // the game refuses these unread
     const std::optional<KeptGame> kept = ReadKeptGame({data, size});
     if (!kept) return 0;
+    // No game keeps a number that names another deal.
+    if (kept->DealNumber != 0 && ShuffledDeal(kept->DealNumber) != kept->Game.DealOrder)
+        std::abort();
 
     TGameCore core;
     if (!core.Resume(kept->Game, kept->Redo)) std::abort();

@@ -12,6 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace tarlen;
     const std::optional<SavedGame> game = ReadSavedGame({data, size});
     if (!game) return 0;
+    if (game->UndoCount < 0) std::abort();  // no game counts undos below zero
 
     TGameCore core;
     if (!core.Load(*game) || !core.RedoAll()) std::abort();

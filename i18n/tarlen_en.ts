@@ -160,10 +160,6 @@
 <context>
     <name>Files</name>
     <message>
-        <source>Read beyond end of file</source>
-        <translation>Read beyond end of file</translation>
-    </message>
-    <message>
         <source>Таблицу чемпионов сейчас пишет другая копия игры.</source>
         <translation>Another copy of the game is writing the champions table just now.</translation>
     </message>
@@ -176,10 +172,6 @@
 incorrect library format</source>
         <translation>file %1
 incorrect library format</translation>
-    </message>
-    <message>
-        <source>Not a regular file</source>
-        <translation>Not a regular file</translation>
     </message>
     <message>
         <source>Error Writing File
@@ -200,6 +192,62 @@ The old file is kept as
     <message>
         <source>Файл испорчен: строки, которых игра не могла записать, не показаны.</source>
         <translation>The file is damaged: rows the game could not have written are not shown.</translation>
+    </message>
+    <message>
+        <source>Файл обрывается посреди записи.</source>
+        <translation>Read beyond end of file</translation>
+    </message>
+    <message>
+        <source>%1 не был файлом блокировки.
+Он сохранён как
+%2</source>
+        <translation>%1 was not a lock file.
+It is kept as
+%2</translation>
+    </message>
+    <message>
+        <source>Статистику сейчас пишет другая копия игры.</source>
+        <translation>Another copy of the game is writing the statistics just now.</translation>
+    </message>
+    <message>
+        <source>Это не обычный файл.</source>
+        <translation>Not a regular file</translation>
+    </message>
+    <message>
+        <source>Файл больше любого, что пишет игра.</source>
+        <translation>The file is larger than any the game writes.</translation>
+    </message>
+    <message>
+        <source>%1 не читается: %2
+Старый файл сохранён как
+%3</source>
+        <translation>%1 cannot be read: %2
+The old file is kept as
+%3</translation>
+    </message>
+    <message>
+        <source>%1: на его месте был не обычный файл.
+Он сохранён как
+%2</source>
+        <translation>%1: something other than a regular file stood in its place.
+It is kept as
+%2</translation>
+    </message>
+    <message>
+        <source>Домашняя папка не найдена: настройки, результаты и начатая партия сохранятся только до выхода из игры.</source>
+        <translation>No home folder was found: the settings, the results and the unfinished game are kept only until the game ends.</translation>
+    </message>
+    <message>
+        <source>%1 не файл блокировки, и убрать его нельзя; игра его не трогает.</source>
+        <translation>%1 is not a lock file and cannot be moved; the game leaves it alone.</translation>
+    </message>
+    <message>
+        <source>%1: на его месте была ссылка не на файл игры.
+Она сохранена как
+%2</source>
+        <translation>%1: a link to no file of the game&apos;s stood in its place.
+It is kept as
+%2</translation>
     </message>
 </context>
 <context>
@@ -783,6 +831,10 @@ The help page is here:
     <message>
         <source>Файл начатой партии</source>
         <translation>The unfinished game&apos;s file</translation>
+    </message>
+    <message>
+        <source>Игра уже открыта в %1 окнах: партия этого окна не будет сохранена до следующего запуска.</source>
+        <translation>The game is already open in %1 windows: the game in this window will not be kept for the next start.</translation>
     </message>
 </context>
 <context>

@@ -77,4 +77,5 @@ void TGameKeeper::Close() {
         statistics_.Leave();
         if (keptGameTaken_) keptGame_.Forget();
     }
+    keptGame_.Release();
 }

@@ -37,7 +37,8 @@ public:
     void Keep();
     // The game kept at the last closing goes back on the table, once.
     void Resume();
-    // The window closes: the game goes on at the next start, or is left.
+    // The window closes: the game goes on at the next start, or is left;
+    // its file is free for another copy from then on.
     void Close();
 
 private:

@@ -15,16 +15,16 @@ TGameStatistics::TGameStatistics(std::function<void(const QString&)> tell)
     : tell_(std::move(tell)), path_(tarlen::DefaultStatisticsPath()) {}
 
 void TGameStatistics::Load() {
-    const tarlen::StatisticsLoad load = tarlen::LoadStatistics(path_);
-    counts_ = load.Statistics;
-    damaged_ = false;
-    if (!load.Damaged) return;
-    // Kept aside now, as the other damaged files are, so the count written
-    // later cannot cost the player what is left in it; should that fail, the
-    // next write tries again.
-    const QString kept = tarlen::KeepAside(path_, nullptr);
-    damaged_ = kept.isEmpty();
-    if (!kept.isEmpty()) tell_(tarlen::KeptAsideText(StatisticsFileWords(), kept));
+    // A damaged file is kept aside now, as the other damaged files are, so
+    // the counts written later cannot cost the player what is left in it;
+    // should that fail, the next count tries again.
+    if (tarlen::LoadStatistics(path_).Damaged) Tell(tarlen::UpdateStatistics(path_, nullptr));
+}
+
+tarlen::TSuitsStatistics TGameStatistics::Counts() const {
+    tarlen::TSuitsStatistics counts = tarlen::LoadStatistics(path_).Statistics;
+    for (const Change& change : unwritten_) change(counts);
+    return counts;
 }
 
 void TGameStatistics::Dealt(bool counts, int suits) {
@@ -36,22 +36,19 @@ void TGameStatistics::Dealt(bool counts, int suits) {
 void TGameStatistics::Moved() {
     if (!countsGame_ || counted_) return;
     counted_ = true;
-    counts_.For(suits_).GameStarted();
-    Save();
+    Count([suits = suits_](tarlen::TSuitsStatistics& s) { s.For(suits).GameStarted(); });
 }
 
 void TGameStatistics::Won() {
     if (!counted_) return;
     counted_ = false;
-    counts_.For(suits_).GameWon();
-    Save();
+    Count([suits = suits_](tarlen::TSuitsStatistics& s) { s.For(suits).GameWon(); });
 }
 
 void TGameStatistics::Leave() {
     if (!counted_) return;
     counted_ = false;
-    counts_.For(suits_).GameLost();
-    Save();
+    Count([suits = suits_](tarlen::TSuitsStatistics& s) { s.For(suits).GameLost(); });
 }
 
 tarlen::KeptCount TGameStatistics::Count() const {
@@ -65,13 +62,19 @@ void TGameStatistics::Resume(tarlen::KeptCount count, int suits) {
     counted_ = count == tarlen::KeptCount::Played;
 }
 
-void TGameStatistics::Save() {
-    QString kept;
-    const QString error = tarlen::SaveStatistics(path_, counts_, damaged_, &kept);
-    if (!kept.isEmpty()) tell_(tarlen::KeptAsideText(StatisticsFileWords(), kept));
-    if (!error.isEmpty()) {
-        tell_(tarlen::WriteFailedText(path_, error));
-        return;
-    }
-    damaged_ = false;
+void TGameStatistics::Count(Change change) {
+    unwritten_.push_back(std::move(change));
+    const tarlen::StatisticsSave save =
+        tarlen::UpdateStatistics(path_, [this](tarlen::TSuitsStatistics& counts) {
+            for (const Change& each : unwritten_) each(counts);
+        });
+    if (save.Error.isEmpty()) unwritten_.clear();
+    Tell(save);
+}
+
+void TGameStatistics::Tell(const tarlen::StatisticsSave& save) {
+    if (!save.LockNotice.isEmpty()) tell_(save.LockNotice);
+    if (!save.KeptAside.isEmpty())
+        tell_(tarlen::KeptAsideText(StatisticsFileWords(), save.KeptAside));
+    if (!save.Error.isEmpty()) tell_(tarlen::WriteFailedText(path_, save.Error));
 }

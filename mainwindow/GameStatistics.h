@@ -1,10 +1,14 @@
 #pragma once
 // The games played and won, as the window counts them: read at the first
 // showing, a dealt game counted as played at its first move, as won at its
-// win and as lost when it is left unfinished, and written after each change.
+// win and as lost when it is left unfinished. Each count is added to what
+// the file holds at that moment, under its lock, so two copies of the game
+// playing at once both count; one that could not be written is added again
+// with the next.
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "KeptGame.h"
 #include "StatisticsFile.h"
@@ -20,7 +24,9 @@ public:
     const QString& Path() const { return path_; }
     // Reads the file; a damaged one is kept aside with a message.
     void Load();
-    const tarlen::TSuitsStatistics& Counts() const { return counts_; }
+    // The counts as the file holds them now, another copy's games included,
+    // with those not yet written.
+    tarlen::TSuitsStatistics Counts() const;
 
     // A new deal of `suits` suits is on the table: the game left counts as
     // lost. A loaded game does not count, as it was counted when it was dealt.
@@ -35,13 +41,15 @@ public:
     void Resume(tarlen::KeptCount count, int suits);
 
 private:
-    void Save();
+    using Change = std::function<void(tarlen::TSuitsStatistics&)>;
+    // Adds `change` to the file, with any that could not be written before.
+    void Count(Change change);
+    void Tell(const tarlen::StatisticsSave& save);
 
     std::function<void(const QString&)> tell_;
     QString path_;
-    tarlen::TSuitsStatistics counts_;
-    int suits_ = 4;         // of the game on the table
-    bool damaged_ = false;  // kept aside before the next write
+    std::vector<Change> unwritten_;
+    int suits_ = 4;  // of the game on the table
     bool countsGame_ = false;
     bool counted_ = false;  // the game on the table has counted as played
 };

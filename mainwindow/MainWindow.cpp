@@ -264,8 +264,8 @@ void TForm1::FormShow() {
 }
 
 void TForm1::RemoveLeftovers() {
-    QStringList files = {options_->Path(), keeper_->Statistics().Path(),
-                         keeper_->KeptFile().Path()};
+    QStringList files = {options_->Path(), keeper_->Statistics().Path()};
+    files << keeper_->KeptFile().AllPaths();
     const QString champions = Form5.Made() ? Form5->Folder() : tarlen::DefaultChampionsFolder();
     for (int suits : {1, 2, tarlen::kFourSuits})
         files << champions + '/' + tarlen::ChampionsFileName(suits);

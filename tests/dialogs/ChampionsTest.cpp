@@ -247,7 +247,8 @@ TEST_F(ChampionsTable, DamagedFilesAreShownAsFarAsTheyGoAndLeftAsTheyAre) {
         const char* message;
     };
     const Case cases[] = {
-        {"length not a whole number of records", halfRecord, "Ann", "Read beyond end of file"},
+        {"length not a whole number of records", halfRecord, "Ann",
+         "Файл обрывается посреди записи."},
         {"name length byte 255", longName, "Bob", "Файл испорчен"},
     };
     for (const Case& c : cases) {
@@ -324,7 +325,7 @@ TEST_F(ChampionsTable, ADamagedFileIsKeptAsideBeforeTheFirstResult) {
     WriteBytes(halfRecord);
     TakeResult(3950, [&] { TypeName("Me", true); });
     ASSERT_EQ(messages.size(), 2) << messages.join("; ").toStdString();
-    EXPECT_TRUE(messages[0].startsWith("Read beyond end of file"));
+    EXPECT_TRUE(messages[0].startsWith("Файл обрывается посреди записи."));
     EXPECT_EQ(messages[1].toStdString(),
               tarlen::KeptAsideText("Файл таблицы чемпионов", Path() + ".damaged").toStdString());
     QFile kept(Path() + ".damaged");

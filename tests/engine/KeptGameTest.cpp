@@ -90,6 +90,8 @@ TEST(KeptGame, DamagedFilesAreRefused) {
         {"a saved game alone", [&](auto& b) { b.resize(tail); }},
         {"a wrong tag", [&](auto& b) { b[tail] = 't'; }},
         {"a deal number out of range", [&](auto& b) { b[tail + 19] = 0xFF; }},
+        {"the number of another deal", [&](auto& b) { b[tail + 16] = 5; }},
+        {"a negative undo count", [&](auto& b) { b[156 + 3] = 0x80; }},
         {"an unknown count", [&](auto& b) { b[tail + 20] = 3; }},
         {"more moves waiting than written", [&](auto& b) { ++b[tail + 21]; }},
         {"bytes after the moves waiting", [&](auto& b) { b.push_back(0); }},

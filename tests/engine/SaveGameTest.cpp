@@ -208,6 +208,11 @@ TEST(SaveGame, DamagedFilesAreRefusedAndTheGameGoesOn) {
         {"N the most negative",
          [](Bytes& b) { PutInt32(b, 152, std::numeric_limits<int32_t>::min()); }},
         {"N larger than the records", [](Bytes& b) { PutInt32(b, 152, 16); }},
+        // Undos only ever add to the count: a negative one would score more than a win can.
+        {"an undo count of -1", [](Bytes& b) { PutInt32(b, 156, -1); }},
+        {"the most negative undo count",
+         [](Bytes& b) { PutInt32(b, 156, std::numeric_limits<int32_t>::min()); }},
+        {"the largest undo count", [](Bytes& b) { PutInt32(b, 156, 0x7FFFFFFF); }, true},
         {"the file ends inside a record", [](Bytes& b) { b.pop_back(); }},
         {"a deal with a repeated card", [](Bytes& b) { b[46] = b[45]; }},
         {"a deal with card 0", [](Bytes& b) { b[45] = 0; }},

@@ -87,7 +87,10 @@ TEST(StatisticsFile, MissingReadsEmptyDamagedIsKeptAsideBeforeTheNextWrite) {
     EXPECT_FALSE(none.Damaged);
     EXPECT_EQ(none.Statistics, TSuitsStatistics{});
 
-    ASSERT_EQ(tarlen::SaveStatistics(path, Four({3, 1, 1, 1}), false, nullptr), "");
+    const auto setTo = [](const TSuitsStatistics& counts) {
+        return [counts](TSuitsStatistics& file) { file = counts; };
+    };
+    ASSERT_EQ(tarlen::UpdateStatistics(path, setTo(Four({3, 1, 1, 1}))).Error, "");
     EXPECT_EQ(tarlen::LoadStatistics(path).Statistics, Four({3, 1, 1, 1}));
 
     for (int round = 0; round < 2; ++round) {
@@ -96,8 +99,10 @@ TEST(StatisticsFile, MissingReadsEmptyDamagedIsKeptAsideBeforeTheNextWrite) {
         file.write("garbage");
         file.close();
         ASSERT_TRUE(tarlen::LoadStatistics(path).Damaged);
-        QString keptAs;
-        ASSERT_EQ(tarlen::SaveStatistics(path, Four({1, 0, 0, 0}), true, &keptAs), "");
+        const tarlen::StatisticsSave save =
+            tarlen::UpdateStatistics(path, setTo(Four({1, 0, 0, 0})));
+        ASSERT_EQ(save.Error, "");
+        const QString keptAs = save.KeptAside;
         EXPECT_EQ(keptAs, round == 0 ? path + ".damaged" : path + ".damaged.1");
         QFile aside(keptAs);
         ASSERT_TRUE(aside.open(QIODevice::ReadOnly));

@@ -1,6 +1,8 @@
 // The player's files under bad luck: a full disk, a pipe where a file should
 // be, a damaged file, two copies of the game writing at once.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,6 +47,27 @@ const std::vector<TChampion> kThree = {{"Anna", 2900, 1}, {"Boris", 2800, 2}, {"
 
 void AddResult(std::vector<TChampion>& table, int32_t result) {
     tarlen::InsertChampion(table, TChampion{"new", result, 0});
+}
+
+// What `find` gives when run by a user with no special rights: as it is for
+// anyone else, or in a child process as "nobody" for the superuser.
+QString AsAnotherUser(const std::function<QString()>& find) {
+    if (::geteuid() != 0) return find();
+    int pipe[2];
+    if (::pipe(pipe) != 0) return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const QByteArray text = ::setgid(65534) == 0 && ::setuid(65534) == 0 ? find().toUtf8() : "";
+        [[maybe_unused]] const ssize_t written = ::write(pipe[1], text.constData(), text.size());
+        ::_exit(0);
+    }
+    ::close(pipe[1]);
+    QByteArray text;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+    ::close(pipe[0]);
+    ::waitpid(child, nullptr, 0);
+    return QString::fromUtf8(text);
 }
 
 }  // namespace
@@ -163,7 +186,7 @@ TEST(WholeFile, AShiftedChampionsFileIsKeptAsideBeforeTheFirstWrite) {
     ASSERT_NO_FATAL_FAILURE(WriteAll(path, shifted));
 
     const tarlen::ChampionsLoad load = tarlen::LoadChampions(path);
-    EXPECT_EQ(load.Error, "Read beyond end of file");
+    EXPECT_EQ(load.Error, "Файл обрывается посреди записи.");
     EXPECT_EQ(load.Champions.size(), 0u);
     EXPECT_TRUE(load.Damaged);
     EXPECT_EQ(ReadAll(path), shifted) << "reading changes nothing";
@@ -196,32 +219,43 @@ TEST(WholeFile, AFullDiskAtTheLockSaysWhy) {
 }
 
 // A write cut short between the temporary copy and its renaming leaves the
-// copy beside the file; the next start removes it, and nothing else.
+// copy beside the file; the next start removes it at once, however fresh,
+// unless a write holds it just now. Nothing else goes: no other name, no
+// folder, pipe or link, and beside a linked file the copies lie by the file
+// the link names.
 TEST(WholeFile, LeftoverTemporaryCopiesAreRemoved) {
-    QTemporaryDir dir;
+    QTemporaryDir dir, linked;
     const QString path = dir.filePath("tarlen.ini");
-    const auto make = [&dir](const QString& name, int ageSeconds) {
-        const QString file = dir.filePath(name);
-        WriteAll(file, "x");
-        QFile touched(file);
-        touched.open(QIODevice::ReadWrite);
-        touched.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
-                            QFileDevice::FileModificationTime);
-    };
-    make("tarlen.ini", 3600);
-    make("tarlen.ini.aB3xYz", 3600);  // a kill long ago
-    make("tarlen.ini.Qwerty", 5);     // another copy of the game writing now
-    make("tarlen.ini.damaged", 3600);
-    make("tarlen.ini.toolong", 3600);
-    make("tarlen.re.aB3xYz", 3600);
-    make("elsewhere", 3600);
+    const auto make = [](const QString& file) { WriteAll(file, "x"); };
+    make(path);
+    make(dir.filePath("tarlen.ini.aB3xYz"));  // a kill long ago
+    make(dir.filePath("tarlen.ini.Qwerty"));  // a kill a moment ago
+    make(dir.filePath("tarlen.ini.Held00"));  // another copy of the game writing now
+    make(dir.filePath("tarlen.ini.damaged"));
+    make(dir.filePath("tarlen.ini.toolong"));
+    make(dir.filePath("tarlen.re.aB3xYz"));
+    make(dir.filePath("elsewhere"));
     QFile::link(dir.filePath("elsewhere"), dir.filePath("tarlen.ini.LINKED"));
+    QDir(dir.path()).mkdir("tarlen.ini.Folder");
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("tarlen.ini.Pipe00")).constData(), 0600), 0);
+    const int held =
+        ::open(QFile::encodeName(dir.filePath("tarlen.ini.Held00")).constData(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    make(linked.filePath("real.stat"));
+    make(linked.filePath("real.stat.zz9Top"));
+    QFile::link(linked.filePath("real.stat"), dir.filePath("tarlen.stat"));
+
     tarlen::RemoveLeftoverCopies(path);
-    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::System);
+    tarlen::RemoveLeftoverCopies(dir.filePath("tarlen.stat"));
+    ::close(held);
+    QStringList left =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
     left.sort();
     EXPECT_EQ(left,
-              QStringList({"elsewhere", "tarlen.ini", "tarlen.ini.LINKED", "tarlen.ini.Qwerty",
-                           "tarlen.ini.damaged", "tarlen.ini.toolong", "tarlen.re.aB3xYz"}));
+              QStringList({"elsewhere", "tarlen.ini", "tarlen.ini.Folder", "tarlen.ini.Held00",
+                           "tarlen.ini.LINKED", "tarlen.ini.Pipe00", "tarlen.ini.damaged",
+                           "tarlen.ini.toolong", "tarlen.re.aB3xYz", "tarlen.stat"}));
+    EXPECT_EQ(QDir(linked.path()).entryList(QDir::Files), QStringList{"real.stat"});
 }
 
 // Two copies of the game taking results at the same time lose none.
@@ -255,4 +289,97 @@ TEST(WholeFile, TwoProcessesAddingResultsKeepThemAll) {
     for (const TChampion& c : load.Champions) results.push_back(c.Result);
     EXPECT_EQ(results, (std::vector<int32_t>{2005, 2004, 2003, 2002, 2001, 2000, 1005, 1004, 1003,
                                              1002, 1001, 1000}));
+}
+
+// Why a file was set aside is said in the game's own words, and truly: a
+// file with the wrong bytes is damaged, one the game may not open is
+// unreadable (with the system's reason), and a pipe or a folder is no file.
+TEST(WholeFile, TheReasonsSayWhatWasWrong) {
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath("damaged"), loop = dir.filePath("loop"),
+                  pipe = dir.filePath("pipe"), large = dir.filePath("large"),
+                  secret = dir.filePath("secret");
+    ASSERT_NO_FATAL_FAILURE(WriteAll(damaged, "junk"));
+    ASSERT_NO_FATAL_FAILURE(WriteAll(secret, "junk"));
+    ASSERT_EQ(::chmod(QFile::encodeName(secret).constData(), 0), 0);
+    ASSERT_TRUE(QFile::link(loop, loop));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_NO_FATAL_FAILURE(WriteAll(large, QByteArray(101, 'x')));
+    EXPECT_EQ(tarlen::ReadWholeFile(pipe, 100).Error, "Это не обычный файл.");
+    EXPECT_EQ(tarlen::ReadWholeFile(large, 100).Error, "Файл больше любого, что пишет игра.");
+    EXPECT_EQ(tarlen::ReadWholeFile(loop, 100).Error, qt_error_string(ELOOP));
+    EXPECT_EQ(tarlen::KeptAsideText("Файл", damaged),
+              "Файл испорчен.\nСтарый файл сохранён как\n" + damaged);
+    EXPECT_EQ(tarlen::KeptAsideText("Файл", loop),
+              "Файл: на его месте была ссылка не на файл игры.\nОна сохранена как\n" + loop);
+    EXPECT_EQ(tarlen::KeptAsideText("Файл", pipe),
+              "Файл: на его месте был не обычный файл.\nОн сохранён как\n" + pipe);
+    // No permission keeps the superuser out: the words are found as another user.
+    EXPECT_EQ(
+        AsAnotherUser([&] { return tarlen::KeptAsideText("Файл", secret); }),
+        "Файл не читается: " + qt_error_string(EACCES) + "\nСтарый файл сохранён как\n" + secret);
+}
+
+// A player's file linked from a dotfiles folder: a link to a file of the
+// game's is read and written through, and stays a link; a link to anything
+// else (a pipe, a folder, some other text) goes aside itself, and what it
+// points to is left as it was.
+TEST(WholeFile, LinksToTheGamesFilesAreWrittenThroughAndOthersGoAside) {
+    const struct Kind {
+        const char* name;
+        QByteArray good;
+        std::function<QString(const QString& path)> write;  // returns the error
+        std::function<QString(const QString& path)> keptAside;
+    } kinds[] = {
+        {"settings", "[Settings]\nBGround=3\nMine=keep\n",
+         [](const QString& path) { return SettingsFile(path).Write(TSettings{}, true).Error; },
+         [](const QString& path) { return SettingsFile(path).Write(TSettings{}, true).KeptAside; }},
+        {"champions", ChampionsBytes(kThree),
+         [](const QString& path) {
+             return tarlen::UpdateChampions(path, [](auto& t) { AddResult(t, 3000); }).Error;
+         },
+         [](const QString& path) {
+             return tarlen::UpdateChampions(path, [](auto& t) { AddResult(t, 3000); }).KeptAside;
+         }},
+        {"statistics", "Tarlen statistics 1\nPlayed=3\nWon=1\nStreak=1\nBestStreak=1\n",
+         [](const QString& path) {
+             return tarlen::UpdateStatistics(path, [](auto& s) { s.Four.GameStarted(); }).Error;
+         },
+         [](const QString& path) {
+             return tarlen::UpdateStatistics(path, [](auto& s) { s.Four.GameStarted(); }).KeptAside;
+         }},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        QTemporaryDir dir, dotfiles;
+        const QString path = dir.filePath("file"), target = dotfiles.filePath("file");
+        ASSERT_NO_FATAL_FAILURE(WriteAll(target, kind.good));
+        ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
+        ASSERT_TRUE(QFile::link(target, path));
+        EXPECT_EQ(kind.write(path), "");
+        EXPECT_EQ(QFileInfo(path).symLinkTarget(), target) << "still the player's link";
+        EXPECT_NE(ReadAll(target), kind.good) << "written through it";
+        struct stat status;
+        ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0640u) << "its permissions kept";
+        EXPECT_EQ(QDir(dotfiles.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"file"});
+
+        const QString pipe = dotfiles.filePath("pipe"), other = dotfiles.filePath("other");
+        ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        ASSERT_NO_FATAL_FAILURE(WriteAll(other, "root:x:0:0:root:/root:/bin/bash\n"));
+        for (const QString& elsewhere : {pipe, dotfiles.path(), other}) {
+            SCOPED_TRACE(elsewhere.toStdString());
+            for (const QString& name : QDir(dir.path())
+                                           .entryList(QDir::AllEntries | QDir::System |
+                                                      QDir::Hidden | QDir::NoDotAndDotDot))
+                QFile::remove(dir.filePath(name));
+            ASSERT_TRUE(QFile::link(elsewhere, path));
+            const QString kept = kind.keptAside(path);
+            EXPECT_EQ(kept, path + ".damaged");
+            EXPECT_EQ(QFileInfo(kept).symLinkTarget(), elsewhere);
+            EXPECT_FALSE(QFileInfo(path).isSymLink()) << "a file of the game's own now";
+        }
+        EXPECT_EQ(ReadAll(other), "root:x:0:0:root:/root:/bin/bash\n") << "left as it was";
+        EXPECT_TRUE(QFileInfo(pipe).exists());
+    }
 }

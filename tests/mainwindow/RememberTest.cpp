@@ -104,6 +104,7 @@ TEST(KeptGame, AWonGameKeepsNothingAndADamagedOneIsSetAside) {
     ASSERT_TRUE(f.engine().AutoMove(f.engine().Piles()[1][0].Number));
     EXPECT_TRUE(f.engine().NoGame());
     EXPECT_FALSE(QFile::exists(f.KeptGamePath()));
+    f.form->close();  // a copy still open would keep a game of its own
 
     QFile damaged(f.KeptGamePath());
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));

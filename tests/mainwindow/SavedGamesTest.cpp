@@ -289,6 +289,7 @@ TEST(SavedGames, DamagedFilesAreRefusedAndTheGameGoesOn) {
     struct Case {
         const char* name;
         std::function<void(QByteArray&)> damage;
+        const char* reason = nullptr;  // told after the message
     };
     const Case cases[] = {
         {"a signature differing in one character", [](QByteArray& b) { b[17] = 'r'; }},
@@ -304,7 +305,8 @@ TEST(SavedGames, DamagedFilesAreRefusedAndTheGameGoesOn) {
              PutRecords(b, {nineOnTen, nineOnTen, {1, 4, 3, 3, 0}});
          }},
         {"a good game grown past a few megabytes",
-         [](QByteArray& b) { b.append(QByteArray(4 << 20, '\0')); }},
+         [](QByteArray& b) { b.append(QByteArray(4 << 20, '\0')); },
+         "Файл больше любого, что пишет игра."},
     };
 
     f.form->Button2Click(tarlen::TDealMode::NewGame);
@@ -324,7 +326,7 @@ TEST(SavedGames, DamagedFilesAreRefusedAndTheGameGoesOn) {
         const QString path = f.dir.filePath("damaged.SOL");
         ASSERT_NO_FATAL_FAILURE(WriteAll(path, damaged));
         refused(path);
-        EXPECT_EQ(f.messages.value(0), kReadError);
+        EXPECT_EQ(f.messages.value(0), c.reason ? kReadError + '\n' + c.reason : kReadError);
     }
     const QString pipe = f.dir.filePath("pipe.SOL");
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
