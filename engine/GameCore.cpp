@@ -1,5 +1,7 @@
 #include "GameCore.h"
 
+#include <limits>
+
 #include "MoveRules.h"
 
 namespace tarlen {
@@ -180,8 +182,9 @@ TChange TGameCore::Undo() {
     const TMoveCall call{last.MoveType, last.FromPile, last.ToPile, start, MoveMode::Undo};
     if (!UndoFits(call)) return {};
     redoList_.push_back(last);
-    // A counter read from a saved game may stand anywhere; wrap rather than overflow.
-    undoCount_ = static_cast<int32_t>(static_cast<uint32_t>(undoCount_) + 1u);
+    // A counter read from a saved game may stand anywhere the reader takes;
+    // at its largest it stays, for one wrapped below zero would be refused.
+    if (undoCount_ < std::numeric_limits<int32_t>::max()) ++undoCount_;
     return Apply(call);
 }
 

@@ -28,7 +28,10 @@ QString SystemError(int code) { return qt_error_string(code); }
 
 // A chain of links longer than this is a loop; the system gives up at 40 too.
 constexpr int kMostLinks = 40;
-// The temporary copy's name: the file's, a dot and six of these.
+// The temporary copy's name: the file's, then ".~" and six of these. The
+// tilde keeps the sweep of leftovers off the player's own files beside ours
+// (a "tarlen.ini.backup" is no copy of the game's).
+constexpr char kCopyMark[] = ".~";
 constexpr char kCopyLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr int kCopyNameLength = 6;
 // Names taken by another write or swept away under us: try a few more.
@@ -69,7 +72,7 @@ std::mt19937& CopyNames() {
 int CreateCopy(const QByteArray& final, QByteArray* copy) {
     std::uniform_int_distribution<int> letter(0, static_cast<int>(sizeof kCopyLetters) - 2);
     for (int attempt = 0; attempt < kCopyTries; ++attempt) {
-        QByteArray name = final + '.';
+        QByteArray name = final + kCopyMark;
         for (int i = 0; i < kCopyNameLength; ++i) name += kCopyLetters[letter(CopyNames())];
         const int fd =
             ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
@@ -111,8 +114,8 @@ bool WriteAll(int fd, const QByteArray& bytes) {
 QRegularExpression CopyPattern(const QByteArray& final) {
     const QString name = QFileInfo(QFile::decodeName(final)).fileName();
     return QRegularExpression(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(name) +
-        QStringLiteral("\\.[A-Za-z0-9]{%1}").arg(kCopyNameLength)));
+        QRegularExpression::escape(name + kCopyMark) +
+        QStringLiteral("[A-Za-z0-9]{%1}").arg(kCopyNameLength)));
 }
 
 }  // namespace
@@ -216,7 +219,7 @@ void RemoveLeftoverCopies(const QString& path) {
     const QFileInfo file(QFile::decodeName(final));
     const QRegularExpression copy = CopyPattern(final);
     const QStringList names =
-        file.dir().entryList({file.fileName() + "." + QString(kCopyNameLength, '?')},
+        file.dir().entryList({file.fileName() + kCopyMark + QString(kCopyNameLength, '?')},
                              QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
         if (!copy.match(name).hasMatch()) continue;

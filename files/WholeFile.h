@@ -45,7 +45,7 @@ FileRead ReadWholeFile(const QString& path, qint64 maxBytes);
 // itself: what it points to is not the game's to move.
 QString KeepAside(const QString& path, QString* error);
 
-// Removes the temporary copies `path.XXXXXX` that a write cut short (the
+// Removes the temporary copies `path.~XXXXXX` that a write cut short (the
 // game killed between writing a copy and putting it in place) left beside
 // the file: every regular file of that name that no write holds just now.
 void RemoveLeftoverCopies(const QString& path);

@@ -55,6 +55,19 @@ TEST(Score, ThirtyTwoBitArithmeticWithTheBonusForEightRemovalsInARow) {
     EXPECT_EQ(game.engine.Score(), GameScore(1, 1, 0));
 }
 
+TEST(Score, TheUndoCounterStopsAtItsLargestAndTheGameReadsBack) {
+    Game game;
+    game.Deal(4);
+    game.ClickStock();
+    SavedGame saved = SavedGameOf(game.engine);
+    saved.UndoCount = std::numeric_limits<int32_t>::max();
+    ASSERT_TRUE(game.engine.LoadGame(saved));
+    game.engine.RedoAllAtOnce();
+    game.engine.UndoMov();
+    EXPECT_EQ(game.engine.UndoCount(), std::numeric_limits<int32_t>::max());
+    EXPECT_TRUE(ReadSavedGame(EncodeSavedGame(SavedGameOf(game.engine))).has_value());
+}
+
 TEST(Score, StatusBarShowsTheCounters) {
     Game game;
     game.Deal(4);

@@ -110,9 +110,10 @@ TEST(FileLock, NothingAtTheLocksNameStopsAResult) {
                   c.movedAside);
         EXPECT_FALSE(QFileInfo(path + ".lock").exists() || QFileInfo(path + ".lock").isSymLink())
             << "the lock goes with the write";
-        if (c.movedAside)
+        if (c.movedAside) {
             EXPECT_EQ(save.LockNotice, QString("%1 не был файлом блокировки.\nОн сохранён как\n%2")
                                            .arg(path + ".lock", path + ".lock.damaged"));
+        }
     }
 }
 

@@ -220,29 +220,30 @@ TEST(WholeFile, AFullDiskAtTheLockSaysWhy) {
 
 // A write cut short between the temporary copy and its renaming leaves the
 // copy beside the file; the next start removes it at once, however fresh,
-// unless a write holds it just now. Nothing else goes: no other name, no
-// folder, pipe or link, and beside a linked file the copies lie by the file
-// the link names.
+// unless a write holds it just now. Nothing else goes: no other name (a
+// player's own "tarlen.ini.backup" stays), no folder, pipe or link, and
+// beside a linked file the copies lie by the file the link names.
 TEST(WholeFile, LeftoverTemporaryCopiesAreRemoved) {
     QTemporaryDir dir, linked;
     const QString path = dir.filePath("tarlen.ini");
     const auto make = [](const QString& file) { WriteAll(file, "x"); };
     make(path);
-    make(dir.filePath("tarlen.ini.aB3xYz"));  // a kill long ago
-    make(dir.filePath("tarlen.ini.Qwerty"));  // a kill a moment ago
-    make(dir.filePath("tarlen.ini.Held00"));  // another copy of the game writing now
+    make(dir.filePath("tarlen.ini.~aB3xYz"));  // a kill long ago
+    make(dir.filePath("tarlen.ini.~Qwerty"));  // a kill a moment ago
+    make(dir.filePath("tarlen.ini.~Held00"));  // another copy of the game writing now
     make(dir.filePath("tarlen.ini.damaged"));
-    make(dir.filePath("tarlen.ini.toolong"));
-    make(dir.filePath("tarlen.re.aB3xYz"));
+    make(dir.filePath("tarlen.ini.backup"));
+    make(dir.filePath("tarlen.ini.~toolong"));
+    make(dir.filePath("tarlen.re.~aB3xYz"));
     make(dir.filePath("elsewhere"));
-    QFile::link(dir.filePath("elsewhere"), dir.filePath("tarlen.ini.LINKED"));
-    QDir(dir.path()).mkdir("tarlen.ini.Folder");
-    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("tarlen.ini.Pipe00")).constData(), 0600), 0);
+    QFile::link(dir.filePath("elsewhere"), dir.filePath("tarlen.ini.~LINKED"));
+    QDir(dir.path()).mkdir("tarlen.ini.~Folder");
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("tarlen.ini.~Pipe00")).constData(), 0600), 0);
     const int held =
-        ::open(QFile::encodeName(dir.filePath("tarlen.ini.Held00")).constData(), O_RDONLY);
+        ::open(QFile::encodeName(dir.filePath("tarlen.ini.~Held00")).constData(), O_RDONLY);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
     make(linked.filePath("real.stat"));
-    make(linked.filePath("real.stat.zz9Top"));
+    make(linked.filePath("real.stat.~zz9Top"));
     QFile::link(linked.filePath("real.stat"), dir.filePath("tarlen.stat"));
 
     tarlen::RemoveLeftoverCopies(path);
@@ -251,10 +252,10 @@ TEST(WholeFile, LeftoverTemporaryCopiesAreRemoved) {
     QStringList left =
         QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
     left.sort();
-    EXPECT_EQ(left,
-              QStringList({"elsewhere", "tarlen.ini", "tarlen.ini.Folder", "tarlen.ini.Held00",
-                           "tarlen.ini.LINKED", "tarlen.ini.Pipe00", "tarlen.ini.damaged",
-                           "tarlen.ini.toolong", "tarlen.re.aB3xYz", "tarlen.stat"}));
+    EXPECT_EQ(left, QStringList({"elsewhere", "tarlen.ini", "tarlen.ini.backup",
+                                 "tarlen.ini.damaged", "tarlen.ini.~Folder", "tarlen.ini.~Held00",
+                                 "tarlen.ini.~LINKED", "tarlen.ini.~Pipe00", "tarlen.ini.~toolong",
+                                 "tarlen.re.~aB3xYz", "tarlen.stat"}));
     EXPECT_EQ(QDir(linked.path()).entryList(QDir::Files), QStringList{"real.stat"});
 }
 

@@ -343,8 +343,8 @@ TEST(MainWindow, ALinkedSettingsFileIsUsedUnlessItIsSomeOtherText) {
 // A kill between writing a file's temporary copy and putting it in place
 // leaves the copy beside the file: the next start takes it away.
 TEST(MainWindow, LeftoverCopiesOfThePlayersFilesGoAtStart) {
-    const QStringList names = {"tarlen.ini.aB3xYz", "tarlen.stat.Qw3rty", "tarlen-kept.SOL.zzzzzz",
-                               "tarlen1.re.AbCdEf"};
+    const QStringList names = {"tarlen.ini.~aB3xYz", "tarlen.stat.~Qw3rty",
+                               "tarlen-kept.SOL.~zzzzzz", "tarlen1.re.~AbCdEf"};
     WindowFixture f({}, [&](WindowFixture& g) {
         for (const QString& name : names) {
             QFile copy(g.dir.filePath(name));
