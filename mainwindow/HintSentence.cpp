@@ -16,7 +16,57 @@ QString Filled(QString text, const QStringList& arguments) {
     return text;
 }
 
+// The sentences of one form: the hint's advice, or a move named.
+struct Sentences {
+    Marked intoEmpty;
+    Marked onto;
+    const char* suit;
+    const char* deal;
+    const char* none;  // nothing: the form has no words for no move
+};
+
+const Sentences kAdvice = {
+    QT_TRANSLATE_N_NOOP3("THint", "Совет: положи %3 в пустой столбец %2",
+                         "%n: the cards that move"),
+    QT_TRANSLATE_N_NOOP3("THint", "Совет: положи %3 на %4", "%n: the cards that move"),
+    QT_TRANSLATE_NOOP("THint", "Совет: убери собранные %2 из столбца %1"),
+    QT_TRANSLATE_NOOP("THint", "Совет: сдай новый ряд"),
+    QT_TRANSLATE_NOOP("THint", "Полезных ходов больше не осталось"),
+};
+
+const Sentences kNamed = {
+    QT_TRANSLATE_N_NOOP3("THint", "положи %3 в пустой столбец %2", "%n: the cards that move"),
+    QT_TRANSLATE_N_NOOP3("THint", "положи %3 на %4", "%n: the cards that move"),
+    QT_TRANSLATE_NOOP("THint", "убери собранные %2 из столбца %1"),
+    QT_TRANSLATE_NOOP("THint", "сдай новый ряд"),
+    nullptr,
+};
+
+QString Sentence(const Sentences& form, const HintMove& move, const tarlen::TPiles& piles,
+                 TextTranslator translate);
+
 }  // namespace
+
+HintMove ToHintMove(const tarlen::TMoveItem& move) {
+    switch (move.MoveType) {
+        case tarlen::kColumnMove:
+            return {HintMove::Kind::Run, move.FromPile, move.ToPile, move.Count};
+        case tarlen::kSuitRemoval:
+            return {HintMove::Kind::Suit, move.FromPile, 0, move.Count};
+        case tarlen::kRowDeal:
+            return {HintMove::Kind::Deal, 0, 0, 0};
+        default:
+            return {};
+    }
+}
+
+QString HintSentence(const HintMove& move, const tarlen::TPiles& piles, TextTranslator translate) {
+    return Sentence(kAdvice, move, piles, translate);
+}
+
+QString MoveWords(const HintMove& move, const tarlen::TPiles& piles, TextTranslator translate) {
+    return Sentence(kNamed, move, piles, translate);
+}
 
 HintMove ToHintMove(const std::optional<tarlen::solver::Move>& move) {
     using tarlen::solver::MoveKind;
@@ -32,7 +82,10 @@ HintMove ToHintMove(const std::optional<tarlen::solver::Move>& move) {
     return {};
 }
 
-QString HintSentence(const HintMove& move, const tarlen::TPiles& piles, TextTranslator translate) {
+namespace {
+
+QString Sentence(const Sentences& form, const HintMove& move, const tarlen::TPiles& piles,
+                 TextTranslator translate) {
     const auto said = [translate](const char* source) {
         return translate("THint", source, nullptr, -1);
     };
@@ -54,29 +107,21 @@ QString HintSentence(const HintMove& move, const tarlen::TPiles& piles, TextTran
             // the cards on it, %4 the card it goes onto.
             const QStringList arguments = {QString::number(move.from), QString::number(move.to),
                                            moving, onto};
-            return Filled(
-                to.empty()
-                    ? counted(QT_TRANSLATE_N_NOOP3("THint", "Совет: положи %3 в пустой столбец %2",
-                                                   "%n: the cards that move"),
-                              move.count)
-                    : counted(QT_TRANSLATE_N_NOOP3("THint", "Совет: положи %3 на %4",
-                                                   "%n: the cards that move"),
-                              move.count),
-                arguments);
+            return Filled(counted(to.empty() ? form.intoEmpty : form.onto, move.count), arguments);
         }
         case HintMove::Kind::Suit: {
             if (!tarlen::IsColumn(move.from) || pile(move.from).empty()) break;
             const QString suits = SuitsName(pile(move.from).back().Suit, translate);
             if (suits.isEmpty()) break;
             // %1 numbers the column, %2 names the suit: черви.
-            return Filled(
-                said(QT_TRANSLATE_NOOP("THint", "Совет: убери собранные %2 из столбца %1")),
-                {QString::number(move.from), suits});
+            return Filled(said(form.suit), {QString::number(move.from), suits});
         }
         case HintMove::Kind::Deal:
-            return said(QT_TRANSLATE_NOOP("THint", "Совет: сдай новый ряд"));
+            return said(form.deal);
         case HintMove::Kind::None:
-            return said(QT_TRANSLATE_NOOP("THint", "Полезных ходов больше не осталось"));
+            return form.none ? said(form.none) : QString();
     }
     return {};  // a move that does not fit the table is no hint to give
 }
+
+}  // namespace

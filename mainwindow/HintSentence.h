@@ -22,9 +22,16 @@ struct HintMove {
 
 // The fair player's move (nothing: no useful move left) as the hint names it.
 HintMove ToHintMove(const std::optional<tarlen::solver::Move>& move);
+// A move of the game's history as the hint names it (undone: played again).
+HintMove ToHintMove(const tarlen::TMoveItem& move);
 
 // "Совет: положи восьмёрку треф на девятку червей" for a move on `piles`,
 // which it names; the words for no move at all; and nothing for a move that
 // does not fit the table.
 QString HintSentence(const HintMove& move, const tarlen::TPiles& piles,
                      TextTranslator translate = &QCoreApplication::translate);
+// The same words without the advice, to name a move of the game: "положи
+// восьмёрку треф на девятку червей"; nothing for no move, or one that does
+// not fit.
+QString MoveWords(const HintMove& move, const tarlen::TPiles& piles,
+                  TextTranslator translate = &QCoreApplication::translate);

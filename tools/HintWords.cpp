@@ -30,4 +30,8 @@ std::string HintWords(const std::optional<solver::Move>& move, const TPiles& pil
     return HintSentence(ToHintMove(move), piles, &Russian).toStdString();
 }
 
+std::string MoveWords(const TMoveItem& move, const TPiles& piles) {
+    return ::MoveWords(ToHintMove(move), piles, &Russian).toStdString();
+}
+
 }  // namespace tarlen::tools

@@ -14,5 +14,8 @@ namespace tarlen::tools {
 // window's words for no move at all, and nothing for a move that does not
 // fit the table; in UTF-8.
 std::string HintWords(const std::optional<solver::Move>& move, const TPiles& piles);
+// A move of the game named in the same words, without the advice:
+// "положи ..." for `move` on `piles`, the table before it.
+std::string MoveWords(const TMoveItem& move, const TPiles& piles);
 
 }  // namespace tarlen::tools

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <thread>
 
+#include "AnalyseTool.h"
 #include "DealRange.h"
 #include "FairPlayer.h"
 #include "GameCore.h"
@@ -38,6 +39,7 @@ const char* const kUsage =
     "       tarlen-solve --deal N [--out WON.SOL] [--seconds S] [--nodes K]\n"
     "       tarlen-solve GAME.SOL --hint [--out NEXT.SOL]\n"
     "       tarlen-solve --deal N --hint [--out NEXT.SOL]\n"
+    "       tarlen-solve GAME.SOL --analyse [--out LINE.SOL] [--seconds S] [--nodes K]\n"
     "       tarlen-solve --judge FIRST-LAST [--seconds S] [--nodes K] [--jobs J]\n"
     "       tarlen-solve --play FIRST-LAST [--out-dir D] [--jobs J]\n"
     "       tarlen-solve --help | --version\n"
@@ -48,7 +50,10 @@ const char* const kUsage =
     "whichever comes first. --hint prints the hint the game would give, and with\n"
     "--out saves the game with that move made. --jobs shares a range among J\n"
     "threads (all cores by default); what is printed and written is the same\n"
-    "with any number.\n";
+    "with any number.\n"
+    "--analyse looks back through the game for the move that lost it, within K\n"
+    "positions (the window's own budget by default); --out saves the game up to\n"
+    "the last table that could be won, followed by a win from there.\n";
 
 enum class Mode { None, Game, Deal, Judge, Play };
 
@@ -57,6 +62,7 @@ struct Options {
     bool help = false;
     bool version = false;
     bool hint = false;
+    bool analyse = false;
     std::string game;
     uint32_t first = 0;
     uint32_t last = 0;
@@ -98,6 +104,8 @@ Options Parse(const std::vector<std::string>& args, std::string& problem) {
             return options;
         } else if (arg == "--hint") {
             options.hint = true;
+        } else if (arg == "--analyse") {
+            options.analyse = true;
         } else if (arg == "--deal") {
             setMode(Mode::Deal);
             const auto number = DealNumber(args[++i]);
@@ -160,6 +168,8 @@ Options Parse(const std::vector<std::string>& args, std::string& problem) {
     if (options.hint && !single) problem = "--hint goes with one game or deal";
     if (options.hint && (options.seconds || options.nodes != UINT64_MAX))
         problem = "--hint takes no --seconds or --nodes";
+    if (options.analyse && (options.mode != Mode::Game || options.hint))
+        problem = "--analyse goes with one saved game, without --hint";
     if (!options.outDir.empty() && options.mode != Mode::Play)
         problem = "--out-dir goes with --play";
     if (options.jobs != 0 && single) problem = "--jobs goes with --judge or --play";
@@ -171,7 +181,8 @@ Options Parse(const std::vector<std::string>& args, std::string& problem) {
         problem = "--nodes goes with a game, a deal or --judge";
     // A bound on positions alone gives the same answer however busy the machine.
     if (!options.seconds)
-        options.seconds = options.nodes != UINT64_MAX ? kLongestSeconds : kDefaultSeconds;
+        options.seconds =
+            options.nodes != UINT64_MAX || options.analyse ? kLongestSeconds : kDefaultSeconds;
     return options;
 }
 
@@ -190,14 +201,17 @@ std::optional<SavedGame> ReadGameFile(const std::string& path, std::ostream& err
 
 // Writes the game through the game's own whole-file writer: all of it, or
 // nothing, and any file of that name stays as it was.
-bool WriteGameFile(const std::string& path, const TGameCore& game, std::ostream& err) {
-    const std::vector<uint8_t> bytes = EncodeSavedGame(SavedGameOf(game));
+bool WriteGameFile(const std::string& path, const SavedGame& game, std::ostream& err) {
+    const std::vector<uint8_t> bytes = EncodeSavedGame(game);
     const QString error =
         WriteWholeFile(PathOf(path), QByteArray(reinterpret_cast<const char*>(bytes.data()),
                                                 static_cast<qsizetype>(bytes.size())));
     if (error.isEmpty()) return true;
     err << "tarlen-solve: cannot write " << path << ": " << error.toStdString() << '\n';
     return false;
+}
+bool WriteGameFile(const std::string& path, const TGameCore& game, std::ostream& err) {
+    return WriteGameFile(path, SavedGameOf(game), err);
 }
 
 struct Judgement {
@@ -294,6 +308,26 @@ int HintOne(const Options& options, std::ostream& out, std::ostream& err) {
         return kFailed;
     }
     return WriteGameFile(options.out, game, err) ? kWorkRan : kFailed;
+}
+
+// The game's history searched for the move that lost it (AnalyseTool.h);
+// the budget is the window's unless --nodes or --seconds say otherwise.
+int AnalyseOne(const Options& options, std::ostream& out, std::ostream& err) {
+    TGameCore game;
+    if (!SetOut(game, options, err)) return kBadInput;
+    solver::AnalysisBudget budget;
+    // Positions alone bound it by default, as in the window; seconds only
+    // when asked for.
+    if (options.nodes != UINT64_MAX) budget.nodes = options.nodes;
+    budget.seconds =
+        options.nodes != UINT64_MAX ? *options.seconds : std::min(*options.seconds, budget.seconds);
+    const std::optional<SavedGame> line = AnalyseAndTell(game, budget, out, err);
+    if (options.out.empty()) return kWorkRan;
+    if (!line) {
+        err << "tarlen-solve: no winning line, " << options.out << " not written\n";
+        return kWorkRan;
+    }
+    return WriteGameFile(options.out, *line, err) ? kWorkRan : kFailed;
 }
 
 std::string Seconds(double seconds) {
@@ -402,6 +436,7 @@ int RunSolveTool(const std::vector<std::string>& args, std::ostream& out, std::o
         return kWorkRan;
     }
     if (options.hint) return HintOne(options, out, err);
+    if (options.analyse) return AnalyseOne(options, out, err);
     switch (options.mode) {
         case Mode::Judge:
             return JudgeRange(options, out, err);
