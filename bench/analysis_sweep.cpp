@@ -86,8 +86,8 @@ int main(int argc, char** argv) {
         "%zu lost games: %d still winnable, %d lost at a move, %d never winnable, %d unknown\n"
         "seconds: median %.2f, 90%% %.2f, 95%% %.2f, longest %.2f; %zu over 10 s\n",
         times.size(), counts[0], counts[1], counts[2], counts[3], at(0.5), at(0.9), at(0.95),
-        times.back(),
-        static_cast<size_t>(std::count_if(times.begin(), times.end(),
-                                          [](double s) { return s > 10; })));
+        times.back(), static_cast<size_t>(std::count_if(times.begin(), times.end(), [](double s) {
+            return s > 10;
+        })));
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "CardSaver.h"
 #include "ChoiceMenu.h"
 #include "DealChoice.h"
+#include "GameLessons.h"
 #include "MainWindow.h"
 #include "PlayerAids.h"
 #include "PlayerOptions.h"
@@ -60,6 +61,10 @@ void TCommands::createActions() {
         {Hint1, "Hint1", QT_TRANSLATE_NOOP("TForm1", "Подсказка"), QKeySequence(Qt::Key_H), true},
         {CanWin1, "CanWin1", QT_TRANSLATE_NOOP("TForm1", "Можно ли выиграть?"), QKeySequence(),
          true},
+        {Demo1, "Demo1", QT_TRANSLATE_NOOP("TForm1", "Демонстрация"), QKeySequence(Qt::Key_D),
+         true},
+        {Analyse1, "Analyse1", QT_TRANSLATE_NOOP("TForm1", "Разбор партии"),
+         QKeySequence(Qt::Key_A), true},
         {Resume1, "Resume1", QT_TRANSLATE_NOOP("TForm1", "Продолжать начатую игру"), QKeySequence(),
          true},
         {AutoSuits1, "AutoSuits1", QT_TRANSLATE_NOOP("TForm1", "Убирать собранные масти"),
@@ -85,8 +90,9 @@ void TCommands::createActions() {
         a->setShortcut(e.shortcut);
         a->setEnabled(e.enabled);
         form_.addAction(a);  // shortcuts work while the menus are closed
-        CancelsAids(a);
         e.member = a;
+        // The demonstration's own command stops it, rather than start it afresh.
+        if (a != Demo1) CancelsAids(a);
     }
     // U and R show in the menu, and screen readers hear them as the entries'
     // keys, but the window's key handler alone triggers them, for it knows
@@ -99,6 +105,15 @@ void TCommands::createActions() {
     // The solver knows what the player does not: the command says so.
     CanWin1->setToolTip(
         Text(QT_TRANSLATE_NOOP("TForm1", "Решатель смотрит на все карты, и на закрытые тоже")));
+    Analyse1->setToolTip(CanWin1->toolTip());
+    Demo1->setToolTip(Text(QT_TRANSLATE_NOOP(
+        "TForm1",
+        "Компьютер играет сам, видя только открытые карты; любая клавиша его остановит")));
+    AnalyseOffer = new QAction(Analyse1->text(), &form_);
+    AnalyseOffer->setObjectName("AnalyseOffer");
+    AnalyseOffer->setToolTip(Analyse1->toolTip());
+    AnalyseOffer->setVisible(false);
+    QObject::connect(AnalyseOffer, &QAction::triggered, Analyse1, &QAction::trigger);
     for (QAction* option : {Resume1, AutoSuits1, Animation1, FitCards1}) option->setCheckable(true);
     Resume1->setChecked(true);
     Animation1->setChecked(true);
@@ -140,6 +155,8 @@ void TCommands::connectActions() {
     on(Redo1, [&f] { f.Engine().RedoMov(); });
     on(Hint1, [&f] { f.HintClick(); });
     on(CanWin1, [&f] { f.CanWinClick(); });
+    on(Demo1, [&f] { f.Lessons().DemonstrationClick(); });
+    on(Analyse1, [&f] { f.Lessons().AnalyseClick(); });
     on(Resume1, [&f](bool on) { f.Options().ResumeClick(on); });
     on(AutoSuits1, [&f](bool on) { f.Options().AutoSuitsClick(on); });
     on(Animation1, [&f](bool on) { f.Options().AnimationClick(on); });
@@ -174,6 +191,8 @@ void TCommands::createMenus() {
     game->addAction(Redo1);
     game->addAction(Hint1);
     game->addAction(CanWin1);
+    game->addAction(Demo1);
+    game->addAction(Analyse1);
     game->setToolTipsVisible(true);
     game->addSeparator();
     game->addAction(Cardsaver2);
@@ -310,6 +329,9 @@ void TCommands::createToolBar(QLabel* commentary) {
         }
     }
     TBar1->addWidget(commentary);
+    TBar1->addAction(AnalyseOffer);
+    if (auto* button = qobject_cast<QToolButton*>(TBar1->widgetForAction(AnalyseOffer)))
+        button->setObjectName("AnalyseButton");
 }
 
 QAction* TCommands::Of(tarlen::Command command) const {
@@ -328,7 +350,9 @@ QAction* TCommands::Of(tarlen::Command command) const {
     return nullptr;
 }
 
-QList<QAction*> TCommands::Held() const { return {N8, N18, Sv, Ld, Undo1, Redo1, Cardsaver2}; }
+QList<QAction*> TCommands::Held() const {
+    return {N8, N18, Sv, Ld, Undo1, Redo1, Cardsaver2, Demo1, Analyse1};
+}
 
 void TCommands::CheckSuits(int suits) {
     SuitsItems[tarlen::SuitCountIndex(suits)]->setChecked(true);

@@ -50,7 +50,11 @@ public:
     QAction* Exit1 = nullptr;  // exit (menu bar)
     // The player's aids and options.
     QAction* Hint1 = nullptr;
-    QAction* CanWin1 = nullptr;     // "Можно ли выиграть?"
+    QAction* CanWin1 = nullptr;   // "Можно ли выиграть?"
+    QAction* Demo1 = nullptr;     // "Демонстрация": starts it, or stops it
+    QAction* Analyse1 = nullptr;  // "Разбор партии"
+    // "Разбор партии" beside the commentary, offered when no useful move is left.
+    QAction* AnalyseOffer = nullptr;
     QAction* Resume1 = nullptr;     // "Продолжать начатую игру"
     QAction* AutoSuits1 = nullptr;  // "Убирать собранные масти"
     QAction* Animation1 = nullptr;  // "Анимация"

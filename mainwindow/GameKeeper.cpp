@@ -28,6 +28,7 @@ void TGameKeeper::GameChanged(tarlen::GameEvent event) {
     if (event == tarlen::GameEvent::Won && keptGameTaken_) keptGame_.Forget();
     switch (event) {
         case tarlen::GameEvent::Dealt:
+            playersGame_ = true;
             statistics_.Dealt(engine_.DealMode() != tarlen::TDealMode::Loaded, engine_.Suits());
             break;
         case tarlen::GameEvent::Moved:
@@ -50,6 +51,12 @@ void TGameKeeper::Keep() {
         keptGame_.Forget();
     else
         keptGame_.Keep(tarlen::KeptGameOf(engine_, statistics_.Count()));
+}
+
+void TGameKeeper::Disown() {
+    if (!std::exchange(playersGame_, false)) return;
+    statistics_.Disown();
+    Keep();  // kept as a game that no longer counts
 }
 
 void TGameKeeper::Resume() {

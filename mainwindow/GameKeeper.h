@@ -37,6 +37,11 @@ public:
     void Keep();
     // The game kept at the last closing goes back on the table, once.
     void Resume();
+    // The solver played or looked into the game on the table: it is no
+    // longer the player's, for the champions or the statistics, until the
+    // next deal.
+    void Disown();
+    bool PlayersGame() const { return playersGame_; }
     // The window closes: the game goes on at the next start, or is left;
     // its file is free for another copy from then on.
     void Close();
@@ -48,6 +53,7 @@ private:
     TGameStatistics statistics_;
     TKeptGameFile keptGame_;
     bool resume_ = true;
+    bool playersGame_ = true;
     bool resuming_ = false;  // a kept game is being put back
     // The kept game has been read (put back, or found damaged or missing):
     // until then the file is the player's last game, and nothing writes it.

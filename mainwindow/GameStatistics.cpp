@@ -51,6 +51,11 @@ void TGameStatistics::Leave() {
     Count([suits = suits_](tarlen::TSuitsStatistics& s) { s.For(suits).GameLost(); });
 }
 
+void TGameStatistics::Disown() {
+    Leave();
+    countsGame_ = false;
+}
+
 tarlen::KeptCount TGameStatistics::Count() const {
     if (counted_) return tarlen::KeptCount::Played;
     return countsGame_ ? tarlen::KeptCount::Dealt : tarlen::KeptCount::Loaded;

@@ -35,6 +35,9 @@ public:
     void Won();
     // The game on the table is left unfinished (the window closes).
     void Leave();
+    // The game on the table is no longer the player's (the solver played or
+    // looked at it): played, it counts as lost now, and it never counts as won.
+    void Disown();
     // How the game on the table counts, to keep it for the next start, and
     // a game kept so put back.
     tarlen::KeptCount Count() const;

@@ -40,9 +40,17 @@ void THint::Finished(const HintMove& move) {
     }
     last_ = move;
     search_.Say(HintSentence(move, engine_.Piles()));
-    if (move.kind == HintMove::Kind::None) return;
+    if (move.kind == HintMove::Kind::None) {
+        if (onNoMoves_) onNoMoves_();
+        return;
+    }
     marks_->Show(FramesOf(move));
     hide_->start(kShowMs);
+}
+
+void THint::Mark(const HintMove& move) {
+    Cancel();
+    if (move.kind != HintMove::Kind::None) marks_->Show(FramesOf(move));
 }
 
 std::vector<int> THint::SeenTable() const {

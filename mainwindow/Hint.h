@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "HintMarks.h"
@@ -37,6 +38,11 @@ public:
     const HintMove& LastMove() const { return last_; }
     const std::vector<QRect>& Frames() const { return marks_->Frames(); }
     void SetSearch(HintSearch search) { search_.SetSearch(std::move(search)); }
+    // Runs when the hint found no useful move left.
+    void SetOnNoMoves(std::function<void()> onNoMoves) { onNoMoves_ = std::move(onNoMoves); }
+    // Frames `move` on the table as it stands until the next command or
+    // change, as the hint would show it.
+    void Mark(const HintMove& move);
 
     // The commentary while a hint is searched.
     static QString ThinkingWords();
@@ -56,4 +62,5 @@ private:
     TAidSearch<HintMove> search_;
     std::vector<int> startedOn_;
     HintMove last_;
+    std::function<void()> onNoMoves_;
 };

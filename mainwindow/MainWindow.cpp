@@ -31,6 +31,7 @@
 #include "DealChoice.h"
 #include "Fonts.h"
 #include "GameKeeper.h"
+#include "GameLessons.h"
 #include "KeyboardKeys.h"
 #include "KeyboardPlay.h"
 #include "MessageBoxes.h"
@@ -81,6 +82,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), engine_(*this) {
     looks_ = std::make_unique<TTableLooks>(Panel3, *commands_, tell);
     saver_ = std::make_unique<TCardSaver>(engine_, *table_);
     mouse_ = std::make_unique<TCardMouse>(engine_, *aids_);
+    aids_->SetAnalyseOffer(commands_->AnalyseOffer);
+    lessons_ = std::make_unique<TGameLessons>(*this);
     options_ = std::make_unique<TPlayerOptions>(*this);
     QPalette hints = QToolTip::palette();
     hints.setColor(QPalette::ToolTipBase, kHintGreen);
@@ -191,17 +194,20 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::keyPressEvent(QKeyEvent* event) {
     aids_->CancelAll();
     if (table_->Keyboard().Key(*event)) return;
-    // U, R and H name keys, not letters: the Cyrillic letter on the same key
-    // undoes, redoes and asks for a hint too. Each runs its command.
+    // U, R, H, D and A name keys, not letters: the Cyrillic letter on the
+    // same key runs the same command.
     const int key = LayoutFreeKey(*event);
     const bool chord =
         event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (!chord && key == Qt::Key_H) {
-        // The hint's shortcut takes the Latin h itself; the same key under
-        // another layout, or with Shift, reaches here and asks as well.
-        commands_->Hint1->trigger();
-        return;
-    }
+    // The shortcuts take the Latin letters themselves; the same key under
+    // another layout, or with Shift, reaches here and runs them as well.
+    for (auto [letter, command] : {std::pair{Qt::Key_H, commands_->Hint1},
+                                   {Qt::Key_D, commands_->Demo1},
+                                   {Qt::Key_A, commands_->Analyse1}})
+        if (!chord && key == letter) {
+            command->trigger();
+            return;
+        }
     if (DesktopUndoRedo(*event, key)) return;
     const QString text = event->text();
     const char32_t typed = !chord && (key == Qt::Key_U || key == Qt::Key_R)
@@ -447,11 +453,12 @@ void TForm1::SetEnabled(tarlen::Command command, bool enabled) {
 
 void TForm1::PlaceBase(int image, int x, int y) { table_->PlaceBase(image, x, y); }
 
-bool TForm1::AskSure() {
-    const QString text = tr("Возникает вопрос: Sure ?");
+bool TForm1::Ask(const QString& text) {
     if (questionHook_) return questionHook_(text);
     return AskGameQuestion(this, text);
 }
+
+bool TForm1::AskSure() { return Ask(tr("Возникает вопрос: Sure ?")); }
 
 void TForm1::OpenSettings() { options_->N3Click(); }
 
@@ -491,6 +498,12 @@ void TForm1::HideDragPicture() { table_->HideDragPicture(); }
 void TForm1::ShowWin() { saver_->ShowWin(); }
 
 void TForm1::ShowChampions(int32_t result) {
+    if (!keeper_->PlayersGame()) {
+        Label2->setText(
+            tr("Эта победа не твоя: партию доигрывал или разбирал компьютер, и в "
+               "таблицу чемпионов она не идёт"));
+        return;
+    }
     Form5->SetSuits(engine_.Suits());
     Form5->SetNewResult(result);
     Form5->SetViewOnly(false);

@@ -6,7 +6,9 @@
 //   TTableView      the table: cards, zoom, glides, drag picture, marks
 //   TCommands       one QAction per command, in the menus and on the toolbar
 //   TPlayerOptions  the options and the settings file
-//   TPlayerAids     the hint and "Можно ли выиграть?"
+//   TPlayerAids     the hint, "Можно ли выиграть?", the demonstration and
+//                   the analysis of a game
+//   TGameLessons    the demonstration's and the analysis' commands
 //   TDealChoice     a chosen deal number, and deals proven winnable
 //   TSavedGames     saved games on disk and their replay
 //   TGameKeeper     the game kept over a restart, and the statistics
@@ -34,6 +36,7 @@ class TCommands;
 class TDealChoice;
 class TForm5;
 class TGameKeeper;
+class TGameLessons;
 class TOrvPanel;
 class TPictPanel;
 class TPlayerAids;
@@ -59,6 +62,7 @@ public:
     TGameKeeper& Keeper() { return *keeper_; }
     TTableLooks& Looks() { return *looks_; }
     TCardSaver& Saver() { return *saver_; }
+    TGameLessons& Lessons() { return *lessons_; }
 
     // Where the player's files live; tests point them at a temporary folder.
     void SetSettingsPath(const QString& path);
@@ -83,6 +87,8 @@ public:
     using UrlOpener = std::function<bool(const QUrl& url)>;
     void SetUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
     void ShowMessage(const QString& text);
+    // A question with Yes and No, through the question hook; true for Yes.
+    bool Ask(const QString& text);
 
     // --- the window port ---
     tarlen::CardPort* GetCard(int number) override;
@@ -187,6 +193,7 @@ private:
     std::unique_ptr<TTableLooks> looks_;
     std::unique_ptr<TCardSaver> saver_;
     std::unique_ptr<TCardMouse> mouse_;
+    std::unique_ptr<TGameLessons> lessons_;
     std::unique_ptr<TPlayerOptions> options_;
     std::array<QLabel*, 3> statusPanels_{};
     MessageHook messageHook_;

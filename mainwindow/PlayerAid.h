@@ -22,6 +22,8 @@ public:
     // The table changed: what the aid said of it goes from the commentary
     // line, unless the line says something else by now.
     virtual void TableChanged() = 0;
+    // The change to the table is the aid's own move: it goes on.
+    virtual bool Moving() const { return false; }
 };
 
 template <typename Answer>
@@ -31,7 +33,7 @@ public:
     // Runs on the window's thread and takes from the engine what the look
     // needs, as a copy; the job it gives runs on another thread.
     using Search = std::function<Job(const tarlen::TEngine&)>;
-    // What the commentary says while the look runs.
+    // What the commentary says while the look runs; none leaves it be.
     using Words = QString (*)();
 
     TAidSearch(const tarlen::TEngine& engine, QLabel* commentary, Words searching, Search search,
@@ -48,14 +50,15 @@ public:
     bool Start(std::function<void(const Answer&)> done) {
         Cancel();
         if (engine_.NoGame() || engine_.SaverRunning() || !search_) return false;
-        commentary_->setText(searching_());
+        if (searching_) commentary_->setText(searching_());
         run_.Start(search_(engine_), std::move(done));
         return true;
     }
     // The look stops; its words leave the commentary, unless the line says
     // something else by now.
     void Cancel() {
-        if (run_.Running() && commentary_->text() == searching_()) commentary_->clear();
+        if (searching_ && run_.Running() && commentary_->text() == searching_())
+            commentary_->clear();
         run_.Cancel();
     }
     // The aid's answer about the table as it stands, on the commentary line.

@@ -150,8 +150,7 @@ HistoryAnalysis HistorySearch::Run() {
     result.cancelled = Cancelled();
     result.lastWinnable = LastWinnable();
     result.firstLost = FirstLost();
-    if (result.lastWinnable >= 0)
-        result.line = lines_[static_cast<size_t>(result.lastWinnable)];
+    if (result.lastWinnable >= 0) result.line = lines_[static_cast<size_t>(result.lastWinnable)];
     if (result.cancelled) {
         result.verdict = HistoryVerdict::Unknown;
     } else if (result.lastWinnable == Last()) {
@@ -180,8 +179,7 @@ std::vector<Position> HistoryTables(const TGameCore& game) {
     return tables;
 }
 
-HistoryAnalysis AnalyseHistory(const std::vector<Position>& tables,
-                               const AnalysisBudget& budget) {
+HistoryAnalysis AnalyseHistory(const std::vector<Position>& tables, const AnalysisBudget& budget) {
     if (tables.empty()) return {};
     return HistorySearch(tables, budget).Run();
 }

@@ -50,7 +50,7 @@ struct HistoryAnalysis {
     int firstLost = 0;
     // A win from table `lastWinnable`, when there is one.
     std::vector<Move> line;
-    uint64_t nodes = 0;     // positions searched in all
+    uint64_t nodes = 0;      // positions searched in all
     bool cancelled = false;  // told to stop: nothing proven counts
 };
 

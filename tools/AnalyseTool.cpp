@@ -42,9 +42,8 @@ std::string Verdict(const solver::HistoryAnalysis& analysis, const TGameCore& ga
 
 }  // namespace
 
-std::optional<SavedGame> AnalyseAndTell(const TGameCore& game,
-                                        const solver::AnalysisBudget& budget, std::ostream& out,
-                                        std::ostream& err) {
+std::optional<SavedGame> AnalyseAndTell(const TGameCore& game, const solver::AnalysisBudget& budget,
+                                        std::ostream& out, std::ostream& err) {
     const solver::HistoryAnalysis analysis = solver::AnalyseGame(game, budget);
     out << Verdict(analysis, game) << '\n';
     if (analysis.lastWinnable >= 0)

@@ -16,8 +16,7 @@ namespace tarlen::tools {
 // "lost at move N: <the move>", "never winnable" or "unknown: <what was
 // proven>". Gives the game's first moves up to the last table known
 // winnable followed by a win from there, when there is one.
-std::optional<SavedGame> AnalyseAndTell(const TGameCore& game,
-                                        const solver::AnalysisBudget& budget, std::ostream& out,
-                                        std::ostream& err);
+std::optional<SavedGame> AnalyseAndTell(const TGameCore& game, const solver::AnalysisBudget& budget,
+                                        std::ostream& out, std::ostream& err);
 
 }  // namespace tarlen::tools
