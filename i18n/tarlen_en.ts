@@ -427,6 +427,75 @@ It is kept as
     </message>
 </context>
 <context>
+    <name>TAnalysisAid</name>
+    <message>
+        <source>Разбираю партию...</source>
+        <translation>Analysing the game...</translation>
+    </message>
+    <message>
+        <source>Эту партию ещё можно выиграть: ни один ход её не проиграл.</source>
+        <translation>This game can still be won: no move has lost it.</translation>
+    </message>
+    <message>
+        <source>Эту раздачу нельзя было выиграть никак: выигрыша не было уже с первого хода.</source>
+        <translation>This deal could never be won: there was no win from the first move on.</translation>
+    </message>
+    <message>
+        <source>Партию можно было выиграть до хода %1: %2. После этого хода выигрыша уже не было.</source>
+        <extracomment>%1: the move&apos;s number, %2: the move in the hint&apos;s words</extracomment>
+        <translation>The game could be won until move %1: %2. After that move there was no win any more.</translation>
+    </message>
+    <message>
+        <source>Разбор не успел найти ход, который проиграл партию. Доказано, что до хода %1 (%2) её ещё можно было выиграть.</source>
+        <extracomment>%1: the move&apos;s number, %2: the move in the hint&apos;s words</extracomment>
+        <translation>The analysis ran out of time before it found the move that lost the game. It proved that the game could still be won until move %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Разбор не успел: выигрыша не нашлось, но и проигрыш с первого хода не доказан.</source>
+        <translation>The analysis ran out of time: it found no win, and could not prove the game lost from the first move either.</translation>
+    </message>
+    <message>
+        <source>Как стоит сейчас, партия проиграна.</source>
+        <translation>As it stands now, the game is lost.</translation>
+    </message>
+    <message>
+        <source>После хода %1 выигрыша уже нет.</source>
+        <translation>After move %1 there is no win any more.</translation>
+    </message>
+</context>
+<context>
+    <name>TDemonstration</name>
+    <message>
+        <source>Полезных ходов больше не осталось: демонстрация окончена</source>
+        <translation>No useful move is left: the demonstration is over</translation>
+    </message>
+    <message>
+        <source>Демонстрация: играет компьютер</source>
+        <translation>Demonstration: the computer plays</translation>
+    </message>
+    <message>
+        <source>Демонстрация окончена</source>
+        <translation>The demonstration is over</translation>
+    </message>
+    <message>
+        <source>Демонстрация остановилась: ход не удался</source>
+        <translation>The demonstration stopped: a move did not go through</translation>
+    </message>
+    <message>
+        <source>Демонстрация: %1</source>
+        <extracomment>%1: the move, in the hint&apos;s words (&quot;положи восьмёрку треф на девятку червей&quot;)</extracomment>
+        <translation>Demonstration: %1</translation>
+    </message>
+    <message>
+        <source>Демонстрация выиграла партию</source>
+        <translation>The demonstration won the game</translation>
+    </message>
+    <message>
+        <source>Демонстрация остановлена</source>
+        <translation>The demonstration stopped</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Файл настроек</source>
@@ -744,6 +813,22 @@ It is kept as
 The help page is here:
 %1</translation>
     </message>
+    <message>
+        <source>Демонстрация</source>
+        <translation>Demonstration</translation>
+    </message>
+    <message>
+        <source>Разбор партии</source>
+        <translation>Analyse the game</translation>
+    </message>
+    <message>
+        <source>Компьютер играет сам, видя только открытые карты; любая клавиша его остановит</source>
+        <translation>The computer plays on its own, seeing only the face-up cards; any key stops it</translation>
+    </message>
+    <message>
+        <source>Эта победа не твоя: партию доигрывал или разбирал компьютер, и в таблицу чемпионов она не идёт</source>
+        <translation>This win is not yours: the computer played or analysed the game, so it goes into no champions table</translation>
+    </message>
 </context>
 <context>
     <name>TForm5</name>
@@ -782,6 +867,37 @@ The help page is here:
     <message>
         <source>Список чемпионов — две масти</source>
         <translation>Champions — two suits</translation>
+    </message>
+</context>
+<context>
+    <name>TGameLessons</name>
+    <message>
+        <source>Разбор партии смотрит на все карты, и на закрытые тоже. После него эта партия уже не будет считаться твоей: в таблицу чемпионов она не попадёт, а в статистике будет считаться невыигранной.
+
+Разобрать партию?</source>
+        <translation>The analysis looks at every card, the face-down ones too. After it this game no longer counts as yours: it goes into no champions table, and the statistics count it as not won.
+
+Analyse the game?</translation>
+    </message>
+    <message>
+        <source>Стол перед ходом %1. Отмеченный ход проиграл партию: сыграй иначе</source>
+        <translation>The table before move %1. The marked move lost the game: play it another way</translation>
+    </message>
+    <message>
+        <source>Стол перед ходом %1: отсюда партию ещё можно выиграть</source>
+        <translation>The table before move %1: from here the game can still be won</translation>
+    </message>
+    <message>
+        <source>Вернуться и сыграть иначе</source>
+        <translation>Go back and play another way</translation>
+    </message>
+    <message>
+        <source>Показать выигрыш</source>
+        <translation>Show the win</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -824,6 +940,30 @@ The help page is here:
     <message>
         <source>Совет: сдай новый ряд</source>
         <translation>Hint: deal a new row</translation>
+    </message>
+    <message numerus="yes">
+        <source>положи %3 в пустой столбец %2</source>
+        <comment>%n: the cards that move</comment>
+        <translation>
+            <numerusform>put the %3 into the empty column %2</numerusform>
+            <numerusform>put the %3 into the empty column %2 (%n cards)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>положи %3 на %4</source>
+        <comment>%n: the cards that move</comment>
+        <translation>
+            <numerusform>put the %3 on the %4</numerusform>
+            <numerusform>put the %3 on the %4 (%n cards)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>убери собранные %2 из столбца %1</source>
+        <translation>take the complete %2 out of column %1</translation>
+    </message>
+    <message>
+        <source>сдай новый ряд</source>
+        <translation>deal a new row</translation>
     </message>
 </context>
 <context>

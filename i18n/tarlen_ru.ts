@@ -107,5 +107,23 @@
             <numerusform>Совет: положи %3 на %4 (%n карт)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>положи %3 в пустой столбец %2</source>
+        <comment>%n: the cards that move</comment>
+        <translation>
+            <numerusform>положи %3 в пустой столбец %2</numerusform>
+            <numerusform>положи %3 в пустой столбец %2 (%n карты)</numerusform>
+            <numerusform>положи %3 в пустой столбец %2 (%n карт)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>положи %3 на %4</source>
+        <comment>%n: the cards that move</comment>
+        <translation>
+            <numerusform>положи %3 на %4</numerusform>
+            <numerusform>положи %3 на %4 (%n карты)</numerusform>
+            <numerusform>положи %3 на %4 (%n карт)</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -18,8 +18,8 @@ tarlen::TPiles PilesBefore(const tarlen::TEngine& engine, int move) {
 
 }  // namespace
 
-TAnalysisAid::TAnalysisAid(const tarlen::TEngine& engine, QLabel* commentary,
-                           AnalysisSearch search, QObject* parent)
+TAnalysisAid::TAnalysisAid(const tarlen::TEngine& engine, QLabel* commentary, AnalysisSearch search,
+                           QObject* parent)
     : QObject(parent),
       search_(engine, commentary, &TAnalysisAid::SearchingWords, std::move(search), this) {}
 
@@ -77,12 +77,12 @@ QString TAnalysisAid::Words(const Analysis& analysis, const tarlen::TEngine& eng
                                         "Разбор не успел: выигрыша не нашлось, но и проигрыш с "
                                         "первого хода не доказан."));
     if (analysis.firstLost <= analysis.moves)
-        proven += ' ' + (analysis.firstLost == analysis.moves
-                             ? Said(QT_TRANSLATE_NOOP("TAnalysisAid",
-                                                      "Как стоит сейчас, партия проиграна."))
-                             : Said(QT_TRANSLATE_NOOP("TAnalysisAid",
-                                                      "После хода %1 выигрыша уже нет."))
-                                   .arg(analysis.firstLost));
+        proven +=
+            ' ' +
+            (analysis.firstLost == analysis.moves
+                 ? Said(QT_TRANSLATE_NOOP("TAnalysisAid", "Как стоит сейчас, партия проиграна."))
+                 : Said(QT_TRANSLATE_NOOP("TAnalysisAid", "После хода %1 выигрыша уже нет."))
+                       .arg(analysis.firstLost));
     return proven;
 }
 

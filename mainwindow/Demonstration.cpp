@@ -67,7 +67,8 @@ bool TDemonstration::Begin() {
     running_ = true;
     movesMade_ = 0;
     qApp->installEventFilter(this);
-    commentary_->setText(Said(QT_TRANSLATE_NOOP("TDemonstration", "Демонстрация: играет компьютер")));
+    commentary_->setText(
+        Said(QT_TRANSLATE_NOOP("TDemonstration", "Демонстрация: играет компьютер")));
     sinceMove_.start();
     Step();
     return running_;
@@ -100,8 +101,7 @@ void TDemonstration::Step() {
         Ready(ToHintMove(line_[next_++]));
         return;
     }
-    if (!search_.Start([this](const HintMove& move) { Ready(move); }))
-        Stop(QString());
+    if (!search_.Start([this](const HintMove& move) { Ready(move); })) Stop(QString());
 }
 
 void TDemonstration::Ready(const HintMove& move) {

@@ -88,8 +88,7 @@ void TGameLessons::GoBack(int moves) {
     }
 }
 
-TGameLessons::Choice TGameLessons::Choose(const QString& text,
-                                          const std::vector<Choice>& offered) {
+TGameLessons::Choice TGameLessons::Choose(const QString& text, const std::vector<Choice>& offered) {
     if (choiceHook_) return choiceHook_(text, offered);
     QMessageBox box(QMessageBox::Information, QStringLiteral("Tarlen"), text, QMessageBox::NoButton,
                     &form_);
