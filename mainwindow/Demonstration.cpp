@@ -126,6 +126,7 @@ void TDemonstration::Play() {
     }
     const QString words = MoveWords(move, engine_.Piles());
     if (onMove_) onMove_();
+    const QString said = commentary_->text();
     moving_ = true;
     const bool played = tarlen::solver::PlayMove(engine_, SolverMove(move));
     moving_ = false;
@@ -136,12 +137,15 @@ void TDemonstration::Play() {
         return;
     }
     ++movesMade_;
-    //: %1: the move, in the hint's words ("положи восьмёрку треф на девятку червей")
-    commentary_->setText(Said(QT_TRANSLATE_NOOP("TDemonstration", "Демонстрация: %1")).arg(words));
     if (engine_.CheckGame() || engine_.NoGame()) {
-        Stop(Said(QT_TRANSLATE_NOOP("TDemonstration", "Демонстрация выиграла партию")));
+        // The window's words after the win (that it is not the player's) stay.
+        Stop(commentary_->text() == said
+                 ? Said(QT_TRANSLATE_NOOP("TDemonstration", "Демонстрация выиграла партию"))
+                 : QString());
         return;
     }
+    //: %1: the move, in the hint's words ("положи восьмёрку треф на девятку червей")
+    commentary_->setText(Said(QT_TRANSLATE_NOOP("TDemonstration", "Демонстрация: %1")).arg(words));
     Step();
 }
 
@@ -150,7 +154,8 @@ bool TDemonstration::eventFilter(QObject* watched, QEvent* event) {
     if (running_ && (type == QEvent::KeyPress || type == QEvent::MouseButtonPress ||
                      type == QEvent::MouseButtonDblClick)) {
         Stop(Said(QT_TRANSLATE_NOOP("TDemonstration", "Демонстрация остановлена")));
-        return true;
+        // Over the card saver after its win, the same key stops the saver too.
+        return !engine_.SaverRunning();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -1,8 +1,6 @@
 // The analysis of a game's history on games whose losing move is known by
 // construction (LostGame.h), and the tool's words for it.
 
-#include "GameAnalysis.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,9 +9,10 @@
 #include <sstream>
 
 #include "AnalyseTool.h"
-#include "SolveTool.h"
 #include "EngineLink.h"
+#include "GameAnalysis.h"
 #include "LostGame.h"
+#include "SolveTool.h"
 #include "Solver.h"
 
 namespace tarlen::solver {
@@ -115,8 +114,7 @@ TEST(GameAnalysis, TheToolNamesTheLosingMoveInTheHintsWords) {
         const char* firstLine;
     };
     const Case cases[] = {
-        {kLostGameMoves, false,
-         "lost at move 4: положи двойку треф в пустой столбец 2 (2 карты)"},
+        {kLostGameMoves, false, "lost at move 4: положи двойку треф в пустой столбец 2 (2 карты)"},
         {kLosingMove - 1, false, "still winnable"},
         {kLostGameMoves, true, "never winnable"},
     };
@@ -141,9 +139,9 @@ TEST(GameAnalysis, TheToolAnalysesASavedGameAndWritesItsWinAsAGameThatReplaysToT
     ASSERT_EQ(answer.verdict, Verdict::Winnable);
     for (size_t i = 0; i < answer.line.size() / 2; ++i)
         ASSERT_TRUE(PlayMove(table.engine, answer.line[i]));
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("tarlen-analyse-" +
-                      std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const auto dir =
+        std::filesystem::temp_directory_path() /
+        ("tarlen-analyse-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::create_directories(dir);
     const auto game = dir / "game.sol";
     const auto won = dir / "won.sol";

@@ -34,8 +34,10 @@ inline const std::vector<ColumnMove> kLostGame = {
 // table after move 4 when `fromTheLoss`, its later moves then made.
 inline void PlayLostGame(TEngine& engine, int played = kLostGameMoves, bool fromTheLoss = false) {
     std::vector<std::string> columns = {
-        "[AH] KC", "KH", "[QC] JH", "[QH] JC", "[TC] 9H", "[TH] 9C", "[8C] 7H", "[8H] 7C",
-        "[6C] [5C] [4C] [3C] [3H] [4H] [5H] [6H] 2H 2C AC", ""};
+        "[AH] KC", "KH",      "[QC] JH",
+        "[QH] JC", "[TC] 9H", "[TH] 9C",
+        "[8C] 7H", "[8H] 7C", "[6C] [5C] [4C] [3C] [3H] [4H] [5H] [6H] 2H 2C AC",
+        ""};
     size_t first = 0;
     if (fromTheLoss) {
         columns[1] = "2C AC";
