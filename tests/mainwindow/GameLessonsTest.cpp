@@ -39,7 +39,8 @@ struct Lessons : WindowFixture {
     QString Comment() { return form->Label2->text(); }
     void Analyse() {
         form->Commands().Analyse1->trigger();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !form->Aids().Analysis().Searching(); }, 20000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return !form->Aids().Analysis().Searching(); }, 20000));
         QApplication::processEvents();
     }
     // The card saver after a win is stopped as soon as it shows.
