@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
             QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         tick.stop();
         if (!demonstration.Running()) {
-            std::printf("deal %d: the demonstration stopped by itself after %d moves\n", deal, seen);
+            std::printf("deal %d: the demonstration stopped by itself after %d moves\n", deal,
+                        seen);
             continue;
         }
         QElapsedTimer stop;

@@ -33,10 +33,12 @@ std::string Verdict(const solver::HistoryAnalysis& analysis, const TGameCore& ga
         proven += "winnable after move " + std::to_string(analysis.lastWinnable);
     else
         proven += analysis.lastWinnable == 0 ? "winnable at the start" : "no win found";
+    // Unknown: the tables between the two were not decided.
     if (analysis.firstLost <= analysis.moves)
-        proven += ", lost after move " + std::to_string(analysis.firstLost);
-    proven += analysis.firstLost <= analysis.lastWinnable + 1 ? "" : ", undecided between";
-    if (analysis.firstLost > analysis.moves) proven += " and the end";
+        proven +=
+            ", lost after move " + std::to_string(analysis.firstLost) + ", undecided in between";
+    else
+        proven += ", no table proven lost";
     return proven;
 }
 

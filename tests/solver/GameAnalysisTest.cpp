@@ -111,21 +111,27 @@ TEST(GameAnalysis, TheToolNamesTheLosingMoveInTheHintsWords) {
     struct Case {
         int played;
         bool fromTheLoss;
+        uint64_t nodes;
         const char* firstLine;
+        bool win;  // a game with a win is written
     };
     const Case cases[] = {
-        {kLostGameMoves, false, "lost at move 4: положи двойку треф в пустой столбец 2 (2 карты)"},
-        {kLosingMove - 1, false, "still winnable"},
-        {kLostGameMoves, true, "never winnable"},
+        {kLostGameMoves, false, 2'000'000,
+         "lost at move 4: положи двойку треф в пустой столбец 2 (2 карты)", true},
+        {kLosingMove - 1, false, 2'000'000, "still winnable", true},
+        {kLostGameMoves, true, 2'000'000, "never winnable", false},
+        {kLostGameMoves, false, 1000, "unknown: no win found, no table proven lost", false},
     };
     for (const Case& c : cases) {
         Table table;
         PlayLostGame(table.engine, c.played, c.fromTheLoss);
         std::ostringstream out;
         std::ostringstream err;
-        const auto line = tools::AnalyseAndTell(table.engine.Core(), SmallBudget(), out, err);
+        AnalysisBudget budget = SmallBudget();
+        budget.nodes = c.nodes;
+        const auto line = tools::AnalyseAndTell(table.engine.Core(), budget, out, err);
         EXPECT_EQ(out.str().substr(0, out.str().find('\n')), c.firstLine);
-        EXPECT_EQ(line.has_value(), !c.fromTheLoss) << c.firstLine;
+        EXPECT_EQ(line.has_value(), c.win) << c.firstLine;
         EXPECT_EQ(err.str(), "");
     }
 }
