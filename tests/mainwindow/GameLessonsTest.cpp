@@ -12,7 +12,6 @@
 #include <atomic>
 
 #include "../solver/LostGame.h"
-#include "AnswerModal.h"
 #include "GameLessons.h"
 #include "PicturePanel.h"
 #include "TableText.h"
@@ -51,12 +50,17 @@ struct Lessons : WindowFixture {
         });
         poll->start(20);
     }
-    bool ChampionsShown() {
-        return QApplication::activeModalWidget() == form->Form5.get() || form->Form5->isVisible();
-    }
-    uint32_t Won() {
+    // The game is won, the window says it is not the player's win, and
+    // neither the champions nor the statistics take it: `played` as played
+    // (the player's own moves made it count), none as won.
+    void ExpectAWinThatIsNotThePlayers(uint32_t played) {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return e().NoGame(); }, 20000));
+        EXPECT_TRUE(e().CheckGame());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Comment().contains("не твоя"); }, 5000));
+        EXPECT_FALSE(form->Form5->isVisible());
         const tarlen::TSuitsStatistics s = form->Keeper().Statistics().Counts();
-        return s.One.Won + s.Two.Won + s.Four.Won;
+        EXPECT_EQ(s.One.Won + s.Two.Won + s.Four.Won, 0u);
+        EXPECT_EQ(s.One.Played + s.Two.Played + s.Four.Played, played);
     }
     Choice choice = Choice::Close;
     QStringList said;
@@ -95,17 +99,14 @@ TEST(Analysis, NamesTheLosingMoveAndGoesBackBeforeItKeepingTheRestAsRedo) {
 
 TEST(Analysis, TheWinningLineIsPlayedToAWinThatNoChampionsTableTakes) {
     Lessons t;
+    t.form->Button2Click(tarlen::TDealMode::NewGame);  // a dealt game, which counts
     PlayLostGame(t.e());
     t.choice = Choice::Watch;
     t.StopSaverWhenShown();
     t.Analyse();
     ASSERT_TRUE(t.form->Aids().Demonstration().Running());
     EXPECT_EQ(t.e().MoveCount(), kLosingMove - 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return t.e().NoGame(); }, 20000));
-    EXPECT_TRUE(t.e().CheckGame());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return t.Comment().contains("не твоя"); }, 5000));
-    EXPECT_FALSE(t.ChampionsShown());
-    EXPECT_EQ(t.Won(), 0u);
+    t.ExpectAWinThatIsNotThePlayers(1);
 }
 
 TEST(Analysis, AskedFirstOnAGameInProgressAndRefusedChangesNothing) {
@@ -184,11 +185,7 @@ TEST(Demonstration, ItsWinEntersNoChampionsTableAndCountsAsNotWon) {
     PrepareTable(t.e(), {"KH QH JH TH 9H 8H 7H 6H 5H 4H 3H 2H", "AH"}, 0, "SCDSCDH");
     t.StopSaverWhenShown();
     t.form->Commands().Demo1->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return t.e().NoGame(); }, 10000));
-    EXPECT_TRUE(t.e().CheckGame());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return t.Comment().contains("не твоя"); }, 5000));
-    EXPECT_FALSE(t.ChampionsShown());
-    EXPECT_EQ(t.Won(), 0u);
+    t.ExpectAWinThatIsNotThePlayers(0);  // not a move of the player's
 }
 
 TEST(Demonstration, StopsAndSaysSoWhenNoUsefulMoveIsLeft) {

@@ -156,8 +156,9 @@ TEST(MainWindow, MenuEntriesHaveTheirTextsShortcutsAndStates) {
         if (QAccessibleInterface* entry = game->child(i); !entry->text(QAccessible::Name).isEmpty())
             entries << entry->text(QAccessible::Name) + " / " +
                            entry->text(QAccessible::Accelerator);
-    EXPECT_EQ(entries, QStringList({"Undo / U", "Redo / R", "Подсказка / H",
-                                    "Можно ли выиграть? / ", "Card saver / F12"}));
+    EXPECT_EQ(entries,
+              QStringList({"Undo / U", "Redo / R", "Подсказка / H", "Можно ли выиграть? / ",
+                           "Демонстрация / D", "Разбор партии / A", "Card saver / F12"}));
 }
 
 TEST(MainWindow, NewGameDealsOntoTheLayout) {
