@@ -13,6 +13,7 @@
 #include "CardSaver.h"
 #include "ChoiceMenu.h"
 #include "DealChoice.h"
+#include "DeckChoice.h"
 #include "MainWindow.h"
 #include "PlayerAids.h"
 #include "PlayerOptions.h"
@@ -186,6 +187,7 @@ void TCommands::createMenus() {
         picture->addAction(F[tag]);
         if (tag == 0 || tag == 7) picture->addSeparator();
     }
+    form_.Decks().AddMenu(options);
     TForm1& f = form_;
     ScaleItems = AddScaleMenu(
         options, [&f](int32_t percent) { f.Options().ScaleClick(percent); },

@@ -31,6 +31,7 @@ class TAboutBox;
 class TCardMouse;
 class TCardSaver;
 class TCommands;
+class TDeckChoice;
 class TDealChoice;
 class TForm5;
 class TGameKeeper;
@@ -59,6 +60,7 @@ public:
     TGameKeeper& Keeper() { return *keeper_; }
     TTableLooks& Looks() { return *looks_; }
     TCardSaver& Saver() { return *saver_; }
+    TDeckChoice& Decks() { return *decks_; }
 
     // Where the player's files live; tests point them at a temporary folder.
     void SetSettingsPath(const QString& path);
@@ -188,6 +190,7 @@ private:
     std::unique_ptr<TCardSaver> saver_;
     std::unique_ptr<TCardMouse> mouse_;
     std::unique_ptr<TPlayerOptions> options_;
+    std::unique_ptr<TDeckChoice> decks_;
     std::array<QLabel*, 3> statusPanels_{};
     MessageHook messageHook_;
     QuestionHook questionHook_;
