@@ -104,7 +104,7 @@ QList<DeckEntry> ListDecks(const QStringList& folders, const QStringList& langua
         for (const QString& file : cards.entryList({"*.svg", "*.svgz"}, QDir::Files, QDir::Name)) {
             if (seen.contains("aisleriot/" + file)) continue;
             seen.insert("aisleriot/" + file);
-            decks.append({ThemeName(file), cards.filePath(file)});
+            decks.append({ThemeName(file), cards.filePath(file), true});
         }
     }
     SortByName(decks, themes);

@@ -9,8 +9,9 @@
 #include <QStringList>
 
 struct DeckEntry {
-    QString Name;  // as the deck names itself, in the player's language where it can
-    QString Path;  // what the settings keep: a deck's folder or a theme's file; empty our own
+    QString Name;        // as the deck names itself, in the player's language where it can
+    QString Path;        // what the settings keep: a deck's folder or a theme's file; empty our own
+    bool Theme = false;  // one of GNOME's themes, listed after the freedesktop decks
 };
 
 // The data folders to look in, nearest first ($XDG_DATA_HOME, then

@@ -414,7 +414,13 @@ void TRubDlg::ListDecks(const QString& chosen) {
     DeckList->clear();
     const QList<DeckEntry> decks =
         listDecks_ ? listDecks_() : QList<DeckEntry>{{OwnDeckName(), {}}};
-    for (const DeckEntry& deck : decks) DeckList->addItem(deck.Name, deck.Path);
+    bool themes = false;
+    for (const DeckEntry& deck : decks) {
+        if (DeckList->count() == 1 || (deck.Theme && !themes))
+            DeckList->insertSeparator(DeckList->count());
+        themes = deck.Theme;
+        DeckList->addItem(deck.Name, deck.Path);
+    }
     // A deck kept in the settings but not found now (a disk not mounted)
     // stays the choice, so OK does not drop it unasked.
     if (!chosen.isEmpty() && DeckList->findData(chosen) < 0)

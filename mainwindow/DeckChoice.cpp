@@ -36,8 +36,14 @@ TDeckChoice::TDeckChoice(TForm1& form) : form_(form), deckFolders_(DeckFolders()
 TDeckChoice::~TDeckChoice() = default;
 
 QStringList TDeckChoice::Languages() const {
-    const QString chosen = form_.Options().Settings().Language;
-    return chosen == kLanguageSystem ? QLocale::system().uiLanguages() : QStringList{chosen};
+    // The decks are named in the language the game shows, in the desktop's
+    // variant of it where there is one (en-GB).
+    const QString shown = QCoreApplication::translate(
+        "TForm1", "ru", "the code of this translation's language: en, de, pl, zh_CN...");
+    QStringList languages;
+    for (const QString& desktop : QLocale::system().uiLanguages())
+        if (desktop.section('-', 0, 0) == shown.section('_', 0, 0)) languages << desktop;
+    return languages << shown;
 }
 
 DeckFaces& TDeckChoice::Faces() {
@@ -92,13 +98,12 @@ void TDeckChoice::Opened() {
 }
 
 void TDeckChoice::Refused(const QString& message) {
-    const QString text = Tr("Колода не подошла, карты остаются прежними. %1").arg(message);
     // At start the game goes on with our own deck and says so on its line;
     // the stored choice stays, for a deck on a disk mounted later.
     if (starting_)
-        form_.Label2->setText(text);
+        form_.Label2->setText(Tr("Колода не открылась, карты пока свои. %1").arg(message));
     else
-        form_.ShowMessage(text);
+        form_.ShowMessage(Tr("Колода не подошла, карты остаются прежними. %1").arg(message));
     starting_ = false;
 }
 
@@ -126,7 +131,12 @@ void TDeckChoice::FillMenu(QMenu* menu) {
     const TSettings& settings = form_.Options().Settings();
     auto* group = new QActionGroup(menu);
     int index = 0;
+    bool themes = false;
     for (const DeckEntry& deck : ListDecks(deckFolders_, Languages())) {
+        // Our own, the freedesktop decks and GNOME's themes, apart: the two
+        // desktops ship some decks of the same name.
+        if (index == 1 || (deck.Theme && !themes)) menu->addSeparator();
+        themes = deck.Theme;
         QAction* entry = menu->addAction(deck.Name);
         entry->setObjectName(QString("Deck%1").arg(index++));
         entry->setCheckable(true);
