@@ -20,8 +20,6 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("TForm1", text); }
-
 // A card's size in the screen's pixels at `zoom`, as the card pictures size it.
 QSize CardPixels(qreal ratio, qreal zoom) {
     const TableZoom table(zoom);
@@ -101,9 +99,13 @@ void TDeckChoice::Refused(const QString& message) {
     // At start the game goes on with our own deck and says so on its line;
     // the stored choice stays, for a deck on a disk mounted later.
     if (starting_)
-        form_.Label2->setText(Tr("Колода не открылась, карты пока свои. %1").arg(message));
+        form_.Label2->setText(
+            QCoreApplication::translate("TForm1", "Колода не открылась, карты пока свои. %1")
+                .arg(message));
     else
-        form_.ShowMessage(Tr("Колода не подошла, карты остаются прежними. %1").arg(message));
+        form_.ShowMessage(
+            QCoreApplication::translate("TForm1", "Колода не подошла, карты остаются прежними. %1")
+                .arg(message));
     starting_ = false;
 }
 
@@ -121,7 +123,7 @@ void TDeckChoice::ShowOnCards(bool deckBack) {
 }
 
 void TDeckChoice::AddMenu(QMenu* options) {
-    QMenu* menu = options->addMenu(Tr("Колода"));
+    QMenu* menu = options->addMenu(QCoreApplication::translate("TForm1", "Колода"));
     menu->setObjectName("DeckMenu");
     connect(menu, &QMenu::aboutToShow, this, [this, menu] { FillMenu(menu); });
 }
@@ -146,7 +148,7 @@ void TDeckChoice::FillMenu(QMenu* menu) {
                 [this, path = deck.Path] { Choose(path, form_.Options().Settings().DeckBack); });
     }
     menu->addSeparator();
-    QAction* back = menu->addAction(Tr("Рубашка колоды"));
+    QAction* back = menu->addAction(QCoreApplication::translate("TForm1", "Рубашка колоды"));
     back->setObjectName("DeckBackItem");
     back->setCheckable(true);
     back->setChecked(settings.DeckBack);

@@ -14,8 +14,6 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("Decks", text); }
-
 struct Opening {
     std::shared_ptr<DeckDrawer> Drawer;
     QStringList Ids;
@@ -34,11 +32,13 @@ Opening OpenOnWorker(const QString& path, const QStringList& moduleFolders) {
     if (file.isEmpty()) return opening;
     const tarlen::FileRead read = tarlen::ReadWholeFile(file, DeckFaces::kMaxDeckBytes);
     if (read.Status == tarlen::FileRead::Missing) {
-        opening.Error = Tr("Колоды %1 нет.").arg(QDir::toNativeSeparators(file));
+        opening.Error = QCoreApplication::translate("Decks", "Колоды %1 нет.")
+                            .arg(QDir::toNativeSeparators(file));
         return opening;
     }
     if (read.Status != tarlen::FileRead::Read) {
-        opening.Error = Tr("Колода %1 не читается (файл больше %2 МБ или недоступен).")
+        opening.Error = QCoreApplication::translate(
+                            "Decks", "Колода %1 не читается (файл больше %2 МБ или недоступен).")
                             .arg(QDir::toNativeSeparators(file))
                             .arg(DeckFaces::kMaxDeckBytes / (1024 * 1024));
         return opening;
@@ -49,18 +49,21 @@ Opening OpenOnWorker(const QString& path, const QStringList& moduleFolders) {
     opening.Ms = clock.elapsed();
     if (!opening.Drawer) {
         opening.Error =
-            Tr("Файл колоды %1 — не SVG или повреждён.").arg(QDir::toNativeSeparators(file));
+            QCoreApplication::translate("Decks", "Файл колоды %1 — не SVG или повреждён.")
+                .arg(QDir::toNativeSeparators(file));
         return opening;
     }
     if (opening.Ms > DeckFaces::kMaxOpenMs) {
-        opening.Error = Tr("Колода %1 открывается слишком долго.").arg(shown);
+        opening.Error =
+            QCoreApplication::translate("Decks", "Колода %1 открывается слишком долго.").arg(shown);
         opening.Drawer.reset();
         return opening;
     }
     opening.Ids = DeckFaces::ElementIds(!opening.Drawer->Has("1_club"));
     for (const QString& id : opening.Ids) {
         if (opening.Drawer->Has(id)) continue;
-        opening.Error = Tr("В колоде %1 нет карты «%2».").arg(shown, id);
+        opening.Error =
+            QCoreApplication::translate("Decks", "В колоде %1 нет карты «%2».").arg(shown, id);
         opening.Drawer.reset();
         return opening;
     }
