@@ -29,7 +29,7 @@ QSize CardPixels(qreal ratio, qreal zoom) {
 
 }  // namespace
 
-TDeckChoice::TDeckChoice(TForm1& form) : form_(form), deckFolders_(DeckFolders()) {}
+TDeckChoice::TDeckChoice(TForm1& form) : form_(form) {}
 
 TDeckChoice::~TDeckChoice() = default;
 
@@ -134,7 +134,7 @@ void TDeckChoice::FillMenu(QMenu* menu) {
     auto* group = new QActionGroup(menu);
     int index = 0;
     bool themes = false;
-    for (const DeckEntry& deck : ListDecks(deckFolders_, Languages())) {
+    for (const DeckEntry& deck : ListDecks(DeckFolderList(), Languages())) {
         // Our own, the freedesktop decks and GNOME's themes, apart: the two
         // desktops ship some decks of the same name.
         if (index == 1 || (deck.Theme && !themes)) menu->addSeparator();

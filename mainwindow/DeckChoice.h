@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "DeckCatalogue.h"
+
 class DeckFaces;
 class QMenu;
 class TForm1;
@@ -31,7 +33,10 @@ public:
     // Where the decks are looked for; tests point it at their own.
     void SetDeckFolders(QStringList folders) { deckFolders_ = std::move(folders); }
     QStringList Languages() const;
-    const QStringList& DeckFolderList() const { return deckFolders_; }
+    // The XDG data folders unless set; asked only when a list is made.
+    QStringList DeckFolderList() const {
+        return deckFolders_.isEmpty() ? DeckFolders() : deckFolders_;
+    }
 
 private:
     DeckFaces& Faces();
