@@ -152,6 +152,7 @@ void TDeckChoice::FillMenu(QMenu* menu) {
     back->setObjectName("DeckBackItem");
     back->setCheckable(true);
     back->setChecked(settings.DeckBack);
+    back->setEnabled(!settings.Deck.isEmpty());  // our own deck has only our backs
     connect(back, &QAction::toggled, this,
             [this](bool on) { Choose(form_.Options().Settings().Deck, on); });
 }
