@@ -33,6 +33,25 @@ std::array<std::shared_ptr<const LazyPicture>, tarlen::kFacesInPack + 1>& Faces(
     return faces;
 }
 
+// Our own faces as LoadFaces read them, and our back as LoadBacks did: what
+// a deck's pictures fall back on.
+std::array<std::shared_ptr<const LazyPicture>, tarlen::kFacesInPack + 1>& OwnFaces() {
+    static std::array<std::shared_ptr<const LazyPicture>, tarlen::kFacesInPack + 1> faces;
+    return faces;
+}
+std::shared_ptr<const LazyPicture> ownBack;
+DeckPicture deckFaces, deckBack;
+
+std::shared_ptr<const LazyPicture> DeckOr(const DeckPicture& deck, int picture,
+                                          std::shared_ptr<const LazyPicture> own) {
+    if (!deck) return own;
+    return LazyPicture::Drawn(
+        [deck, picture](qreal ratio, qreal zoom) { return deck(picture, ratio, zoom); }, own);
+}
+
+// The back every card shows: the deck's, when one is used, over ours.
+std::shared_ptr<const LazyPicture> ShownBack() { return DeckOr(deckBack, kDeckBack, ownBack); }
+
 }  // namespace
 
 std::shared_ptr<const LazyPicture> LoadedFace(int value) {
@@ -72,10 +91,12 @@ QString LoadFaces(const CardLookup& card) {
     // first shows it, at its screen's density.
     std::array<std::shared_ptr<const LazyPicture>, tarlen::kFacesInPack + 1>& faces = Faces();
     for (int value = 1; value <= tarlen::kFacesInPack; ++value) {
-        faces[value] = library ? LazyPicture::FromLibrary(*library, CardPictureName(uint8_t(value)))
-                               : LazyPicture::Ready({});
+        OwnFaces()[value] =
+            library ? LazyPicture::FromLibrary(*library, CardPictureName(uint8_t(value)))
+                    : LazyPicture::Ready({});
         // A face that does not show would be an invisible card on the table.
-        if (library && !faces[value]->Shows()) failure = PictureLibrary::Failure::BadFormat;
+        if (library && !OwnFaces()[value]->Shows()) failure = PictureLibrary::Failure::BadFormat;
+        faces[value] = DeckOr(deckFaces, value, OwnFaces()[value]);
     }
     for (int number = 1; number <= tarlen::kCardCount; ++number) {
         TCard* target = card(number);
@@ -97,11 +118,29 @@ QString LoadBacks(const CardLookup& card, uint8_t index) {
     // them (an edited settings file) gives empty backs, as it always has.
     if (!back->Shows() && index < kCardBackDesigns)
         return PictureLibrary::FailureText(kCardLibrary, PictureLibrary::Failure::BadFormat);
+    ownBack = back;
+    const auto shown = ShownBack();
     for (int number = 1; number <= tarlen::kCardCount; ++number) {
         if (TCard* target = card(number)) {
-            target->SetBackSource(back);
+            target->SetBackSource(shown);
             target->UpdatePicture();
         }
     }
     return {};
+}
+
+void UseDeck(const CardLookup& card, DeckPicture faces, DeckPicture back) {
+    deckFaces = std::move(faces);
+    deckBack = std::move(back);
+    for (int value = 1; value <= tarlen::kFacesInPack; ++value)
+        if (OwnFaces()[value]) Faces()[value] = DeckOr(deckFaces, value, OwnFaces()[value]);
+    const auto shownBack = ShownBack();
+    for (int number = 1; number <= tarlen::kCardCount; ++number) {
+        TCard* target = card(number);
+        if (!target) continue;
+        if (target->Value() >= 1 && target->Value() <= tarlen::kFacesInPack)
+            target->SetFaceSource(Faces()[target->Value()]);
+        if (ownBack) target->SetBackSource(shownBack);
+        target->UpdatePicture();
+    }
 }

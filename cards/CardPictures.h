@@ -43,6 +43,16 @@ QString LoadFaces(const CardLookup& card);
 // or for another value): for a card told to show another face.
 std::shared_ptr<const LazyPicture> LoadedFace(int value);
 
+// A chosen deck's picture of face 1..52 (or its back, asked as 0) for a
+// screen of `ratio` at the table's `zoom`; a null picture while it has none.
+using DeckPicture = std::function<QImage(int picture, qreal ratio, qreal zoom)>;
+inline constexpr int kDeckBack = 0;
+
+// From now on every card shows `faces` in place of our own faces, and
+// `back` (when given) in place of our back design; our own show wherever
+// they give nothing. Null functions bring our own back. Repaints the cards.
+void UseDeck(const CardLookup& card, DeckPicture faces, DeckPicture back);
+
 // Gives every card back design `index` and shows it at once on the cards lying
 // face down. When the library cannot be loaded or one of the five designs does
 // not show, no card changes and the text to tell the player is returned. A

@@ -34,7 +34,16 @@ std::shared_ptr<const LazyPicture> LazyPicture::FromLibrary(const PictureLibrary
     return lazy;
 }
 
+std::shared_ptr<const LazyPicture> LazyPicture::Drawn(
+    Drawer draw, std::shared_ptr<const LazyPicture> otherwise) {
+    auto drawn = std::make_shared<LazyPicture>();
+    drawn->draw_ = std::move(draw);
+    drawn->otherwise_ = otherwise ? std::move(otherwise) : Ready({});
+    return drawn;
+}
+
 QImage LazyPicture::At(qreal devicePixelRatio) const {
+    if (draw_) return At(devicePixelRatio, 1);
     if (encoded_.isEmpty()) return decoded_;
     QList<qreal> stored;
     for (const auto& [density, bytes] : encoded_) stored << density;
@@ -48,6 +57,10 @@ QImage LazyPicture::At(qreal devicePixelRatio) const {
 }
 
 QImage LazyPicture::At(qreal devicePixelRatio, qreal zoom) const {
+    if (draw_) {
+        const QImage drawn = draw_(devicePixelRatio, zoom);
+        return drawn.isNull() ? otherwise_->At(devicePixelRatio, zoom) : drawn;
+    }
     if (zoom == 1) return At(devicePixelRatio);
     if (zoomedRatio_ == devicePixelRatio && zoomedBy_ == zoom) return zoomed_;
     const QImage picture = At(devicePixelRatio * zoom);
@@ -64,6 +77,7 @@ QImage LazyPicture::At(qreal devicePixelRatio, qreal zoom) const {
 }
 
 bool LazyPicture::Shows() const {
+    if (draw_) return true;
     if (encoded_.isEmpty()) return !decoded_.isNull();
     for (const auto& [density, bytes] : encoded_)
         if (PictureLibrary::Readable(bytes)) return true;

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QList>
 #include <QPair>
+#include <functional>
 #include <memory>
 
 class PictureLibrary;
@@ -29,6 +30,13 @@ public:
     // scaled smoothly to whole screen pixels, carrying the screen's ratio.
     // Kept until another zoom or density is asked for.
     QImage At(qreal devicePixelRatio, qreal zoom) const;
+    // A picture drawn by someone else for each screen ratio and zoom (a
+    // chosen deck's): `draw` gives it, or a null picture while it has none
+    // for that size yet, when `otherwise` is shown instead.
+    using Drawer = std::function<QImage(qreal devicePixelRatio, qreal zoom)>;
+    static std::shared_ptr<const LazyPicture> Drawn(Drawer draw,
+                                                    std::shared_ptr<const LazyPicture> otherwise);
+
     // Whether there is anything to show, judged without decoding.
     bool Shows() const;
 
@@ -38,4 +46,6 @@ private:
     mutable QImage decoded_;
     mutable qreal zoomedRatio_ = 0, zoomedBy_ = 0;
     mutable QImage zoomed_;
+    Drawer draw_;
+    std::shared_ptr<const LazyPicture> otherwise_;
 };

@@ -1,6 +1,7 @@
 #include "SettingsDialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -26,8 +27,8 @@
 namespace {
 
 // Client area and the design sizes that the layout of FormCreate starts from.
-constexpr int kClientWidth = 392, kClientHeight = 377;
-constexpr int kSuitsBoxHeight = 38;
+constexpr int kSuitsBoxHeight = 38, kDeckBoxHeight = 46;
+constexpr int kClientWidth = 392, kClientHeight = 377 + kDeckBoxHeight + 6;
 constexpr int kBackWidth = tarlen::kCardWidth, kBackHeight = tarlen::kCardHeight;
 constexpr int kMargin = 6;       // between neighbouring controls
 constexpr int kBevelMargin = 6;  // Bevel3 around the chosen back
@@ -179,6 +180,13 @@ void TRubDlg::CreateControls() {
     }
     SuitsButtons[2]->setChecked(true);
 
+    DeckGroup = MakeGroup(this, "DeckGroup", tr("Колода"), QSize(0, kDeckBoxHeight));
+    DeckList = new QComboBox(DeckGroup);
+    DeckList->setObjectName("DeckList");
+    DeckBackBox = new QCheckBox(tr("Рубашка колоды"), DeckGroup);
+    DeckBackBox->setObjectName("DeckBackBox");
+    DeckBackBox->adjustSize();
+
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this);
     BitBtn1->setObjectName("BitBtn1");
     BitBtn1->setDefault(true);
@@ -242,6 +250,10 @@ void TRubDlg::FormCreate() {
     const int third = SuitsBox->width() / 3;
     for (size_t i = 0; i < SuitsButtons.size(); ++i)
         SuitsButtons[i]->move(8 + static_cast<int>(i) * third, 16);
+    DeckGroup->setGeometry(kMargin, BottomOf(SuitsBox) + kMargin, SuitsBox->width(),
+                           kDeckBoxHeight);
+    DeckBackBox->move(DeckGroup->width() - 8 - DeckBackBox->width(), 20);
+    DeckList->setGeometry(8, 17, DeckBackBox->x() - 16, 24);
     const int buttonTop = Bevel1->y() - kMargin - BitBtn1->height();
     BitBtn1->move(kMargin, buttonTop);
     BitBtn2->move(GB7->x() - kMargin - BitBtn2->width(), buttonTop);
@@ -284,6 +296,8 @@ void TRubDlg::FormActivate() {
     RBox10->setChecked(v.NoDialogBeforeDeal);
     WinnableBox->setChecked(v.WinnableOnly);
     SetSuits(v.Suits);
+    ListDecks(v.Deck);
+    DeckBackBox->setChecked(v.DeckBack);
     ChosenBack = v.Back;
     // A back outside 0..4 has no image: the frame stays where it was.
     if (ChosenBack < Images.size()) FrameBack(Images[ChosenBack]);
@@ -335,6 +349,8 @@ TRubValues TRubDlg::Values() const {
     v.NoDialogBeforeDeal = RBox10->isChecked();
     v.WinnableOnly = WinnableBox->isChecked();
     v.Suits = Suits();
+    v.Deck = DeckList->currentData().toString();
+    v.DeckBack = DeckBackBox->isChecked();
     return v;
 }
 
@@ -393,3 +409,21 @@ int TRubDlg::Suits() const {
 }
 
 void TRubDlg::SetSuits(int suits) { SuitsButtons[tarlen::SuitCountIndex(suits)]->setChecked(true); }
+
+void TRubDlg::ListDecks(const QString& chosen) {
+    DeckList->clear();
+    const QList<DeckEntry> decks =
+        listDecks_ ? listDecks_() : QList<DeckEntry>{{OwnDeckName(), {}}};
+    bool themes = false;
+    for (const DeckEntry& deck : decks) {
+        if (DeckList->count() == 1 || (deck.Theme && !themes))
+            DeckList->insertSeparator(DeckList->count());
+        themes = deck.Theme;
+        DeckList->addItem(deck.Name, deck.Path);
+    }
+    // A deck kept in the settings but not found now (a disk not mounted)
+    // stays the choice, so OK does not drop it unasked.
+    if (!chosen.isEmpty() && DeckList->findData(chosen) < 0)
+        DeckList->addItem(tr("%1 (не найдена)").arg(QFileInfo(chosen).fileName()), chosen);
+    DeckList->setCurrentIndex(std::max(0, DeckList->findData(chosen)));
+}

@@ -18,9 +18,11 @@
 #include <optional>
 
 #include "ColourButton.h"
+#include "DeckCatalogue.h"
 #include "PaintedPanel.h"
 
 class QCheckBox;
+class QComboBox;
 class QFileDialog;
 class QFrame;
 class QGroupBox;
@@ -42,6 +44,8 @@ struct TRubValues {
     bool NoDialogBeforeDeal = false;  // "Не показывать это окно перед новой игрой"
     bool WinnableOnly = false;  // "Только выигрышные раскладки"
     int Suits = 4;              // "Масти": 1, 2 or 4
+    QString Deck;               // "Колода": the chosen deck's path; empty our own
+    bool DeckBack = false;      // "Рубашка колоды": the deck's back over ours
     bool operator==(const TRubValues&) const = default;
 };
 
@@ -59,6 +63,9 @@ public:
     explicit TRubDlg(QWidget* parent = nullptr);
     // Tests give the dialog pictures without library files.
     void SetLibraryOpener(LibraryOpener opener) { openLibrary_ = std::move(opener); }
+    // The decks listed at each showing, our own first.
+    using DeckLister = std::function<QList<DeckEntry>()>;
+    void SetDeckLister(DeckLister lister) { listDecks_ = std::move(lister); }
 
     // Shows the dialog modally, starting from `values`: what the player
     // chose with OK, or nothing.
@@ -101,6 +108,9 @@ public:
     QPushButton* BitBtn2;
     QFrame* Bevel1;
     QCheckBox* RBox10;
+    QGroupBox* DeckGroup;  // "Колода": the deck list and whether its back is shown
+    QComboBox* DeckList;
+    QCheckBox* DeckBackBox;
     // The library chooser, made at its first use.
     QFileDialog* OpenDialog1();
 
@@ -125,7 +135,9 @@ private:
     void ShowMessage(const QString& text);
     int Suits() const;
     void SetSuits(int suits);
+    void ListDecks(const QString& chosen);
 
     TRubValues values_;
     LibraryOpener openLibrary_ = &TRubDlg::OpenPictureLibrary;
+    DeckLister listDecks_;
 };

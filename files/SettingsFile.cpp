@@ -125,6 +125,9 @@ std::optional<TSettings> SettingsFile::Parse(const QByteArray& bytes) {
     s.Suits = tarlen::ValidSuits(ReadInt(ini, "Settings", "Suits", tarlen::kFourSuits));
     s.Animation = ReadInt(ini, "Settings", "Animation", 1) != 0;
     s.FitCards = ReadInt(ini, "Settings", "FitCards", 1) != 0;
+    const char* deck = ini.GetValue("Settings", "Deck");
+    s.Deck = deck ? QString::fromUtf8(deck) : QString();
+    s.DeckBack = ReadInt(ini, "Settings", "DeckBack", 0) != 0;
     return s;
 }
 
@@ -149,6 +152,14 @@ QByteArray SettingsFile::Text(const TSettings& s, bool normalState, const QByteA
     WriteInt(ini, "Settings", "Suits", tarlen::ValidSuits(s.Suits));
     WriteInt(ini, "Settings", "Animation", s.Animation ? 1 : 0);
     WriteInt(ini, "Settings", "FitCards", s.FitCards ? 1 : 0);
+    // Our own deck writes no deck keys, so the file stays as it always was.
+    if (s.Deck.isEmpty() && !s.DeckBack) {
+        ini.Delete("Settings", "Deck");
+        ini.Delete("Settings", "DeckBack");
+    } else {
+        ini.SetValue("Settings", "Deck", s.Deck.toUtf8().constData());
+        WriteInt(ini, "Settings", "DeckBack", s.DeckBack ? 1 : 0);
+    }
     if (normalState) {
         WriteInt(ini, "Position", "Left", s.Left);
         WriteInt(ini, "Position", "Top", s.Top);

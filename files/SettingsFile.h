@@ -43,6 +43,10 @@ struct TSettings {
     int32_t Suits = tarlen::kFourSuits;  // the suits of the next new game: 1, 2 or 4
     bool Animation = true;               // the cards glide to their places
     bool FitCards = true;                // the cards grow with the table
+    // The card deck: a desktop deck's folder or file; empty for our own.
+    // Kept as stored even while the deck cannot be found.
+    QString Deck;
+    bool DeckBack = false;  // the deck's own back in place of BGround
 };
 
 struct SettingsRead {

@@ -158,6 +158,45 @@
     </message>
 </context>
 <context>
+    <name>Decks</name>
+    <message>
+        <source>Колода игры</source>
+        <translation>The game&apos;s own deck</translation>
+    </message>
+    <message>
+        <source>Колоды %1 нет.</source>
+        <translation>There is no deck %1.</translation>
+    </message>
+    <message>
+        <source>В колоде %1 нет описания index.desktop с файлом SVG.</source>
+        <translation>The deck %1 has no index.desktop naming its SVG file.</translation>
+    </message>
+    <message>
+        <source>Модуль колод %1 не загружается: %2</source>
+        <translation>The deck module %1 does not load: %2</translation>
+    </message>
+    <message>
+        <source>Модуль колод не найден (искали: %1).</source>
+        <translation>The deck module was not found (looked for: %1).</translation>
+    </message>
+    <message>
+        <source>Колода %1 не читается (файл больше %2 МБ или недоступен).</source>
+        <translation>The deck %1 cannot be read (the file is over %2 MB or not accessible).</translation>
+    </message>
+    <message>
+        <source>Файл колоды %1 — не SVG или повреждён.</source>
+        <translation>The deck file %1 is not SVG, or is damaged.</translation>
+    </message>
+    <message>
+        <source>Колода %1 открывается слишком долго.</source>
+        <translation>The deck %1 takes too long to open.</translation>
+    </message>
+    <message>
+        <source>В колоде %1 нет карты «%2».</source>
+        <translation>The deck %1 has no card “%2”.</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Таблицу чемпионов сейчас пишет другая копия игры.</source>
@@ -829,6 +868,27 @@ The help page is here:
         <source>Эта победа не твоя: партию доигрывал или разбирал компьютер, и в таблицу чемпионов она не идёт</source>
         <translation>This win is not yours: the computer played or analysed the game, so it goes into no champions table</translation>
     </message>
+    <message>
+        <source>ru</source>
+        <comment>the code of this translation&apos;s language: en, de, pl, zh_CN...</comment>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>Колода не открылась, карты пока свои. %1</source>
+        <translation>The deck did not open; the game&apos;s own cards for now. %1</translation>
+    </message>
+    <message>
+        <source>Колода не подошла, карты остаются прежними. %1</source>
+        <translation>The deck will not do; the cards stay as they were. %1</translation>
+    </message>
+    <message>
+        <source>Колода</source>
+        <translation>Deck</translation>
+    </message>
+    <message>
+        <source>Рубашка колоды</source>
+        <translation>Deck&apos;s own back</translation>
+    </message>
 </context>
 <context>
     <name>TForm5</name>
@@ -1072,6 +1132,18 @@ only</translation>
     <message>
         <source>Масти</source>
         <translation>Suits</translation>
+    </message>
+    <message>
+        <source>Колода</source>
+        <translation>Deck</translation>
+    </message>
+    <message>
+        <source>Рубашка колоды</source>
+        <translation>Deck&apos;s own back</translation>
+    </message>
+    <message>
+        <source>%1 (не найдена)</source>
+        <translation>%1 (not found)</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include "ChoiceMenu.h"
 #include "DealChoice.h"
 #include "GameLessons.h"
+#include "DeckChoice.h"
 #include "MainWindow.h"
 #include "PlayerAids.h"
 #include "PlayerOptions.h"
@@ -205,6 +206,7 @@ void TCommands::createMenus() {
         picture->addAction(F[tag]);
         if (tag == 0 || tag == 7) picture->addSeparator();
     }
+    form_.Decks().AddMenu(options);
     TForm1& f = form_;
     ScaleItems = AddScaleMenu(
         options, [&f](int32_t percent) { f.Options().ScaleClick(percent); },

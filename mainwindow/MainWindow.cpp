@@ -29,6 +29,7 @@
 #include "CommentaryLine.h"
 #include "DataFolders.h"
 #include "DealChoice.h"
+#include "DeckChoice.h"
 #include "Fonts.h"
 #include "GameKeeper.h"
 #include "GameLessons.h"
@@ -66,6 +67,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), engine_(*this) {
     Panel1 = table_->PicturePanel();
     setCentralWidget(Panel3);
     createCommentary();
+    decks_ = std::make_unique<TDeckChoice>(*this);
     commands_ = std::make_unique<TCommands>(*this, Label2);
     createStatusBar();
     aids_ = std::make_unique<TPlayerAids>(engine_, table_->HintMarks(), Label2, this);
@@ -307,6 +309,7 @@ void TForm1::MakeCards() {
     cardsMade_ = true;
     const QString trouble = table_->MakeCards(*mouse_, this, options_->Settings().BGround);
     if (!trouble.isEmpty()) CardLibraryMissing(trouble);
+    decks_->Start();
     if (isActiveWindow()) FormActivate();  // the thumbnails waited for the cards
 }
 

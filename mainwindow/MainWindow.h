@@ -33,6 +33,7 @@ class TAboutBox;
 class TCardMouse;
 class TCardSaver;
 class TCommands;
+class TDeckChoice;
 class TDealChoice;
 class TForm5;
 class TGameKeeper;
@@ -63,6 +64,7 @@ public:
     TTableLooks& Looks() { return *looks_; }
     TCardSaver& Saver() { return *saver_; }
     TGameLessons& Lessons() { return *lessons_; }
+    TDeckChoice& Decks() { return *decks_; }
 
     // Where the player's files live; tests point them at a temporary folder.
     void SetSettingsPath(const QString& path);
@@ -195,6 +197,7 @@ private:
     std::unique_ptr<TCardMouse> mouse_;
     std::unique_ptr<TGameLessons> lessons_;
     std::unique_ptr<TPlayerOptions> options_;
+    std::unique_ptr<TDeckChoice> decks_;
     std::array<QLabel*, 3> statusPanels_{};
     MessageHook messageHook_;
     QuestionHook questionHook_;

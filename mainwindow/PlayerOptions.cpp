@@ -10,6 +10,7 @@
 #include "Colors.h"
 #include "Commands.h"
 #include "DealChoice.h"
+#include "DeckChoice.h"
 #include "GameKeeper.h"
 #include "MainWindow.h"
 #include "PaintedPanel.h"
@@ -111,6 +112,11 @@ void TPlayerOptions::N3Click() {
     values.NoDialogBeforeDeal = engine.Rules() & tarlen::kNoSettingsBeforeDeal;
     values.WinnableOnly = settings_.WinnableOnly;
     values.Suits = settings_.Suits;
+    values.Deck = settings_.Deck;
+    values.DeckBack = settings_.DeckBack;
+    TDeckChoice& decks = form_.Decks();
+    form_.RubDlg->SetDeckLister(
+        [&decks] { return ListDecks(decks.DeckFolderList(), decks.Languages()); });
     const std::optional<TRubValues> chosen = form_.RubDlg->Edit(values);
     if (!chosen) return;
 
@@ -123,6 +129,8 @@ void TPlayerOptions::N3Click() {
     // Before the winnable deals, which look for a deal of these suits.
     SetNextSuits(chosen->Suits);
     SetWinnableOnly(chosen->WinnableOnly);
+    if (chosen->Deck != settings_.Deck || chosen->DeckBack != settings_.DeckBack)
+        decks.Choose(chosen->Deck, chosen->DeckBack);
     if (chosen->Back != settings_.BGround) {
         settings_.BGround = chosen->Back;
         form_.SetBgAll(settings_.BGround);

@@ -63,6 +63,11 @@ public:
     void SetDTDll(const QString& library);
     // The card back in use, 0..4.
     void SetBGround(uint8_t back) { settings_.BGround = back; }
+    // The card deck chosen (empty our own) and whether its back is shown.
+    void SetDeck(const QString& deck, bool deckBack) {
+        settings_.Deck = deck;
+        settings_.DeckBack = deckBack;
+    }
 
 private:
     // The choice of FitCardsClick alone, the table not laid out again.

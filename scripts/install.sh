@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-l10n-tools
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-l10n-tools qt6-svg-dev
   libgtest-dev googletest libgmock-dev libbenchmark-dev
   libsimpleini-dev libzip-dev libxcb1-dev libxcb-damage0-dev
   fonts-liberation fonts-dejavu-core

@@ -5,6 +5,8 @@
 // the third, each picture at every density of Density.h.
 //   tarlen_artgen --icons <folder> <size>...
 // writes the program's icon as <size>.png for each size.
+//   tarlen_artgen --decks <folder>
+// writes the small SVG decks the tests open (TestDecks.h).
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +20,7 @@
 #include "LibraryNames.h"
 #include "PicturePack.h"
 #include "ProgramArt.h"
+#include "TestDecks.h"
 #include "Textures.h"
 
 namespace {
@@ -63,6 +66,7 @@ int main(int argc, char** argv) {
         }
         return ok ? 0 : 1;
     }
+    if (argc == 3 && QByteArray(argv[1]) == "--decks") return WriteTestDecks(argv[2]) ? 0 : 1;
     if (argc != 4) {
         std::fprintf(stderr, "usage: tarlen_artgen <libraries> <contact sheets> <resources>\n");
         return 2;

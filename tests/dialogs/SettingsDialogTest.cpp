@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -133,7 +134,7 @@ TEST_F(RubDlgTest, LayoutPutsTheBacksInOneRowAndAlignsTheGroups) {
     TRubDlg& d = *dialog;
     EXPECT_EQ(d.objectName(), "RubDlg");
     EXPECT_EQ(d.windowTitle(), "Настроечки");
-    EXPECT_EQ(d.size(), QSize(392, 377));
+    EXPECT_EQ(d.size(), QSize(392, 429));
     const int label = d.Label1->height();
     EXPECT_EQ(d.GB5->geometry(), QRect(6, 12, 380, label + 98));
     EXPECT_EQ(d.Label1->pos(), QPoint(8, 1));  // gap 14, less 6
@@ -162,13 +163,19 @@ TEST_F(RubDlgTest, LayoutPutsTheBacksInOneRowAndAlignsTheGroups) {
             EXPECT_LE(d.SuitsButtons[i - 1]->geometry().right(), button.left()) << i;
         }
     }
-    EXPECT_EQ(d.Bevel1->geometry(), QRect(0, 377 - 19, 392, 19));
+    // The deck under the suits, its list and its back's box side by side.
+    EXPECT_EQ(d.DeckGroup->geometry(),
+              QRect(6, d.SuitsBox->y() + d.SuitsBox->height() + 6, 380, 46));
+    EXPECT_TRUE(d.DeckGroup->rect().contains(d.DeckList->geometry()));
+    EXPECT_TRUE(d.DeckGroup->rect().contains(d.DeckBackBox->geometry()));
+    EXPECT_LE(d.DeckList->geometry().right(), d.DeckBackBox->x());
+    EXPECT_EQ(d.Bevel1->geometry(), QRect(0, 429 - 19, 392, 19));
     EXPECT_EQ(d.BitBtn1->pos(), QPoint(6, d.Bevel1->y() - 6 - d.BitBtn1->height()));
     EXPECT_EQ(d.BitBtn2->y(), d.BitBtn1->y());
     EXPECT_EQ(d.BitBtn2->x() + d.BitBtn2->width(), d.GB7->x() - 6);
     // Nothing overlaps its neighbour or leaves the window.
     EXPECT_LE(d.RBox2->x() + d.RBox2->width(), d.gb8->x());
-    EXPECT_LE(d.SuitsBox->y() + d.SuitsBox->height(), d.BitBtn1->y());
+    EXPECT_LE(d.DeckGroup->y() + d.DeckGroup->height(), d.BitBtn1->y());
 }
 
 TEST_F(RubDlgTest, ControlsCarryTheirTextsAndSettings) {
@@ -501,3 +508,35 @@ TEST(RubDlgLibraries, MissingCardLibraryOnDiskEndsTheShowing) {
 }
 
 }  // namespace
+
+// The decks as listed at each showing: our own first, the desktop's, GNOME's
+// themes apart; a stored deck not found now stays the choice, so OK keeps it.
+TEST_F(RubDlgTest, TheDeckListShowsTheDecksAndKeepsOneNotFound) {
+    TRubDlg& d = *dialog;
+    d.SetDeckLister([] {
+        return QList<DeckEntry>{
+            {"Своя", {}}, {"Oxygen", "/decks/svg-oxygen"}, {"Anglo", "/themes/anglo.svgz", true}};
+    });
+    TRubValues values = host.Values();
+    values.Deck = "/media/gone/svg-old";
+    d.SetValues(values);
+    d.show();
+    QStringList shown;
+    for (int i = 0; i < d.DeckList->count(); ++i) shown << d.DeckList->itemText(i);
+    EXPECT_EQ(shown, (QStringList{"Своя", "", "Oxygen", "", "Anglo", "svg-old (не найдена)"}));
+    EXPECT_EQ(d.DeckList->currentText(), "svg-old (не найдена)");
+    EXPECT_EQ(d.Values().Deck, values.Deck);
+    EXPECT_FALSE(d.Values().DeckBack);
+
+    d.DeckList->setCurrentIndex(4);
+    d.DeckBackBox->setChecked(true);
+    EXPECT_EQ(d.Values().Deck, "/themes/anglo.svgz");
+    EXPECT_TRUE(d.Values().DeckBack);
+    d.hide();
+    values.Deck.clear();
+    d.SetValues(values);
+    d.show();
+    EXPECT_EQ(d.DeckList->currentIndex(), 0);  // the showing starts from the values again
+    EXPECT_TRUE(d.Values().Deck.isEmpty());
+    EXPECT_FALSE(d.DeckBackBox->isChecked());
+}

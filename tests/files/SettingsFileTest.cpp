@@ -123,6 +123,28 @@ TEST(SettingsFile, LanguageReadsWritesAndFallsBackToTheDesktops) {
     }
 }
 
+// The deck: a path of any letters kept as written, even while no deck is
+// there; our own deck again takes the keys out, as a file of before had none.
+TEST(SettingsFile, DeckIsKeptAsWrittenAndOurOwnWritesNoDeckKeys) {
+    QTemporaryDir dir;
+    const QString path = WriteText(dir, "[Settings]\nDTDll=dtop.dll\nOther=1\n");
+    TSettings settings = SettingsFile(path).Read();
+    EXPECT_TRUE(settings.Deck.isEmpty());
+    EXPECT_FALSE(settings.DeckBack);
+    settings.Deck = "/media/диск с колодами/carddecks/svg-a=b";
+    settings.DeckBack = true;
+    ASSERT_EQ(SettingsFile(path).Write(settings, true).Error, "");
+    const TSettings read = SettingsFile(path).Read();
+    EXPECT_EQ(read.Deck, settings.Deck);
+    EXPECT_TRUE(read.DeckBack);
+    settings.Deck.clear();
+    settings.DeckBack = false;
+    ASSERT_EQ(SettingsFile(path).Write(settings, true).Error, "");
+    const QByteArray text = ReadText(path);
+    EXPECT_FALSE(text.contains("Deck")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Other=1"));
+}
+
 // The suits of the next new game: one, two or four; anything else is four.
 TEST(SettingsFile, SuitsReadAsOneTwoOrFour) {
     QTemporaryDir dir;

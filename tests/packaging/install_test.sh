@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Checks the installed game, away from its build folder.
-#   install_test.sh install <build> <bindir> <datadir> <solver 0|1> <version>
+#   install_test.sh install <build> <bindir> <datadir> <solver 0|1> <version> <moduledir>
 #     installs into a temporary prefix, checks every file is in its place and
 #     valid, starts the installed game and sees it read its picture libraries
 #     from the installed data folder, and runs the installed solver
-#   install_test.sh package <build> <bindir> <datadir> <solver 0|1> <version>
+#   install_test.sh package <build> <bindir> <datadir> <solver 0|1> <version> <moduledir>
 #     builds the Debian package with CPack, checks what it holds and has
 #     lintian check it
 # <bindir> and <datadir> are the install folders relative to the prefix,
-# <solver> says whether the build has tarlen-solve, <version> is the project's.
+# <solver> says whether the build has tarlen-solve, <version> is the project's,
+# <moduledir> where the SVG module for the desktop's decks goes, relative too.
 set -euo pipefail
-mode="$1" build="$2" bindir="$3" datadir="$4" solver="$5" version="$6"
+mode="$1" build="$2" bindir="$3" datadir="$4" solver="$5" version="$6" moduledir="$7"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -23,6 +24,7 @@ fail() {
 expected_files() {
     echo "$bindir/tarlen"
     [ "$solver" = 1 ] && echo "$bindir/tarlen-solve"
+    echo "$moduledir/libtarlen_svgdeck.so"
     echo "$datadir/c52.dll"
     echo "$datadir/dtop.dll"
     echo "$datadir/tarlen.html"
@@ -127,7 +129,7 @@ package)
     [ "$(dpkg-deb -f "$deb" Package)" = tarlen ] || fail "the package is not named tarlen"
     [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is not $version"
     depends="$(dpkg-deb -f "$deb" Depends)"
-    for library in libqt6widgets6 libqt6gui6 libzip4 libstdc++6; do
+    for library in libqt6widgets6 libqt6gui6 libqt6svg6 libzip4 libstdc++6; do
         [[ "$depends" == *"$library"* ]] || fail "the package does not depend on $library: $depends"
     done
     # The package holds exactly the installed files (and their folders).
@@ -141,7 +143,7 @@ package)
         { cat "$work/lintian.log"; fail "lintian finds fault with the package"; }
     ;;
 *)
-    echo "usage: $0 install|package <build> <bindir> <datadir> <solver 0|1> <version>" >&2
+    echo "usage: $0 install|package <build> <bindir> <datadir> <solver 0|1> <version> <moduledir>" >&2
     exit 2
     ;;
 esac
