@@ -89,7 +89,9 @@ int32_t ValidTableScale(int32_t percent) {
 }
 
 QString ValidLanguage(const QString& stored) {
-    return stored == kLanguageRussian || stored == kLanguageEnglish ? stored : kLanguageSystem;
+    for (const char* code : kLanguageCodes)
+        if (stored == QLatin1String(code)) return stored;
+    return kLanguageSystem;
 }
 
 QString SettingsFile::DefaultPath() { return tarlen::PlayerConfigFolder() + "/tarlen.ini"; }
