@@ -23,8 +23,9 @@ QString HelpPage() {
     // failing that the game's own Russian.
     const QString own =
         QCoreApplication::translate("DataFolders", "tarlen.html", "the help page's file name");
-    for (const QString& page : {own, QStringLiteral("tarlen_en.html")})
+    for (const QString& page :
+         {own, QStringLiteral("tarlen_en.html"), QStringLiteral("tarlen.html")})
         for (const QString& folder : DataFolders())
             if (QFileInfo::exists(QDir(folder).filePath(page))) return QDir(folder).filePath(page);
-    return FindDataFile(QStringLiteral("tarlen.html"));
+    return FindDataFile(own);  // none at all: the message names the page wanted
 }
