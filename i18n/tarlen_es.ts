@@ -999,7 +999,7 @@ con solución</translation>
     </message>
     <message>
         <source>Цвет стола</source>
-        <translation>Color de la mesa</translation>
+        <translation>Mesa</translation>
     </message>
     <message>
         <source>Выбор</source>

@@ -989,7 +989,7 @@ Analyser la partie ?</translation>
     </message>
     <message>
         <source>Вопрос при рестарте</source>
-        <translation>Demander avant de recommencer</translation>
+        <translation>Confirmer la relance</translation>
     </message>
     <message>
         <source>Только выигрышные

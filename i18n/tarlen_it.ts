@@ -989,7 +989,7 @@ Analizzare la partita?</translation>
     </message>
     <message>
         <source>Вопрос при рестарте</source>
-        <translation>Chiedi prima di ricominciare</translation>
+        <translation>Chiedi al riavvio</translation>
     </message>
     <message>
         <source>Только выигрышные
@@ -999,7 +999,7 @@ risolvibili</translation>
     </message>
     <message>
         <source>Цвет стола</source>
-        <translation>Colore del tavolo</translation>
+        <translation>Tavolo</translation>
     </message>
     <message>
         <source>Выбор</source>
