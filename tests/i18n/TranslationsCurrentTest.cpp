@@ -28,9 +28,8 @@ QSet<QString> Keys(const TsFile& ts, bool gone) {
 QString Update(const QStringList& options, const QStringList& sources, const QStringList& files) {
     QProcess lupdate;
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
-    lupdate.start(TARLEN_LUPDATE,
-                  QStringList{"-silent", "-locations", "none"} + options + sources +
-                      QStringList{"-ts"} + files);
+    lupdate.start(TARLEN_LUPDATE, QStringList{"-silent", "-locations", "none"} + options + sources +
+                                      QStringList{"-ts"} + files);
     if (!lupdate.waitForFinished(120000) || lupdate.exitCode() != 0)
         return "lupdate failed: " + QString::fromUtf8(lupdate.readAll());
     return {};

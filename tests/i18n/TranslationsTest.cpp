@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
-#include <QTemporaryFile>
 #include <QSet>
+#include <QTemporaryFile>
 
 #include "GameLanguage.h"
 #include "SettingsFile.h"
@@ -63,7 +63,8 @@ TEST(Translations, EveryMessageIsFinishedWithItsPlaceholdersAndPluralForms) {
             const TsFile ts = ReadTsFile(path);
             ASSERT_EQ(ts.error.toStdString(), "");
             // lrelease takes the plural rules from the file's language.
-            EXPECT_TRUE(ts.language == code || ts.language.startsWith(code + "_")) << ts.language.toStdString();
+            EXPECT_TRUE(ts.language == code || ts.language.startsWith(code + "_"))
+                << ts.language.toStdString();
             QStringList unfinished;
             QStringList wrong;
             for (const TsMessage& m : ts.messages) {

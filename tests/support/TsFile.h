@@ -11,8 +11,8 @@ struct TsMessage {
     QString source;
     QString comment;
     bool numerus = false;
-    QString type;        // the translation's: "", "unfinished", "vanished" or "obsolete"
-    QStringList forms;   // the translation, or its plural forms
+    QString type;       // the translation's: "", "unfinished", "vanished" or "obsolete"
+    QStringList forms;  // the translation, or its plural forms
     // How a failure names it.
     QString Where() const { return context + ": \"" + source.left(60) + "\""; }
     QString Key() const { return context + " | " + source + " | " + comment; }
