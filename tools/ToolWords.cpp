@@ -26,6 +26,7 @@ QString Translated(const char* source) {
 void UseLanguage(const QStringList& desktopLanguages) {
     // English, the tool's own, comes after every language the desktop names.
     const GameLanguage language = ChooseLanguage({}, desktopLanguages + QStringList{"en"});
+    Translator().reset();
     if (language == GameLanguage::English) return;
     auto translator = std::make_unique<QTranslator>();
     // Without its file (a damaged build) the tool still speaks, in English.

@@ -9,7 +9,7 @@
 namespace tarlen::tools {
 
 // Picks the messages' language from the desktop's (CommandLineLanguages()),
-// once, before the first message: English when none of them is the game's.
+// before the first message: English when none of them is the game's.
 void UseLanguage(const QStringList& desktopLanguages);
 
 // Message `source` (marked with QT_TRANSLATE_NOOP("SolveTool", ...)) in the

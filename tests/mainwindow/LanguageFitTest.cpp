@@ -41,9 +41,8 @@ QStringList CutTexts(QWidget* root) {
         bool fits = true;
         if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty()) {
             text = label->text();
-            fits = label->wordWrap()
-                       ? label->heightForWidth(label->width()) <= label->height()
-                       : label->sizeHint().width() <= label->width();
+            fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                     : label->sizeHint().width() <= label->width();
         } else if (auto* button = qobject_cast<QAbstractButton*>(w);
                    button && !button->text().isEmpty() &&
                    (qobject_cast<QPushButton*>(w) || qobject_cast<QCheckBox*>(w) ||
@@ -61,8 +60,8 @@ QStringList CutTexts(QWidget* root) {
             option.text = text;
             option.textAlignment = box->alignment();
             option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-            const QRect title =
-                box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+            const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                             QStyle::SC_GroupBoxLabel, box);
             fits = box->rect().contains(title);
         } else if (auto* table = qobject_cast<QTableWidget*>(w)) {
             const QHeaderView* header = table->horizontalHeader();
@@ -76,10 +75,10 @@ QStringList CutTexts(QWidget* root) {
         if (!fits) cut << Named(w) + ": " + text;
         // Nor does a text run under a neighbour.
         if (!text.isEmpty() && w->parentWidget() && !qobject_cast<QGroupBox*>(w)) {
-            const QRect needed(w->pos(), QSize(std::min(w->sizeHint().width(), w->width()),
-                                               w->height()));
-            for (QWidget* other : w->parentWidget()->findChildren<QWidget*>(
-                     Qt::FindDirectChildrenOnly))
+            const QRect needed(w->pos(),
+                               QSize(std::min(w->sizeHint().width(), w->width()), w->height()));
+            for (QWidget* other :
+                 w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 // A bare frame is a bevel drawn behind its neighbours.
                 if (other != w && other->isVisibleTo(root) &&
                     other->metaObject() != &QFrame::staticMetaObject &&
@@ -127,12 +126,14 @@ TEST(LanguageFit, EveryLanguageShowsItsOwnWordsAndFitsTheSmallestWindow) {
         }
         for (const char* name : {"StatusPanel0", "StatusPanel1", "StatusPanel2"}) {
             const auto* panel = form.findChild<QLabel*>(name);
-            if (panel->fontMetrics().horizontalAdvance(panel->text()) > panel->contentsRect().width())
+            if (panel->fontMetrics().horizontalAdvance(panel->text()) >
+                panel->contentsRect().width())
                 cut << QString("status bar: ") + panel->text();
         }
         for (QWidget* dialog :
              {static_cast<QWidget*>(form.RubDlg.get()), static_cast<QWidget*>(form.Form5.get()),
-              static_cast<QWidget*>(form.StatDlg.get()), static_cast<QWidget*>(form.AboutBox.get())}) {
+              static_cast<QWidget*>(form.StatDlg.get()),
+              static_cast<QWidget*>(form.AboutBox.get())}) {
             dialog->show();  // laid out as the player sees it
             QApplication::processEvents();
             cut << CutTexts(dialog);
