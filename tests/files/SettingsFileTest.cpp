@@ -126,6 +126,23 @@ TEST(SettingsFile, LanguageReadsWritesAndFallsBackToTheDesktops) {
     }
 }
 
+// A language of a later build reads as the desktop's and stays stored for
+// that build, unless the player chooses another here.
+TEST(SettingsFile, ALanguageOfALaterBuildIsKeptUnlessAnotherIsChosen) {
+    QTemporaryDir dir;
+    const QString path = WriteText(dir, "[Settings]\nDTDll=dtop.dll\nLanguage=ja\n");
+    TSettings read = SettingsFile(path).Read();
+    EXPECT_EQ(read.Language, kLanguageSystem);
+    ASSERT_EQ(SettingsFile(path).Write(read, true).Error, "");
+    EXPECT_TRUE(ReadText(path).contains("Language=ja\n")) << ReadText(path).toStdString();
+    read.Language = "de";
+    ASSERT_EQ(SettingsFile(path).Write(read, true).Error, "");
+    read.Language = kLanguageSystem;  // from German back to the desktop's
+    ASSERT_EQ(SettingsFile(path).Write(read, true).Error, "");
+    EXPECT_EQ(SettingsFile(path).Read().Language, kLanguageSystem);
+    EXPECT_TRUE(ReadText(path).contains("Language=system\n"));
+}
+
 // The suits of the next new game: one, two or four; anything else is four.
 TEST(SettingsFile, SuitsReadAsOneTwoOrFour) {
     QTemporaryDir dir;
