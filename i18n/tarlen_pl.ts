@@ -1016,7 +1016,7 @@ do wygrania</translation>
     </message>
     <message>
         <source>Выбор</source>
-        <translation>Wybierz</translation>
+        <translation>Wybór</translation>
     </message>
     <message>
         <source>Радуга</source>

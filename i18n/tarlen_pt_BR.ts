@@ -1003,7 +1003,7 @@ vencíveis</translation>
     </message>
     <message>
         <source>Выбор</source>
-        <translation>Escolher</translation>
+        <translation>Mudar</translation>
     </message>
     <message>
         <source>Радуга</source>
