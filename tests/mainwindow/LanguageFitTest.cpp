@@ -17,6 +17,7 @@
 
 #include "AboutBox.h"
 #include "ChampionsDialog.h"
+#include "ColourButton.h"
 #include "GameLanguage.h"
 #include "SettingsDialog.h"
 #include "StatisticsDialog.h"
@@ -43,6 +44,11 @@ QStringList CutTexts(QWidget* root) {
             text = label->text();
             fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
                                      : label->sizeHint().width() <= label->width();
+        } else if (auto* colour = qobject_cast<TColBtn*>(w); colour && !colour->text().isEmpty()) {
+            // Its caption has the room its swatch leaves.
+            text = colour->text();
+            const TRect room = TColBtn::BoxesFor(colour->size(), colour->LorR(), false).Text;
+            fits = colour->fontMetrics().horizontalAdvance(text) <= room.Right - room.Left;
         } else if (auto* button = qobject_cast<QAbstractButton*>(w);
                    button && !button->text().isEmpty() &&
                    (qobject_cast<QPushButton*>(w) || qobject_cast<QCheckBox*>(w) ||
