@@ -19,6 +19,13 @@ QString FindDataFile(const QString& bareName) {
 }
 
 QString HelpPage() {
-    return FindDataFile(
-        QCoreApplication::translate("DataFolders", "tarlen.html", "the help page's file name"));
+    // A language whose page is not there yet shows the English one, and
+    // failing that the game's own Russian.
+    const QString own =
+        QCoreApplication::translate("DataFolders", "tarlen.html", "the help page's file name");
+    for (const QString& page :
+         {own, QStringLiteral("tarlen_en.html"), QStringLiteral("tarlen.html")})
+        for (const QString& folder : DataFolders())
+            if (QFileInfo::exists(QDir(folder).filePath(page))) return QDir(folder).filePath(page);
+    return FindDataFile(own);  // none at all: the message names the page wanted
 }

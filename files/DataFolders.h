@@ -14,5 +14,6 @@ QStringList DataFolders();
 // program's own folder when none does.
 QString FindDataFile(const QString& bareName);
 
-// The help page in the language shown: each translation names its own page.
+// The help page in the language shown: each translation names its own page;
+// English, else Russian, where that page is missing.
 QString HelpPage();

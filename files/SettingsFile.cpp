@@ -89,7 +89,9 @@ int32_t ValidTableScale(int32_t percent) {
 }
 
 QString ValidLanguage(const QString& stored) {
-    return stored == kLanguageRussian || stored == kLanguageEnglish ? stored : kLanguageSystem;
+    for (const char* code : kLanguageCodes)
+        if (stored == QLatin1String(code)) return stored;
+    return kLanguageSystem;
 }
 
 QString SettingsFile::DefaultPath() { return tarlen::PlayerConfigFolder() + "/tarlen.ini"; }
@@ -146,7 +148,12 @@ QByteArray SettingsFile::Text(const TSettings& s, bool normalState, const QByteA
     ini.SetValue("Settings", "DTDll", s.DTDll.toUtf8().constData());
     WriteInt(ini, "Settings", "Scale", ValidTableScale(s.Scale));
     WriteInt(ini, "Settings", "WinnableOnly", s.WinnableOnly ? 1 : 0);
-    ini.SetValue("Settings", "Language", ValidLanguage(s.Language).toUtf8().constData());
+    // A language a later build speaks reads here as the desktop's; kept as
+    // stored unless another was chosen, so that build still finds it.
+    const char* stored = ini.GetValue("Settings", "Language");
+    const bool unknown = stored && ValidLanguage(QString::fromUtf8(stored)) == kLanguageSystem;
+    if (ValidLanguage(s.Language) != kLanguageSystem || !unknown)
+        ini.SetValue("Settings", "Language", ValidLanguage(s.Language).toUtf8().constData());
     WriteInt(ini, "Settings", "Resume", s.Resume ? 1 : 0);
     WriteInt(ini, "Settings", "AutoSuits", s.AutoSuits ? 1 : 0);
     WriteInt(ini, "Settings", "Suits", tarlen::ValidSuits(s.Suits));

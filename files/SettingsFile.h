@@ -13,10 +13,13 @@
 #include "Options.h"
 
 // The player's choice of language ("Settings/Language"): the desktop's
-// languages, Russian or English. Anything else stored counts as the desktop's.
+// languages, or the code of one the game speaks (kLanguageCodes, in the
+// order of GameLanguage). Anything else stored counts as the desktop's.
 inline const QString kLanguageSystem = QStringLiteral("system");
 inline const QString kLanguageRussian = QStringLiteral("ru");
 inline const QString kLanguageEnglish = QStringLiteral("en");
+inline constexpr const char* kLanguageCodes[] = {"ru", "en", "uk", "de",    "fr",
+                                                 "es", "it", "pl", "pt_BR", "zh_CN"};
 QString ValidLanguage(const QString& stored);
 
 struct TSettings {
@@ -37,7 +40,7 @@ struct TSettings {
     int32_t State = 0;                   // 0 normal, 1 minimized, 2 maximized
     int32_t Scale = 100;                 // the window's scale in percent, one of kTableScales
     bool WinnableOnly = false;           // new games only from deals proven winnable
-    QString Language = kLanguageSystem;  // one of the three language choices
+    QString Language = kLanguageSystem;  // the desktop's, or one of kLanguageCodes
     bool Resume = true;                  // a game left unfinished is kept for the next start
     bool AutoSuits = false;              // complete suits go to their slots on their own
     int32_t Suits = tarlen::kFourSuits;  // the suits of the next new game: 1, 2 or 4

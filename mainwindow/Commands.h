@@ -71,7 +71,7 @@ public:
     QAction* TB7 = nullptr;                // hint
     std::array<QAction*, kLookCount> F{};  // the table looks F0..F9 of "Картинка"
     ScaleEntries ScaleItems{};             // "Масштаб": 100% .. 300%
-    LanguageEntries LanguageItems{};       // "Язык": as the desktop, Russian, English
+    LanguageEntries LanguageItems{};       // "Язык": as the desktop, then each language
     std::array<QAction*, 3> SuitsItems{};  // "Масти новой игры": one, two, four
     QMenu* PopupMenu1 = nullptr;
     QToolBar* TBar1 = nullptr;

@@ -2,38 +2,34 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <iterator>
 
 #include "ChoiceMenu.h"
-#include "SettingsFile.h"
+#include "GameLanguage.h"
 
 namespace {
 
-struct Choice {
-    const char* name;
-    const char* text;
-    const QString& stored;
-};
-
-const Choice kChoices[] = {
-    {"LanguageSystem", QT_TRANSLATE_NOOP("TForm1", "Как в системе"), kLanguageSystem},
-    {"LanguageRussian", QT_TRANSLATE_NOOP("TForm1", "Русский"), kLanguageRussian},
-    {"LanguageEnglish", QT_TRANSLATE_NOOP("TForm1", "English"), kLanguageEnglish},
-};
+// The stored choice of entry `i`.
+QString StoredChoice(size_t i) {
+    return i == 0 ? kLanguageSystem : QString::fromLatin1(GameLanguages()[i - 1].code);
+}
 
 }  // namespace
 
 LanguageEntries AddLanguageMenu(QMenu* options, std::function<void(const QString& choice)> chosen) {
-    std::array<MenuChoice, std::size(kChoices)> choices;
-    for (size_t i = 0; i < choices.size(); ++i)
-        choices[i] = {kChoices[i].name, QCoreApplication::translate("TForm1", kChoices[i].text)};
+    std::array<MenuChoice, std::tuple_size_v<LanguageEntries>> choices;
+    choices[0] = {"LanguageSystem", QCoreApplication::translate("TForm1", "Как в системе")};
+    for (size_t i = 1; i < choices.size(); ++i) {
+        const LanguageFacts& facts = GameLanguages()[i - 1];
+        // A player looks for their language by the name they know it by.
+        choices[i] = {QStringLiteral("Language") + facts.key, QString::fromUtf8(facts.ownName)};
+    }
     return AddChoiceMenu(options, QCoreApplication::translate("TForm1", "Язык"), "Language",
-                         choices, 0, [chosen](size_t i) { chosen(kChoices[i].stored); });
+                         choices, 0, [chosen](size_t i) { chosen(StoredChoice(i)); });
 }
 
 void CheckLanguage(const LanguageEntries& entries, const QString& choice) {
     for (size_t i = 0; i < entries.size(); ++i)
-        if (kChoices[i].stored == choice) entries[i]->setChecked(true);
+        if (StoredChoice(i) == choice) entries[i]->setChecked(true);
 }
 
 QString LanguageAtNextStart() {

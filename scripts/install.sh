@@ -9,6 +9,7 @@ packages=(
   libgtest-dev googletest libgmock-dev libbenchmark-dev
   libsimpleini-dev libzip-dev libxcb1-dev libxcb-damage0-dev
   fonts-liberation fonts-dejavu-core
+  fonts-wqy-microhei  # CJK glyphs, for the game in Chinese
   xvfb clang libclang-rt-14-dev clang-format
   desktop-file-utils appstream dpkg-dev groff-base lintian
 )

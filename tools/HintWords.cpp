@@ -15,7 +15,7 @@ namespace {
 QString Russian(const char* context, const char* source, const char* disambiguation, int n) {
     static const QTranslator* const plurals = [] {
         auto* translator = new QTranslator;  // lives as long as the program
-        (void)translator->load(QStringLiteral(":/tool/tarlen_ru.qm"));
+        (void)translator->load(QStringLiteral(":/i18n/tarlen_ru.qm"));
         return translator;
     }();
     QString text = plurals->translate(context, source, disambiguation, n);

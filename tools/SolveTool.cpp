@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QtGlobal>
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -24,6 +25,7 @@
 #include "SaveGame.h"
 #include "Shuffle.h"
 #include "Solver.h"
+#include "ToolWords.h"
 #include "WholeFile.h"
 
 namespace tarlen::tools {
@@ -34,7 +36,8 @@ constexpr double kDefaultSeconds = 10.0;
 constexpr double kLongestSeconds = 86400.0;
 constexpr int kMostJobs = 256;
 
-const char* const kUsage =
+const char* const kUsage = QT_TRANSLATE_NOOP(
+    "SolveTool",
     "usage: tarlen-solve GAME.SOL [--out WON.SOL] [--seconds S] [--nodes K]\n"
     "       tarlen-solve --deal N [--out WON.SOL] [--seconds S] [--nodes K]\n"
     "       tarlen-solve GAME.SOL --hint [--out NEXT.SOL]\n"
@@ -53,7 +56,12 @@ const char* const kUsage =
     "with any number.\n"
     "--analyse looks back through the game for the move that lost it, within K\n"
     "positions (the window's own budget by default); --out saves the game up to\n"
-    "the last table that could be won, followed by a win from there.\n";
+    "the last table that could be won, followed by a win from there.\n");
+
+// The saved game's own message, said in the tool's language.
+constexpr const char* kUnreadableGame =
+    QT_TRANSLATE_NOOP("SolveTool", "Incorrect format or error read file");
+static_assert(kSavedGameError == kUnreadableGame);
 
 enum class Mode { None, Game, Deal, Judge, Play };
 
@@ -87,7 +95,8 @@ std::optional<uint32_t> DealNumber(const std::string& text) {
 Options Parse(const std::vector<std::string>& args, std::string& problem) {
     Options options;
     auto setMode = [&](Mode mode) {
-        if (options.mode != Mode::None) problem = "give one game, deal or range only";
+        if (options.mode != Mode::None)
+            problem = Say(QT_TRANSLATE_NOOP("SolveTool", "give one game, deal or range only"));
         options.mode = mode;
     };
     for (size_t i = 0; i < args.size() && problem.empty(); ++i) {
@@ -96,7 +105,7 @@ Options Parse(const std::vector<std::string>& args, std::string& problem) {
                                 arg == "--out" || arg == "--out-dir" || arg == "--seconds" ||
                                 arg == "--nodes" || arg == "--jobs" || arg == "--suits";
         if (takesValue && i + 1 >= args.size()) {
-            problem = arg + " needs a value";
+            problem = Say(QT_TRANSLATE_NOOP("SolveTool", "%1 needs a value"), arg);
             break;
         }
         if (arg == "--help" || arg == "--version") {
@@ -109,7 +118,8 @@ Options Parse(const std::vector<std::string>& args, std::string& problem) {
         } else if (arg == "--deal") {
             setMode(Mode::Deal);
             const auto number = DealNumber(args[++i]);
-            if (!number) problem = "bad deal number: " + args[i];
+            if (!number)
+                problem = Say(QT_TRANSLATE_NOOP("SolveTool", "bad deal number: %1"), args[i]);
             options.first = options.last = number.value_or(0);
         } else if (arg == "--judge" || arg == "--play") {
             setMode(arg == "--judge" ? Mode::Judge : Mode::Play);
@@ -119,7 +129,9 @@ Options Parse(const std::vector<std::string>& args, std::string& problem) {
             const auto last =
                 dash == std::string::npos ? first : DealNumber(range.substr(dash + 1));
             if (!first || !last || *first > *last)
-                problem = "bad range: " + range + " (FIRST-LAST, 1 to 999999999)";
+                problem = Say(
+                    QT_TRANSLATE_NOOP("SolveTool", "bad range: %1 (FIRST-LAST, 1 to 999999999)"),
+                    range);
             options.first = first.value_or(0);
             options.last = last.value_or(0);
         } else if (arg == "--out") {
@@ -132,7 +144,7 @@ Options Parse(const std::vector<std::string>& args, std::string& problem) {
             const char* end = text.data() + text.size();
             const auto [at, error] = std::from_chars(text.data(), end, seconds);
             if (error != std::errc() || at != end || !(seconds > 0) || seconds > kLongestSeconds)
-                problem = "bad number of seconds: " + text;
+                problem = Say(QT_TRANSLATE_NOOP("SolveTool", "bad number of seconds: %1"), text);
             options.seconds = seconds;
         } else if (arg == "--nodes") {
             const std::string& text = args[++i];
@@ -140,45 +152,53 @@ Options Parse(const std::vector<std::string>& args, std::string& problem) {
             const char* end = text.data() + text.size();
             const auto [at, error] = std::from_chars(text.data(), end, nodes);
             if (error != std::errc() || at != end || nodes == 0)
-                problem = "bad number of nodes: " + text;
+                problem = Say(QT_TRANSLATE_NOOP("SolveTool", "bad number of nodes: %1"), text);
             options.nodes = nodes;
         } else if (arg == "--jobs") {
             const std::string& text = args[++i];
             const char* end = text.data() + text.size();
             const auto [at, error] = std::from_chars(text.data(), end, options.jobs);
             if (error != std::errc() || at != end || options.jobs < 1 || options.jobs > kMostJobs)
-                problem = "bad number of jobs: " + text;
+                problem = Say(QT_TRANSLATE_NOOP("SolveTool", "bad number of jobs: %1"), text);
         } else if (arg == "--suits") {
             const std::string& text = args[++i];
             options.suits = -1;
             for (int suits : kSuitCounts)
                 if (text == std::to_string(suits)) options.suits = suits;
-            if (options.suits < 0) problem = "bad number of suits: " + text + " (1, 2 or 4)";
+            if (options.suits < 0)
+                problem = Say(QT_TRANSLATE_NOOP("SolveTool", "bad number of suits: %1 (1, 2 or 4)"),
+                              text);
         } else if (arg.starts_with("-")) {
-            problem = "unknown option: " + arg;
+            problem = Say(QT_TRANSLATE_NOOP("SolveTool", "unknown option: %1"), arg);
         } else {
             setMode(Mode::Game);
             options.game = arg;
         }
     }
     if (!problem.empty()) return options;
-    if (options.mode == Mode::None) problem = "nothing to do";
+    if (options.mode == Mode::None) problem = Say(QT_TRANSLATE_NOOP("SolveTool", "nothing to do"));
     const bool single = options.mode == Mode::Game || options.mode == Mode::Deal;
-    if (!options.out.empty() && !single) problem = "--out goes with one game or deal";
-    if (options.hint && !single) problem = "--hint goes with one game or deal";
+    if (!options.out.empty() && !single)
+        problem = Say(QT_TRANSLATE_NOOP("SolveTool", "--out goes with one game or deal"));
+    if (options.hint && !single)
+        problem = Say(QT_TRANSLATE_NOOP("SolveTool", "--hint goes with one game or deal"));
     if (options.hint && (options.seconds || options.nodes != UINT64_MAX))
-        problem = "--hint takes no --seconds or --nodes";
+        problem = Say(QT_TRANSLATE_NOOP("SolveTool", "--hint takes no --seconds or --nodes"));
     if (options.analyse && (options.mode != Mode::Game || options.hint))
-        problem = "--analyse goes with one saved game, without --hint";
+        problem = Say(
+            QT_TRANSLATE_NOOP("SolveTool", "--analyse goes with one saved game, without --hint"));
     if (!options.outDir.empty() && options.mode != Mode::Play)
-        problem = "--out-dir goes with --play";
-    if (options.jobs != 0 && single) problem = "--jobs goes with --judge or --play";
+        problem = Say(QT_TRANSLATE_NOOP("SolveTool", "--out-dir goes with --play"));
+    if (options.jobs != 0 && single)
+        problem = Say(QT_TRANSLATE_NOOP("SolveTool", "--jobs goes with --judge or --play"));
     if (options.suits != 0 && options.mode == Mode::Game)
-        problem = "--suits goes with a deal or a range; a saved game knows its own";
+        problem = Say(QT_TRANSLATE_NOOP(
+            "SolveTool", "--suits goes with a deal or a range; a saved game knows its own"));
     if (options.jobs == 0)
         options.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     if (options.nodes != UINT64_MAX && options.mode == Mode::Play)
-        problem = "--nodes goes with a game, a deal or --judge";
+        problem =
+            Say(QT_TRANSLATE_NOOP("SolveTool", "--nodes goes with a game, a deal or --judge"));
     // A bound on positions alone gives the same answer however busy the machine.
     if (!options.seconds)
         options.seconds =
@@ -195,7 +215,7 @@ std::optional<SavedGame> ReadGameFile(const std::string& path, std::ostream& err
     if (file.Status == FileRead::Read)
         game = ReadSavedGame(std::span(reinterpret_cast<const uint8_t*>(file.Bytes.constData()),
                                        static_cast<size_t>(file.Bytes.size())));
-    if (!game) err << "tarlen-solve: " << path << ": " << kSavedGameError << '\n';
+    if (!game) err << "tarlen-solve: " << path << ": " << Say(kUnreadableGame) << '\n';
     return game;
 }
 
@@ -207,7 +227,9 @@ bool WriteGameFile(const std::string& path, const SavedGame& game, std::ostream&
         WriteWholeFile(PathOf(path), QByteArray(reinterpret_cast<const char*>(bytes.data()),
                                                 static_cast<qsizetype>(bytes.size())));
     if (error.isEmpty()) return true;
-    err << "tarlen-solve: cannot write " << path << ": " << error.toStdString() << '\n';
+    err << "tarlen-solve: "
+        << Say(QT_TRANSLATE_NOOP("SolveTool", "cannot write %1: %2"), path, error.toStdString())
+        << '\n';
     return false;
 }
 bool WriteGameFile(const std::string& path, const TGameCore& game, std::ostream& err) {
@@ -234,7 +256,10 @@ Judgement Judge(TGameCore& game, const Options& options, std::ostream& err) {
         for (const solver::Move& move : answer.line)
             played = played && solver::PlayMove(game, move);
         if (!played || !game.CheckGame()) {
-            err << "tarlen-solve: the game refused the solver's line; counted as unknown\n";
+            err << "tarlen-solve: "
+                << Say(QT_TRANSLATE_NOOP("SolveTool",
+                                         "the game refused the solver's line; counted as unknown"))
+                << '\n';
             judgement.verdict = solver::Verdict::Unknown;
         }
     }
@@ -279,7 +304,9 @@ int JudgeOne(const Options& options, std::ostream& out, std::ostream& err) {
     out << Verdict(judgement) << std::endl;
     if (options.out.empty()) return kWorkRan;
     if (judgement.verdict != solver::Verdict::Winnable) {
-        err << "tarlen-solve: no winning line, " << options.out << " not written\n";
+        err << "tarlen-solve: "
+            << Say(QT_TRANSLATE_NOOP("SolveTool", "no winning line, %1 not written"), options.out)
+            << '\n';
         return kWorkRan;
     }
     return WriteGameFile(options.out, game, err) ? kWorkRan : kFailed;
@@ -291,7 +318,8 @@ int HintOne(const Options& options, std::ostream& out, std::ostream& err) {
     TGameCore game;
     if (!SetOut(game, options, err)) return kBadInput;
     if (game.CheckGame()) {
-        err << "tarlen-solve: the game is won; no hint\n";
+        err << "tarlen-solve: " << Say(QT_TRANSLATE_NOOP("SolveTool", "the game is won; no hint"))
+            << '\n';
         return kWorkRan;
     }
     const std::optional<solver::Move> move =
@@ -299,12 +327,17 @@ int HintOne(const Options& options, std::ostream& out, std::ostream& err) {
     out << HintWords(move, game.Piles()) << std::endl;
     if (options.out.empty()) return kWorkRan;
     if (!move) {
-        err << "tarlen-solve: no move to make, " << options.out << " not written\n";
+        err << "tarlen-solve: "
+            << Say(QT_TRANSLATE_NOOP("SolveTool", "no move to make, %1 not written"), options.out)
+            << '\n';
         return kWorkRan;
     }
     if (!solver::PlayMove(game, *move)) {
-        err << "tarlen-solve: the game refused the hint's move, " << options.out
-            << " not written\n";
+        err << "tarlen-solve: "
+            << Say(QT_TRANSLATE_NOOP("SolveTool",
+                                     "the game refused the hint's move, %1 not written"),
+                   options.out)
+            << '\n';
         return kFailed;
     }
     return WriteGameFile(options.out, game, err) ? kWorkRan : kFailed;
@@ -424,11 +457,11 @@ int RunSolveTool(const std::vector<std::string>& args, std::ostream& out, std::o
     std::string problem;
     const Options options = Parse(args, problem);
     if (!problem.empty()) {
-        err << "tarlen-solve: " << problem << '\n' << kUsage;
+        err << "tarlen-solve: " << problem << '\n' << Say(kUsage);
         return kBadInput;
     }
     if (options.help) {
-        out << kUsage;
+        out << Say(kUsage);
         return kWorkRan;
     }
     if (options.version) {

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <vector>
 
 #include "SettingsFile.h"
 
@@ -104,16 +105,18 @@ TEST(SettingsFile, FreshFileHoldsSectionsAndKeysInWritingOrder) {
               "[Position]\nLeft=100\nTop=50\nWidth=600\nHeight=450\nState=0\n");
 }
 
-// The language: the three choices read back as written; anything else is the
-// desktop's.
+// The language: the desktop's and every language's code read back as
+// written; anything else is the desktop's.
 TEST(SettingsFile, LanguageReadsWritesAndFallsBackToTheDesktops) {
     QTemporaryDir dir;
-    const struct {
+    struct Case {
         const char* stored;
         const char* read;
-    } cases[] = {{"system", "system"}, {"ru", "ru"},     {"en", "en"},
-                 {"EN", "system"},     {"de", "system"}, {"", "system"}};
-    for (const auto& c : cases) {
+    };
+    std::vector<Case> cases = {{"system", "system"}, {"EN", "system"},    {"pt_PT", "system"},
+                               {"pt-BR", "system"},  {"zh_TW", "system"}, {"", "system"}};
+    for (const char* code : kLanguageCodes) cases.push_back({code, code});
+    for (const Case& c : cases) {
         const QString path =
             WriteText(dir, QByteArray("[Settings]\nDTDll=dtop.dll\nLanguage=") + c.stored + "\n");
         const TSettings read = SettingsFile(path).Read();
@@ -143,6 +146,23 @@ TEST(SettingsFile, DeckIsKeptAsWrittenAndOurOwnWritesNoDeckKeys) {
     const QByteArray text = ReadText(path);
     EXPECT_FALSE(text.contains("Deck")) << text.toStdString();
     EXPECT_TRUE(text.contains("Other=1"));
+}
+
+// A language of a later build reads as the desktop's and stays stored for
+// that build, unless the player chooses another here.
+TEST(SettingsFile, ALanguageOfALaterBuildIsKeptUnlessAnotherIsChosen) {
+    QTemporaryDir dir;
+    const QString path = WriteText(dir, "[Settings]\nDTDll=dtop.dll\nLanguage=ja\n");
+    TSettings read = SettingsFile(path).Read();
+    EXPECT_EQ(read.Language, kLanguageSystem);
+    ASSERT_EQ(SettingsFile(path).Write(read, true).Error, "");
+    EXPECT_TRUE(ReadText(path).contains("Language=ja\n")) << ReadText(path).toStdString();
+    read.Language = "de";
+    ASSERT_EQ(SettingsFile(path).Write(read, true).Error, "");
+    read.Language = kLanguageSystem;  // from German back to the desktop's
+    ASSERT_EQ(SettingsFile(path).Write(read, true).Error, "");
+    EXPECT_EQ(SettingsFile(path).Read().Language, kLanguageSystem);
+    EXPECT_TRUE(ReadText(path).contains("Language=system\n"));
 }
 
 // The suits of the next new game: one, two or four; anything else is four.

@@ -82,21 +82,43 @@ QStringList WithCyrillic(const QStringList& texts) {
 }  // namespace
 
 TEST(Language, TheStoredChoiceElseTheDesktopsLanguagesElseRussian) {
+    using L = GameLanguage;
     const struct {
         const char* stored;
         QStringList desktop;
         GameLanguage shown;
     } cases[] = {
-        {"system", {"en-US", "en"}, GameLanguage::English},
-        {"system", {"ru-RU"}, GameLanguage::Russian},
-        {"system", {"de-DE", "en-GB", "ru"}, GameLanguage::English},  // the first it has
-        {"system", {"de-DE", "ru_RU", "en"}, GameLanguage::Russian},
-        {"system", {"de-DE", "fr"}, GameLanguage::Russian},  // none: its own Russian
-        {"system", {"C"}, GameLanguage::Russian},
-        {"system", {}, GameLanguage::Russian},
-        {"ru", {"en-US"}, GameLanguage::Russian},
-        {"en", {"ru-RU"}, GameLanguage::English},
-        {"fr", {"en-US"}, GameLanguage::English},  // an odd choice is the desktop's
+        {"system", {"en-US", "en"}, L::English},
+        {"system", {"ru-RU"}, L::Russian},
+        {"system", {"ja-JP", "en-GB", "ru"}, L::English},  // the first it has
+        {"system", {"ja-JP", "ru_RU", "en"}, L::Russian},
+        {"system", {"ja-JP", "ko"}, L::Russian},  // none: its own Russian
+        {"system", {"C"}, L::Russian},
+        {"system", {}, L::Russian},
+        {"system", {"de-AT", "en"}, L::German},
+        {"system", {"uk-UA"}, L::Ukrainian},
+        {"system", {"fr-CA"}, L::French},
+        {"system", {"es-419"}, L::Spanish},
+        {"system", {"it-CH"}, L::Italian},
+        {"system", {"pl"}, L::Polish},
+        {"system", {"pt-BR"}, L::BrazilianPortuguese},
+        {"system", {"pt_BR"}, L::BrazilianPortuguese},
+        // The same written language but for a few spellings.
+        {"system", {"pt-PT", "en"}, L::BrazilianPortuguese},
+        {"system", {"zh-CN"}, L::SimplifiedChinese},
+        {"system", {"zh-Hans"}, L::SimplifiedChinese},
+        {"system", {"zh-Hans-HK"}, L::SimplifiedChinese},
+        {"system", {"zh-SG"}, L::SimplifiedChinese},
+        {"system", {"zh"}, L::SimplifiedChinese},
+        // Traditional characters are not the simplified ones: the next choice.
+        {"system", {"zh-TW", "en"}, L::English},
+        {"system", {"zh-Hant-CN", "en"}, L::English},
+        {"system", {"zh_HK"}, L::Russian},
+        {"ru", {"en-US"}, L::Russian},
+        {"en", {"ru-RU"}, L::English},
+        {"pt_BR", {"ru-RU"}, L::BrazilianPortuguese},
+        {"zh_CN", {"en"}, L::SimplifiedChinese},
+        {"fr-FR", {"en-US"}, L::English},  // an odd choice is the desktop's
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored + (" " + c.desktop.join(',')).toStdString());
@@ -104,9 +126,47 @@ TEST(Language, TheStoredChoiceElseTheDesktopsLanguagesElseRussian) {
     }
 }
 
+// A command-line program reads the desktop's languages as gettext does.
+TEST(Language, ACommandLineProgramFollowsLanguageThenTheLocale) {
+    const struct {
+        const char* language;
+        const char* all;
+        const char* messages;
+        const char* lang;
+        QStringList wanted;
+    } cases[] = {
+        {"", "", "", "de_DE.UTF-8", {"de_DE"}},
+        {"", "", "uk_UA.UTF-8", "de_DE.UTF-8", {"uk_UA"}},
+        {"", "pl_PL", "uk_UA.UTF-8", "de_DE.UTF-8", {"pl_PL"}},
+        {"fr:de", "", "", "it_IT.UTF-8", {"fr", "de"}},
+        {"fr:de", "C", "", "it_IT.UTF-8", {}},  // the C locale says no language
+        {"", "", "", "sr_RS@latin", {"sr_RS"}},
+        {"", "", "", "", {}},
+    };
+    const char* names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    QList<QByteArray> before;
+    for (const char* name : names) before << qgetenv(name);
+    for (const auto& c : cases) {
+        const char* values[] = {c.language, c.all, c.messages, c.lang};
+        for (int i = 0; i < 4; ++i) qputenv(names[i], values[i]);
+        EXPECT_EQ(CommandLineLanguages(), c.wanted) << c.language << " " << c.all << " " << c.lang;
+    }
+    for (int i = 0; i < 4; ++i)
+        before[i].isNull() ? (void)qunsetenv(names[i]) : (void)qputenv(names[i], before[i]);
+}
+
 TEST(Language, ChoosingALanguageKeepsItForTheNextStart) {
     WindowFixture f;
     EXPECT_TRUE(f.form->findChild<QAction*>("LanguageSystem")->isChecked());
+    // Every language in its own name, whatever the language shown.
+    QStringList listed;
+    for (QAction* entry : f.form->findChild<QMenu*>("Language")->actions()) listed << entry->text();
+    EXPECT_EQ(listed, QStringList({"Как в системе", "Русский", "English", "Українська", "Deutsch",
+                                   "Français", "Español", "Italiano", "Polski",
+                                   "Português (Brasil)", "简体中文"}));
+    f.form->findChild<QAction*>("LanguageSimplifiedChinese")->trigger();
+    EXPECT_EQ(f.messages, QStringList{LanguageAtNextStart()});
+    f.messages.clear();
     f.form->findChild<QAction*>("LanguageEnglish")->trigger();
     EXPECT_EQ(f.messages, QStringList{LanguageAtNextStart()});
     f.form->findChild<QAction*>("LanguageSystem")->trigger();  // back to the one in effect
@@ -115,8 +175,8 @@ TEST(Language, ChoosingALanguageKeepsItForTheNextStart) {
     f.form->close();
     EXPECT_EQ(SettingsFile(f.IniPath()).Read().Language, kLanguageRussian);
 
-    WindowFixture again("[Settings]\nLanguage=en\n");
-    EXPECT_TRUE(again.form->findChild<QAction*>("LanguageEnglish")->isChecked());
+    WindowFixture again("[Settings]\nLanguage=pt_BR\n");
+    EXPECT_TRUE(again.form->findChild<QAction*>("LanguageBrazilianPortuguese")->isChecked());
 }
 
 TEST(Language, InEnglishNothingCyrillicIsLeftToSeeOrHear) {
@@ -134,6 +194,10 @@ TEST(Language, InEnglishNothingCyrillicIsLeftToSeeOrHear) {
         ASSERT_NE(dialog, nullptr);
     form.Looks().MakeMenuPictures(TTableLooks::kAllPictures);
     QStringList texts = TextsUnder(&form);
+    // The languages' own names under "Язык" are theirs in any language.
+    texts.removeIf([](const QString& text) {
+        return text.startsWith("Language") && !text.startsWith("LanguageSystem ");
+    });
 
     // What the screen reader says of each pile, named and described.
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(form.Panel3);

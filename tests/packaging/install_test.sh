@@ -28,7 +28,9 @@ expected_files() {
     echo "$datadir/c52.dll"
     echo "$datadir/dtop.dll"
     echo "$datadir/tarlen.html"
-    echo "$datadir/tarlen_en.html"
+    for language in en uk de fr es it pl pt_BR zh_CN; do
+        echo "$datadir/tarlen_$language.html"
+    done
     echo "share/applications/org.example.tarlen.desktop"
     echo "share/metainfo/org.example.tarlen.metainfo.xml"
     for size in 16 22 24 32 48 64 128 256 512; do

@@ -17,6 +17,7 @@
 #include "SaveGame.h"
 #include "SolveTool.h"
 #include "Solver.h"
+#include "ToolWords.h"
 
 namespace tarlen::tools {
 namespace {
@@ -244,6 +245,28 @@ TEST_F(SolveToolTest, AnUnknownAnswerWritesNoFile) {
     EXPECT_EQ(run.status, kWorkRan);
     EXPECT_EQ(run.out, "unknown\n");
     EXPECT_FALSE(fs::exists(won));
+}
+
+// A person reads the usage and the errors in the desktop's language; a
+// script reads the results in English whatever the language.
+TEST_F(SolveToolTest, MessagesFollowTheDesktopsLanguageAndResultsStayEnglish) {
+    UseLanguage({"ru_RU"});
+    const ToolRun bad = Tool({"--deal", "0"});
+    const fs::path won = dir_ / "won.sol";
+    const ToolRun unknown = Tool({"--deal", "2", "--seconds", "0.001", "--out", won.string()});
+    const ToolRun range = Tool({"--judge", "1-1", "--nodes", "1"});
+    UseLanguage({"ja_JP", "ko"});  // none the game speaks: English
+    const ToolRun english = Tool({"--deal", "0"});
+    UseLanguage({});
+
+    EXPECT_NE(bad.err.find("tarlen-solve: неверный номер расклада: 0\n"), std::string::npos)
+        << bad.err;
+    EXPECT_NE(bad.err.find("использование: tarlen-solve"), std::string::npos);
+    EXPECT_EQ(unknown.out, "unknown\n");
+    EXPECT_EQ(range.out.substr(0, range.out.find(" (")), "deal 1: unknown");
+    EXPECT_NE(range.out.find("0 winnable, 0 unwinnable, 1 unknown of 1\n"), std::string::npos);
+    EXPECT_NE(english.err.find("tarlen-solve: bad deal number: 0\nusage:"), std::string::npos)
+        << english.err;
 }
 
 }  // namespace
