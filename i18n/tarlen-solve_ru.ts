@@ -4,40 +4,6 @@
 <context>
     <name>SolveTool</name>
     <message>
-        <source>usage: tarlen-solve GAME.SOL [--out WON.SOL] [--seconds S] [--nodes K]
-       tarlen-solve --deal N [--out WON.SOL] [--seconds S] [--nodes K]
-       tarlen-solve GAME.SOL --hint [--out NEXT.SOL]
-       tarlen-solve --deal N --hint [--out NEXT.SOL]
-       tarlen-solve --judge FIRST-LAST [--seconds S] [--nodes K] [--jobs J]
-       tarlen-solve --play FIRST-LAST [--out-dir D] [--jobs J]
-       tarlen-solve --help | --version
-A deal, --judge and --play take --suits 1, 2 or 4 (4 by default); a saved
-game knows its own. Deal numbers run from 1 to 999999999. The search stops
-after S seconds (10 by default); --nodes alone bounds it by positions only,
-so that its answer is the same on any machine, and with --seconds by
-whichever comes first. --hint prints the hint the game would give, and with
---out saves the game with that move made. --jobs shares a range among J
-threads (all cores by default); what is printed and written is the same
-with any number.
-</source>
-        <translation>использование: tarlen-solve ПАРТИЯ.SOL [--out ВЫИГРЫШ.SOL] [--seconds S] [--nodes K]
-       tarlen-solve --deal N [--out ВЫИГРЫШ.SOL] [--seconds S] [--nodes K]
-       tarlen-solve ПАРТИЯ.SOL --hint [--out ДАЛЕЕ.SOL]
-       tarlen-solve --deal N --hint [--out ДАЛЕЕ.SOL]
-       tarlen-solve --judge ПЕРВЫЙ-ПОСЛЕДНИЙ [--seconds S] [--nodes K] [--jobs J]
-       tarlen-solve --play ПЕРВЫЙ-ПОСЛЕДНИЙ [--out-dir D] [--jobs J]
-       tarlen-solve --help | --version
-Расклад, --judge и --play принимают --suits 1, 2 или 4 (по умолчанию 4);
-сохранённая партия знает свои масти сама. Номера раскладов идут от 1 до
-999999999. Поиск останавливается через S секунд (по умолчанию 10); --nodes
-без --seconds ограничивает его только числом позиций, так что ответ одинаков
-на любой машине, а вместе с --seconds — тем, что наступит раньше. --hint
-печатает подсказку, которую дала бы игра, а с --out сохраняет партию с этим
-ходом. --jobs делит диапазон между J потоками (по умолчанию по потоку на ядро);
-напечатанное и записанное не зависит от их числа.
-</translation>
-    </message>
-    <message>
         <source>Incorrect format or error read file</source>
         <translation>неверный формат или ошибка чтения файла</translation>
     </message>
@@ -132,6 +98,56 @@ with any number.
     <message>
         <source>the game refused the hint&apos;s move, %1 not written</source>
         <translation>игра не приняла ход подсказки, %1 не записан</translation>
+    </message>
+    <message>
+        <source>the game refused the solver&apos;s line</source>
+        <translation>игра не приняла ходы решателя</translation>
+    </message>
+    <message>
+        <source>usage: tarlen-solve GAME.SOL [--out WON.SOL] [--seconds S] [--nodes K]
+       tarlen-solve --deal N [--out WON.SOL] [--seconds S] [--nodes K]
+       tarlen-solve GAME.SOL --hint [--out NEXT.SOL]
+       tarlen-solve --deal N --hint [--out NEXT.SOL]
+       tarlen-solve GAME.SOL --analyse [--out LINE.SOL] [--seconds S] [--nodes K]
+       tarlen-solve --judge FIRST-LAST [--seconds S] [--nodes K] [--jobs J]
+       tarlen-solve --play FIRST-LAST [--out-dir D] [--jobs J]
+       tarlen-solve --help | --version
+A deal, --judge and --play take --suits 1, 2 or 4 (4 by default); a saved
+game knows its own. Deal numbers run from 1 to 999999999. The search stops
+after S seconds (10 by default); --nodes alone bounds it by positions only,
+so that its answer is the same on any machine, and with --seconds by
+whichever comes first. --hint prints the hint the game would give, and with
+--out saves the game with that move made. --jobs shares a range among J
+threads (all cores by default); what is printed and written is the same
+with any number.
+--analyse looks back through the game for the move that lost it, within K
+positions (the window&apos;s own budget by default); --out saves the game up to
+the last table that could be won, followed by a win from there.
+</source>
+        <translation>использование: tarlen-solve ПАРТИЯ.SOL [--out ВЫИГРЫШ.SOL] [--seconds S] [--nodes K]
+       tarlen-solve --deal N [--out ВЫИГРЫШ.SOL] [--seconds S] [--nodes K]
+       tarlen-solve ПАРТИЯ.SOL --hint [--out ДАЛЕЕ.SOL]
+       tarlen-solve --deal N --hint [--out ДАЛЕЕ.SOL]
+       tarlen-solve ПАРТИЯ.SOL --analyse [--out ЛИНИЯ.SOL] [--seconds S] [--nodes K]
+       tarlen-solve --judge ПЕРВЫЙ-ПОСЛЕДНИЙ [--seconds S] [--nodes K] [--jobs J]
+       tarlen-solve --play ПЕРВЫЙ-ПОСЛЕДНИЙ [--out-dir D] [--jobs J]
+       tarlen-solve --help | --version
+Расклад, --judge и --play принимают --suits 1, 2 или 4 (по умолчанию 4);
+сохранённая партия знает свои масти сама. Номера раскладов идут от 1 до
+999999999. Поиск останавливается через S секунд (по умолчанию 10); --nodes
+без --seconds ограничивает его только числом позиций, так что ответ одинаков
+на любой машине, а вместе с --seconds — тем, что наступит раньше. --hint
+печатает подсказку, которую дала бы игра, а с --out сохраняет партию с этим
+ходом. --jobs делит диапазон между J потоками (по умолчанию по потоку на ядро);
+напечатанное и записанное не зависит от их числа.
+--analyse ищет в истории партии ход, который её проиграл, в пределах K позиций
+(по умолчанию столько же, сколько в окне игры); --out сохраняет партию до
+последнего стола, с которого ещё можно было выиграть, и выигрыш оттуда.
+</translation>
+    </message>
+    <message>
+        <source>--analyse goes with one saved game, without --hint</source>
+        <translation>--analyse работает с одной сохранённой партией, без --hint</translation>
     </message>
 </context>
 </TS>

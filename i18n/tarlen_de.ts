@@ -158,6 +158,45 @@
     </message>
 </context>
 <context>
+    <name>Decks</name>
+    <message>
+        <source>Колода игры</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Колоды %1 нет.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В колоде %1 нет описания index.desktop с файлом SVG.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Колода %1 не читается (файл больше %2 МБ или недоступен).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл колоды %1 — не SVG или повреждён.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Колода %1 открывается слишком долго.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В колоде %1 нет карты «%2».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Модуль колод %1 не загружается: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Модуль колод не найден (искали: %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Файл обрывается посреди записи.</source>
@@ -248,6 +287,136 @@ Die alte Datei wurde gesichert als
     <message>
         <source>Домашняя папка не найдена: настройки, результаты и начатая партия сохранятся только до выхода из игры.</source>
         <translation>Kein Home-Ordner gefunden: Einstellungen, Ergebnisse und das begonnene Spiel bleiben nur bis zum Beenden des Spiels erhalten.</translation>
+    </message>
+</context>
+<context>
+    <name>SolveTool</name>
+    <message>
+        <source>Incorrect format or error read file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give one game, deal or range only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad deal number: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad range: %1 (FIRST-LAST, 1 to 999999999)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad number of seconds: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad number of nodes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad number of jobs: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad number of suits: %1 (1, 2 or 4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing to do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--out goes with one game or deal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--hint goes with one game or deal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--hint takes no --seconds or --nodes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--out-dir goes with --play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--jobs goes with --judge or --play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--suits goes with a deal or a range; a saved game knows its own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--nodes goes with a game, a deal or --judge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game refused the solver&apos;s line; counted as unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no winning line, %1 not written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game is won; no hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no move to make, %1 not written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game refused the hint&apos;s move, %1 not written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game refused the solver&apos;s line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>usage: tarlen-solve GAME.SOL [--out WON.SOL] [--seconds S] [--nodes K]
+       tarlen-solve --deal N [--out WON.SOL] [--seconds S] [--nodes K]
+       tarlen-solve GAME.SOL --hint [--out NEXT.SOL]
+       tarlen-solve --deal N --hint [--out NEXT.SOL]
+       tarlen-solve GAME.SOL --analyse [--out LINE.SOL] [--seconds S] [--nodes K]
+       tarlen-solve --judge FIRST-LAST [--seconds S] [--nodes K] [--jobs J]
+       tarlen-solve --play FIRST-LAST [--out-dir D] [--jobs J]
+       tarlen-solve --help | --version
+A deal, --judge and --play take --suits 1, 2 or 4 (4 by default); a saved
+game knows its own. Deal numbers run from 1 to 999999999. The search stops
+after S seconds (10 by default); --nodes alone bounds it by positions only,
+so that its answer is the same on any machine, and with --seconds by
+whichever comes first. --hint prints the hint the game would give, and with
+--out saves the game with that move made. --jobs shares a range among J
+threads (all cores by default); what is printed and written is the same
+with any number.
+--analyse looks back through the game for the move that lost it, within K
+positions (the window&apos;s own budget by default); --out saves the game up to
+the last table that could be won, followed by a win from there.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--analyse goes with one saved game, without --hint</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -821,6 +990,27 @@ Die Hilfe liegt hier:
         <source>%1 — не поместится на этом экране</source>
         <translation>%1 — passt nicht auf diesen Bildschirm</translation>
     </message>
+    <message>
+        <source>ru</source>
+        <comment>the code of this translation&apos;s language: en, de, pl, zh_CN...</comment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>Колода не открылась, карты пока свои. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Колода не подошла, карты остаются прежними. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Колода</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рубашка колоды</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TForm5</name>
@@ -1065,6 +1255,18 @@ Verteilungen</translation>
         <source>Библиотека должна находиться в папке программы</source>
         <translation>Die Bibliothek muss im Ordner des Programms liegen</translation>
     </message>
+    <message>
+        <source>Колода</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рубашка колоды</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (не найдена)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TSavedGames</name>
@@ -1152,124 +1354,6 @@ Verteilungen</translation>
     <message>
         <source>стол</source>
         <translation>Tisch</translation>
-    </message>
-</context>
-<context>
-    <name>SolveTool</name>
-    <message>
-        <source>usage: tarlen-solve GAME.SOL [--out WON.SOL] [--seconds S] [--nodes K]
-       tarlen-solve --deal N [--out WON.SOL] [--seconds S] [--nodes K]
-       tarlen-solve GAME.SOL --hint [--out NEXT.SOL]
-       tarlen-solve --deal N --hint [--out NEXT.SOL]
-       tarlen-solve --judge FIRST-LAST [--seconds S] [--nodes K] [--jobs J]
-       tarlen-solve --play FIRST-LAST [--out-dir D] [--jobs J]
-       tarlen-solve --help | --version
-A deal, --judge and --play take --suits 1, 2 or 4 (4 by default); a saved
-game knows its own. Deal numbers run from 1 to 999999999. The search stops
-after S seconds (10 by default); --nodes alone bounds it by positions only,
-so that its answer is the same on any machine, and with --seconds by
-whichever comes first. --hint prints the hint the game would give, and with
---out saves the game with that move made. --jobs shares a range among J
-threads (all cores by default); what is printed and written is the same
-with any number.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Incorrect format or error read file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>give one game, deal or range only</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bad deal number: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bad range: %1 (FIRST-LAST, 1 to 999999999)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bad number of seconds: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bad number of nodes: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bad number of jobs: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bad number of suits: %1 (1, 2 or 4)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>unknown option: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>nothing to do</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--out goes with one game or deal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--hint goes with one game or deal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--hint takes no --seconds or --nodes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--out-dir goes with --play</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--jobs goes with --judge or --play</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--suits goes with a deal or a range; a saved game knows its own</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--nodes goes with a game, a deal or --judge</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the game refused the solver&apos;s line; counted as unknown</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no winning line, %1 not written</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the game is won; no hint</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no move to make, %1 not written</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the game refused the hint&apos;s move, %1 not written</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

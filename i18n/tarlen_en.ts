@@ -290,6 +290,155 @@ It is kept as
     </message>
 </context>
 <context>
+    <name>SolveTool</name>
+    <message>
+        <source>Incorrect format or error read file</source>
+        <translation>Incorrect format or error read file</translation>
+    </message>
+    <message>
+        <source>give one game, deal or range only</source>
+        <translation>give one game, deal or range only</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>bad deal number: %1</source>
+        <translation>bad deal number: %1</translation>
+    </message>
+    <message>
+        <source>bad range: %1 (FIRST-LAST, 1 to 999999999)</source>
+        <translation>bad range: %1 (FIRST-LAST, 1 to 999999999)</translation>
+    </message>
+    <message>
+        <source>bad number of seconds: %1</source>
+        <translation>bad number of seconds: %1</translation>
+    </message>
+    <message>
+        <source>bad number of nodes: %1</source>
+        <translation>bad number of nodes: %1</translation>
+    </message>
+    <message>
+        <source>bad number of jobs: %1</source>
+        <translation>bad number of jobs: %1</translation>
+    </message>
+    <message>
+        <source>bad number of suits: %1 (1, 2 or 4)</source>
+        <translation>bad number of suits: %1 (1, 2 or 4)</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>unknown option: %1</translation>
+    </message>
+    <message>
+        <source>nothing to do</source>
+        <translation>nothing to do</translation>
+    </message>
+    <message>
+        <source>--out goes with one game or deal</source>
+        <translation>--out goes with one game or deal</translation>
+    </message>
+    <message>
+        <source>--hint goes with one game or deal</source>
+        <translation>--hint goes with one game or deal</translation>
+    </message>
+    <message>
+        <source>--hint takes no --seconds or --nodes</source>
+        <translation>--hint takes no --seconds or --nodes</translation>
+    </message>
+    <message>
+        <source>--out-dir goes with --play</source>
+        <translation>--out-dir goes with --play</translation>
+    </message>
+    <message>
+        <source>--jobs goes with --judge or --play</source>
+        <translation>--jobs goes with --judge or --play</translation>
+    </message>
+    <message>
+        <source>--suits goes with a deal or a range; a saved game knows its own</source>
+        <translation>--suits goes with a deal or a range; a saved game knows its own</translation>
+    </message>
+    <message>
+        <source>--nodes goes with a game, a deal or --judge</source>
+        <translation>--nodes goes with a game, a deal or --judge</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>the game refused the solver&apos;s line; counted as unknown</source>
+        <translation>the game refused the solver&apos;s line; counted as unknown</translation>
+    </message>
+    <message>
+        <source>no winning line, %1 not written</source>
+        <translation>no winning line, %1 not written</translation>
+    </message>
+    <message>
+        <source>the game is won; no hint</source>
+        <translation>the game is won; no hint</translation>
+    </message>
+    <message>
+        <source>no move to make, %1 not written</source>
+        <translation>no move to make, %1 not written</translation>
+    </message>
+    <message>
+        <source>the game refused the hint&apos;s move, %1 not written</source>
+        <translation>the game refused the hint&apos;s move, %1 not written</translation>
+    </message>
+    <message>
+        <source>the game refused the solver&apos;s line</source>
+        <translation>the game refused the solver&apos;s line</translation>
+    </message>
+    <message>
+        <source>usage: tarlen-solve GAME.SOL [--out WON.SOL] [--seconds S] [--nodes K]
+       tarlen-solve --deal N [--out WON.SOL] [--seconds S] [--nodes K]
+       tarlen-solve GAME.SOL --hint [--out NEXT.SOL]
+       tarlen-solve --deal N --hint [--out NEXT.SOL]
+       tarlen-solve GAME.SOL --analyse [--out LINE.SOL] [--seconds S] [--nodes K]
+       tarlen-solve --judge FIRST-LAST [--seconds S] [--nodes K] [--jobs J]
+       tarlen-solve --play FIRST-LAST [--out-dir D] [--jobs J]
+       tarlen-solve --help | --version
+A deal, --judge and --play take --suits 1, 2 or 4 (4 by default); a saved
+game knows its own. Deal numbers run from 1 to 999999999. The search stops
+after S seconds (10 by default); --nodes alone bounds it by positions only,
+so that its answer is the same on any machine, and with --seconds by
+whichever comes first. --hint prints the hint the game would give, and with
+--out saves the game with that move made. --jobs shares a range among J
+threads (all cores by default); what is printed and written is the same
+with any number.
+--analyse looks back through the game for the move that lost it, within K
+positions (the window&apos;s own budget by default); --out saves the game up to
+the last table that could be won, followed by a win from there.
+</source>
+        <translation>usage: tarlen-solve GAME.SOL [--out WON.SOL] [--seconds S] [--nodes K]
+       tarlen-solve --deal N [--out WON.SOL] [--seconds S] [--nodes K]
+       tarlen-solve GAME.SOL --hint [--out NEXT.SOL]
+       tarlen-solve --deal N --hint [--out NEXT.SOL]
+       tarlen-solve GAME.SOL --analyse [--out LINE.SOL] [--seconds S] [--nodes K]
+       tarlen-solve --judge FIRST-LAST [--seconds S] [--nodes K] [--jobs J]
+       tarlen-solve --play FIRST-LAST [--out-dir D] [--jobs J]
+       tarlen-solve --help | --version
+A deal, --judge and --play take --suits 1, 2 or 4 (4 by default); a saved
+game knows its own. Deal numbers run from 1 to 999999999. The search stops
+after S seconds (10 by default); --nodes alone bounds it by positions only,
+so that its answer is the same on any machine, and with --seconds by
+whichever comes first. --hint prints the hint the game would give, and with
+--out saves the game with that move made. --jobs shares a range among J
+threads (all cores by default); what is printed and written is the same
+with any number.
+--analyse looks back through the game for the move that lost it, within K
+positions (the window&apos;s own budget by default); --out saves the game up to
+the last table that could be won, followed by a win from there.
+</translation>
+    </message>
+    <message>
+        <source>--analyse goes with one saved game, without --hint</source>
+        <translation>--analyse goes with one saved game, without --hint</translation>
+    </message>
+</context>
+<context>
     <name>Speech</name>
     <message numerus="yes">
         <source>Это можно покласть в %n стопоку</source>
@@ -1224,139 +1373,6 @@ only</translation>
     <message>
         <source>стол</source>
         <translation>table</translation>
-    </message>
-</context>
-<context>
-    <name>SolveTool</name>
-    <message>
-        <source>usage: tarlen-solve GAME.SOL [--out WON.SOL] [--seconds S] [--nodes K]
-       tarlen-solve --deal N [--out WON.SOL] [--seconds S] [--nodes K]
-       tarlen-solve GAME.SOL --hint [--out NEXT.SOL]
-       tarlen-solve --deal N --hint [--out NEXT.SOL]
-       tarlen-solve --judge FIRST-LAST [--seconds S] [--nodes K] [--jobs J]
-       tarlen-solve --play FIRST-LAST [--out-dir D] [--jobs J]
-       tarlen-solve --help | --version
-A deal, --judge and --play take --suits 1, 2 or 4 (4 by default); a saved
-game knows its own. Deal numbers run from 1 to 999999999. The search stops
-after S seconds (10 by default); --nodes alone bounds it by positions only,
-so that its answer is the same on any machine, and with --seconds by
-whichever comes first. --hint prints the hint the game would give, and with
---out saves the game with that move made. --jobs shares a range among J
-threads (all cores by default); what is printed and written is the same
-with any number.
-</source>
-        <translation>usage: tarlen-solve GAME.SOL [--out WON.SOL] [--seconds S] [--nodes K]
-       tarlen-solve --deal N [--out WON.SOL] [--seconds S] [--nodes K]
-       tarlen-solve GAME.SOL --hint [--out NEXT.SOL]
-       tarlen-solve --deal N --hint [--out NEXT.SOL]
-       tarlen-solve --judge FIRST-LAST [--seconds S] [--nodes K] [--jobs J]
-       tarlen-solve --play FIRST-LAST [--out-dir D] [--jobs J]
-       tarlen-solve --help | --version
-A deal, --judge and --play take --suits 1, 2 or 4 (4 by default); a saved
-game knows its own. Deal numbers run from 1 to 999999999. The search stops
-after S seconds (10 by default); --nodes alone bounds it by positions only,
-so that its answer is the same on any machine, and with --seconds by
-whichever comes first. --hint prints the hint the game would give, and with
---out saves the game with that move made. --jobs shares a range among J
-threads (all cores by default); what is printed and written is the same
-with any number.
-</translation>
-    </message>
-    <message>
-        <source>Incorrect format or error read file</source>
-        <translation>Incorrect format or error read file</translation>
-    </message>
-    <message>
-        <source>give one game, deal or range only</source>
-        <translation>give one game, deal or range only</translation>
-    </message>
-    <message>
-        <source>%1 needs a value</source>
-        <translation>%1 needs a value</translation>
-    </message>
-    <message>
-        <source>bad deal number: %1</source>
-        <translation>bad deal number: %1</translation>
-    </message>
-    <message>
-        <source>bad range: %1 (FIRST-LAST, 1 to 999999999)</source>
-        <translation>bad range: %1 (FIRST-LAST, 1 to 999999999)</translation>
-    </message>
-    <message>
-        <source>bad number of seconds: %1</source>
-        <translation>bad number of seconds: %1</translation>
-    </message>
-    <message>
-        <source>bad number of nodes: %1</source>
-        <translation>bad number of nodes: %1</translation>
-    </message>
-    <message>
-        <source>bad number of jobs: %1</source>
-        <translation>bad number of jobs: %1</translation>
-    </message>
-    <message>
-        <source>bad number of suits: %1 (1, 2 or 4)</source>
-        <translation>bad number of suits: %1 (1, 2 or 4)</translation>
-    </message>
-    <message>
-        <source>unknown option: %1</source>
-        <translation>unknown option: %1</translation>
-    </message>
-    <message>
-        <source>nothing to do</source>
-        <translation>nothing to do</translation>
-    </message>
-    <message>
-        <source>--out goes with one game or deal</source>
-        <translation>--out goes with one game or deal</translation>
-    </message>
-    <message>
-        <source>--hint goes with one game or deal</source>
-        <translation>--hint goes with one game or deal</translation>
-    </message>
-    <message>
-        <source>--hint takes no --seconds or --nodes</source>
-        <translation>--hint takes no --seconds or --nodes</translation>
-    </message>
-    <message>
-        <source>--out-dir goes with --play</source>
-        <translation>--out-dir goes with --play</translation>
-    </message>
-    <message>
-        <source>--jobs goes with --judge or --play</source>
-        <translation>--jobs goes with --judge or --play</translation>
-    </message>
-    <message>
-        <source>--suits goes with a deal or a range; a saved game knows its own</source>
-        <translation>--suits goes with a deal or a range; a saved game knows its own</translation>
-    </message>
-    <message>
-        <source>--nodes goes with a game, a deal or --judge</source>
-        <translation>--nodes goes with a game, a deal or --judge</translation>
-    </message>
-    <message>
-        <source>cannot write %1: %2</source>
-        <translation>cannot write %1: %2</translation>
-    </message>
-    <message>
-        <source>the game refused the solver&apos;s line; counted as unknown</source>
-        <translation>the game refused the solver&apos;s line; counted as unknown</translation>
-    </message>
-    <message>
-        <source>no winning line, %1 not written</source>
-        <translation>no winning line, %1 not written</translation>
-    </message>
-    <message>
-        <source>the game is won; no hint</source>
-        <translation>the game is won; no hint</translation>
-    </message>
-    <message>
-        <source>no move to make, %1 not written</source>
-        <translation>no move to make, %1 not written</translation>
-    </message>
-    <message>
-        <source>the game refused the hint&apos;s move, %1 not written</source>
-        <translation>the game refused the hint&apos;s move, %1 not written</translation>
     </message>
 </context>
 </TS>

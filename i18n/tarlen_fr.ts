@@ -158,6 +158,45 @@
     </message>
 </context>
 <context>
+    <name>Decks</name>
+    <message>
+        <source>Колода игры</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Колоды %1 нет.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В колоде %1 нет описания index.desktop с файлом SVG.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Колода %1 не читается (файл больше %2 МБ или недоступен).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл колоды %1 — не SVG или повреждён.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Колода %1 открывается слишком долго.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В колоде %1 нет карты «%2».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Модуль колод %1 не загружается: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Модуль колод не найден (искали: %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Файл обрывается посреди записи.</source>
@@ -165,7 +204,7 @@
     </message>
     <message>
         <source>Файл испорчен: строки, которых игра не могла записать, не показаны.</source>
-        <translation>Le fichier est endommagé : les lignes que le jeu n&apos;a pas pu écrire ne sont pas affichées.</translation>
+        <translation>Le fichier est endommagé&#xa0;: les lignes que le jeu n&apos;a pas pu écrire ne sont pas affichées.</translation>
     </message>
     <message>
         <source>Таблицу чемпионов сейчас пишет другая копия игры.</source>
@@ -181,7 +220,7 @@ Il est conservé sous le nom
     </message>
     <message>
         <source>%1 не файл блокировки, и убрать его нельзя; игра его не трогает.</source>
-        <translation>%1 n&apos;est pas un fichier de verrou et ne peut pas être mis de côté ; le jeu n&apos;y touche pas.</translation>
+        <translation>%1 n&apos;est pas un fichier de verrou et ne peut pas être mis de côté&#xa0;; le jeu n&apos;y touche pas.</translation>
     </message>
     <message>
         <source>%1 not found</source>
@@ -217,7 +256,7 @@ format de bibliothèque incorrect</translation>
         <source>%1: на его месте была ссылка не на файл игры.
 Она сохранена как
 %2</source>
-        <translation>%1 : à sa place se trouvait un lien qui ne mène à aucun fichier du jeu.
+        <translation>%1&#xa0;: à sa place se trouvait un lien qui ne mène à aucun fichier du jeu.
 Le lien est conservé sous le nom
 %2</translation>
     </message>
@@ -225,7 +264,7 @@ Le lien est conservé sous le nom
         <source>%1 не читается: %2
 Старый файл сохранён как
 %3</source>
-        <translation>%1 est illisible : %2
+        <translation>%1 est illisible&#xa0;: %2
 L&apos;ancien fichier est conservé sous le nom
 %3</translation>
     </message>
@@ -233,7 +272,7 @@ L&apos;ancien fichier est conservé sous le nom
         <source>%1: на его месте был не обычный файл.
 Он сохранён как
 %2</source>
-        <translation>%1 : à sa place se trouvait autre chose qu&apos;un fichier ordinaire.
+        <translation>%1&#xa0;: à sa place se trouvait autre chose qu&apos;un fichier ordinaire.
 Cet élément est conservé sous le nom
 %2</translation>
     </message>
@@ -247,7 +286,137 @@ L&apos;ancien fichier est conservé sous le nom
     </message>
     <message>
         <source>Домашняя папка не найдена: настройки, результаты и начатая партия сохранятся только до выхода из игры.</source>
-        <translation>Aucun dossier personnel trouvé : les réglages, les résultats et la partie en cours ne seront conservés que jusqu&apos;à la fermeture du jeu.</translation>
+        <translation>Aucun dossier personnel trouvé&#xa0;: les réglages, les résultats et la partie en cours ne seront conservés que jusqu&apos;à la fermeture du jeu.</translation>
+    </message>
+</context>
+<context>
+    <name>SolveTool</name>
+    <message>
+        <source>Incorrect format or error read file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give one game, deal or range only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad deal number: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad range: %1 (FIRST-LAST, 1 to 999999999)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad number of seconds: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad number of nodes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad number of jobs: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad number of suits: %1 (1, 2 or 4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing to do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--out goes with one game or deal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--hint goes with one game or deal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--hint takes no --seconds or --nodes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--out-dir goes with --play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--jobs goes with --judge or --play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--suits goes with a deal or a range; a saved game knows its own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--nodes goes with a game, a deal or --judge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game refused the solver&apos;s line; counted as unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no winning line, %1 not written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game is won; no hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no move to make, %1 not written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game refused the hint&apos;s move, %1 not written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game refused the solver&apos;s line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>usage: tarlen-solve GAME.SOL [--out WON.SOL] [--seconds S] [--nodes K]
+       tarlen-solve --deal N [--out WON.SOL] [--seconds S] [--nodes K]
+       tarlen-solve GAME.SOL --hint [--out NEXT.SOL]
+       tarlen-solve --deal N --hint [--out NEXT.SOL]
+       tarlen-solve GAME.SOL --analyse [--out LINE.SOL] [--seconds S] [--nodes K]
+       tarlen-solve --judge FIRST-LAST [--seconds S] [--nodes K] [--jobs J]
+       tarlen-solve --play FIRST-LAST [--out-dir D] [--jobs J]
+       tarlen-solve --help | --version
+A deal, --judge and --play take --suits 1, 2 or 4 (4 by default); a saved
+game knows its own. Deal numbers run from 1 to 999999999. The search stops
+after S seconds (10 by default); --nodes alone bounds it by positions only,
+so that its answer is the same on any machine, and with --seconds by
+whichever comes first. --hint prints the hint the game would give, and with
+--out saves the game with that move made. --jobs shares a range among J
+threads (all cores by default); what is printed and written is the same
+with any number.
+--analyse looks back through the game for the move that lost it, within K
+positions (the window&apos;s own budget by default); --out saves the game up to
+the last table that could be won, followed by a win from there.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--analyse goes with one saved game, without --hint</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -282,7 +451,7 @@ L&apos;ancien fichier est conservé sous le nom
     </message>
     <message>
         <source>Число возможных кандидатов :%1</source>
-        <translation>Nombre de candidats possibles : %1</translation>
+        <translation>Nombre de candidats possibles&#xa0;: %1</translation>
     </message>
     <message>
         <source>Никуда не поставишь</source>
@@ -294,7 +463,7 @@ L&apos;ancien fichier est conservé sous le nom
     </message>
     <message>
         <source>Просто так посмотри</source>
-        <translation>On regarde juste, hein ?</translation>
+        <translation>On regarde juste, hein&#xa0;?</translation>
     </message>
     <message>
         <source>Это невозможно никуда покласть</source>
@@ -310,7 +479,7 @@ L&apos;ancien fichier est conservé sous le nom
     </message>
     <message>
         <source>Состояние:- начало игры</source>
-        <translation>État :- début de partie</translation>
+        <translation>État&#xa0;:- début de partie</translation>
     </message>
     <message>
         <source>С этого и начнем</source>
@@ -335,8 +504,8 @@ L&apos;ancien fichier est conservé sous le nom
         <source>колода: %n раздача</source>
         <comment>rows left to deal</comment>
         <translation>
-            <numerusform>talon : %n rangée</numerusform>
-            <numerusform>talon : %n rangées</numerusform>
+            <numerusform>talon&#xa0;: %n rangée</numerusform>
+            <numerusform>talon&#xa0;: %n rangées</numerusform>
         </translation>
     </message>
     <message>
@@ -370,11 +539,11 @@ L&apos;ancien fichier est conservé sous le nom
     </message>
     <message>
         <source>открыта: %1</source>
-        <translation>visible : %1</translation>
+        <translation>visible&#xa0;: %1</translation>
     </message>
     <message>
         <source>открыты: %1</source>
-        <translation>visibles : %1</translation>
+        <translation>visibles&#xa0;: %1</translation>
     </message>
     <message>
         <source>, </source>
@@ -411,7 +580,7 @@ L&apos;ancien fichier est conservé sous le nom
     </message>
     <message>
         <source>Автор: команда Tarlen</source>
-        <translation>Auteur : l&apos;équipe Tarlen</translation>
+        <translation>Auteur&#xa0;: l&apos;équipe Tarlen</translation>
     </message>
     <message>
         <source>Home Page</source>
@@ -434,16 +603,16 @@ L&apos;ancien fichier est conservé sous le nom
     </message>
     <message>
         <source>Эту партию ещё можно выиграть: ни один ход её не проиграл.</source>
-        <translation>Cette partie peut encore être gagnée : aucun coup ne l&apos;a perdue.</translation>
+        <translation>Cette partie peut encore être gagnée&#xa0;: aucun coup ne l&apos;a perdue.</translation>
     </message>
     <message>
         <source>Эту раздачу нельзя было выиграть никак: выигрыша не было уже с первого хода.</source>
-        <translation>Cette donne ne pouvait pas être gagnée : dès le premier coup, aucune victoire n&apos;était possible.</translation>
+        <translation>Cette donne ne pouvait pas être gagnée&#xa0;: dès le premier coup, aucune victoire n&apos;était possible.</translation>
     </message>
     <message>
         <source>Партию можно было выиграть до хода %1: %2. После этого хода выигрыша уже не было.</source>
         <extracomment>%1: the move&apos;s number, %2: the move in the hint&apos;s words</extracomment>
-        <translation>La partie pouvait être gagnée jusqu&apos;au coup %1 : %2. Après ce coup, plus aucune victoire n&apos;était possible.</translation>
+        <translation>La partie pouvait être gagnée jusqu&apos;au coup %1&#xa0;: %2. Après ce coup, plus aucune victoire n&apos;était possible.</translation>
     </message>
     <message>
         <source>Разбор не успел найти ход, который проиграл партию. Доказано, что до хода %1 (%2) её ещё можно было выиграть.</source>
@@ -452,7 +621,7 @@ L&apos;ancien fichier est conservé sous le nom
     </message>
     <message>
         <source>Разбор не успел: выигрыша не нашлось, но и проигрыш с первого хода не доказан.</source>
-        <translation>L&apos;analyse n&apos;a pas eu le temps : elle n&apos;a trouvé aucune victoire, mais n&apos;a pas prouvé non plus que la partie était perdue dès le premier coup.</translation>
+        <translation>L&apos;analyse n&apos;a pas eu le temps&#xa0;: elle n&apos;a trouvé aucune victoire, mais n&apos;a pas prouvé non plus que la partie était perdue dès le premier coup.</translation>
     </message>
     <message>
         <source>Как стоит сейчас, партия проиграна.</source>
@@ -467,11 +636,11 @@ L&apos;ancien fichier est conservé sous le nom
     <name>TDemonstration</name>
     <message>
         <source>Полезных ходов больше не осталось: демонстрация окончена</source>
-        <translation>Plus aucun coup utile : la démonstration est terminée</translation>
+        <translation>Plus aucun coup utile&#xa0;: la démonstration est terminée</translation>
     </message>
     <message>
         <source>Демонстрация: играет компьютер</source>
-        <translation>Démonstration : l&apos;ordinateur joue</translation>
+        <translation>Démonstration&#xa0;: l&apos;ordinateur joue</translation>
     </message>
     <message>
         <source>Демонстрация окончена</source>
@@ -479,12 +648,12 @@ L&apos;ancien fichier est conservé sous le nom
     </message>
     <message>
         <source>Демонстрация остановилась: ход не удался</source>
-        <translation>La démonstration s&apos;est arrêtée : un coup n&apos;a pas abouti</translation>
+        <translation>La démonstration s&apos;est arrêtée&#xa0;: un coup n&apos;a pas abouti</translation>
     </message>
     <message>
         <source>Демонстрация: %1</source>
         <extracomment>%1: the move, in the hint&apos;s words (&quot;положи восьмёрку треф на девятку червей&quot;)</extracomment>
-        <translation>Démonstration : %1</translation>
+        <translation>Démonstration&#xa0;: %1</translation>
     </message>
     <message>
         <source>Демонстрация выиграла партию</source>
@@ -535,7 +704,7 @@ L&apos;ancien fichier est conservé sous le nom
     </message>
     <message>
         <source>Можно ли выиграть?</source>
-        <translation>Encore gagnable ?</translation>
+        <translation>Encore gagnable&#xa0;?</translation>
     </message>
     <message>
         <source>Демонстрация</source>
@@ -587,7 +756,7 @@ L&apos;ancien fichier est conservé sous le nom
     </message>
     <message>
         <source>Выход !!!</source>
-        <translation>Quitter !!!</translation>
+        <translation>Quitter&#xa0;!!!</translation>
     </message>
     <message>
         <source>Решатель смотрит на все карты, и на закрытые тоже</source>
@@ -595,7 +764,7 @@ L&apos;ancien fichier est conservé sous le nom
     </message>
     <message>
         <source>Компьютер играет сам, видя только открытые карты; любая клавиша его остановит</source>
-        <translation>L&apos;ordinateur joue seul et ne voit que les cartes visibles ; n&apos;importe quelle touche l&apos;arrête</translation>
+        <translation>L&apos;ordinateur joue seul et ne voit que les cartes visibles&#xa0;; n&apos;importe quelle touche l&apos;arrête</translation>
     </message>
     <message>
         <source>Только цвет</source>
@@ -715,7 +884,7 @@ L&apos;ancien fichier est conservé sous le nom
     </message>
     <message>
         <source>Номер игры (от %1 до %2):</source>
-        <translation>Numéro de partie (de %1 à %2) :</translation>
+        <translation>Numéro de partie (de %1 à %2)&#xa0;:</translation>
     </message>
     <message>
         <source>Номер игры — целое число от 1 до 999 999 999.</source>
@@ -747,23 +916,23 @@ L&apos;ancien fichier est conservé sous le nom
     </message>
     <message>
         <source>Справка не найдена: файла %1 нет.</source>
-        <translation>Aide introuvable : le fichier %1 n&apos;existe pas.</translation>
+        <translation>Aide introuvable&#xa0;: le fichier %1 n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Не удалось открыть справку: на этом компьютере нет программы, которая показывает страницы HTML.
 Справка лежит здесь:
 %1</source>
-        <translation>Impossible d&apos;ouvrir l&apos;aide : cet ordinateur n&apos;a aucun programme qui affiche les pages HTML.
-L&apos;aide se trouve ici :
+        <translation>Impossible d&apos;ouvrir l&apos;aide&#xa0;: cet ordinateur n&apos;a aucun programme qui affiche les pages HTML.
+L&apos;aide se trouve ici&#xa0;:
 %1</translation>
     </message>
     <message>
         <source>Moves:%1</source>
-        <translation>Coups : %1</translation>
+        <translation>Coups&#xa0;: %1</translation>
     </message>
     <message>
         <source>Undo moves:%1</source>
-        <translation>Annulés : %1</translation>
+        <translation>Annulés&#xa0;: %1</translation>
     </message>
     <message>
         <source>Игра № %1</source>
@@ -787,11 +956,11 @@ L&apos;aide se trouve ici :
     </message>
     <message>
         <source>Возникает вопрос: Sure ?</source>
-        <translation>Une question se pose : Sure ?</translation>
+        <translation>Une question se pose&#xa0;: Sure&#xa0;?</translation>
     </message>
     <message>
         <source>Эта победа не твоя: партию доигрывал или разбирал компьютер, и в таблицу чемпионов она не идёт</source>
-        <translation>Cette victoire n&apos;est pas la tienne : l&apos;ordinateur a fini ou analysé la partie, elle n&apos;entre donc pas au palmarès</translation>
+        <translation>Cette victoire n&apos;est pas la tienne&#xa0;: l&apos;ordinateur a fini ou analysé la partie, elle n&apos;entre donc pas au palmarès</translation>
     </message>
     <message>
         <source>В столбец %1 это не положишь</source>
@@ -807,11 +976,11 @@ L&apos;aide se trouve ici :
     </message>
     <message>
         <source>Масштаб %1 не помещается на этом экране: окно открыто в масштабе %2.</source>
-        <translation>Le zoom %1 ne tient pas sur cet écran : la fenêtre est ouverte au zoom %2.</translation>
+        <translation>Le zoom %1 ne tient pas sur cet écran&#xa0;: la fenêtre est ouverte au zoom %2.</translation>
     </message>
     <message>
         <source>Масштаб %1 не поместится на этом экране: при следующем запуске окно откроется в самом крупном масштабе, какой поместится.</source>
-        <translation>Le zoom %1 ne tiendra pas sur cet écran : au prochain lancement, la fenêtre s&apos;ouvrira au plus grand zoom qui tient.</translation>
+        <translation>Le zoom %1 ne tiendra pas sur cet écran&#xa0;: au prochain lancement, la fenêtre s&apos;ouvrira au plus grand zoom qui tient.</translation>
     </message>
     <message>
         <source>Масштаб</source>
@@ -820,6 +989,27 @@ L&apos;aide se trouve ici :
     <message>
         <source>%1 — не поместится на этом экране</source>
         <translation>%1 — ne tiendra pas sur cet écran</translation>
+    </message>
+    <message>
+        <source>ru</source>
+        <comment>the code of this translation&apos;s language: en, de, pl, zh_CN...</comment>
+        <translation>fr</translation>
+    </message>
+    <message>
+        <source>Колода не открылась, карты пока свои. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Колода не подошла, карты остаются прежними. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Колода</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рубашка колоды</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -867,17 +1057,17 @@ L&apos;aide se trouve ici :
         <source>Разбор партии смотрит на все карты, и на закрытые тоже. После него эта партия уже не будет считаться твоей: в таблицу чемпионов она не попадёт, а в статистике будет считаться невыигранной.
 
 Разобрать партию?</source>
-        <translation>L&apos;analyse de la partie voit toutes les cartes, même celles face cachée. Ensuite, cette partie ne comptera plus comme la tienne : elle n&apos;entrera pas au palmarès, et les statistiques la compteront comme non gagnée.
+        <translation>L&apos;analyse de la partie voit toutes les cartes, même celles face cachée. Ensuite, cette partie ne comptera plus comme la tienne&#xa0;: elle n&apos;entrera pas au palmarès, et les statistiques la compteront comme non gagnée.
 
-Analyser la partie ?</translation>
+Analyser la partie&#xa0;?</translation>
     </message>
     <message>
         <source>Стол перед ходом %1. Отмеченный ход проиграл партию: сыграй иначе</source>
-        <translation>La table avant le coup %1. Le coup marqué a perdu la partie : joue autrement</translation>
+        <translation>La table avant le coup %1. Le coup marqué a perdu la partie&#xa0;: joue autrement</translation>
     </message>
     <message>
         <source>Стол перед ходом %1: отсюда партию ещё можно выиграть</source>
-        <translation>La table avant le coup %1 : d&apos;ici, la partie peut encore être gagnée</translation>
+        <translation>La table avant le coup %1&#xa0;: d&apos;ici, la partie peut encore être gagnée</translation>
     </message>
     <message>
         <source>Вернуться и сыграть иначе</source>
@@ -909,25 +1099,25 @@ Analyser la partie ?</translation>
         <source>Совет: положи %3 в пустой столбец %2</source>
         <comment>%n: the cards that move</comment>
         <translation>
-            <numerusform>Indice : mets %3 dans la colonne vide %2</numerusform>
-            <numerusform>Indice : mets %3 dans la colonne vide %2 (%n cartes)</numerusform>
+            <numerusform>Indice&#xa0;: mets %3 dans la colonne vide %2</numerusform>
+            <numerusform>Indice&#xa0;: mets %3 dans la colonne vide %2 (%n cartes)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Совет: положи %3 на %4</source>
         <comment>%n: the cards that move</comment>
         <translation>
-            <numerusform>Indice : mets %3 sur %4</numerusform>
-            <numerusform>Indice : mets %3 sur %4 (%n cartes)</numerusform>
+            <numerusform>Indice&#xa0;: mets %3 sur %4</numerusform>
+            <numerusform>Indice&#xa0;: mets %3 sur %4 (%n cartes)</numerusform>
         </translation>
     </message>
     <message>
         <source>Совет: убери собранные %2 из столбца %1</source>
-        <translation>Indice : retire de la colonne %1 la suite complète de %2</translation>
+        <translation>Indice&#xa0;: retire de la colonne %1 la suite complète de %2</translation>
     </message>
     <message>
         <source>Совет: сдай новый ряд</source>
-        <translation>Indice : distribue une nouvelle rangée</translation>
+        <translation>Indice&#xa0;: distribue une nouvelle rangée</translation>
     </message>
     <message>
         <source>Полезных ходов больше не осталось</source>
@@ -966,7 +1156,7 @@ Analyser la partie ?</translation>
     </message>
     <message>
         <source>Игра уже открыта в %1 окнах: партия этого окна не будет сохранена до следующего запуска.</source>
-        <translation>Le jeu est déjà ouvert dans %1 fenêtres : la partie de cette fenêtre ne sera pas conservée pour le prochain lancement.</translation>
+        <translation>Le jeu est déjà ouvert dans %1 fenêtres&#xa0;: la partie de cette fenêtre ne sera pas conservée pour le prochain lancement.</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1255,18 @@ seulement</translation>
         <source>Библиотека должна находиться в папке программы</source>
         <translation>La bibliothèque doit se trouver dans le dossier du programme</translation>
     </message>
+    <message>
+        <source>Колода</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рубашка колоды</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (не найдена)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TSavedGames</name>
@@ -1097,23 +1299,23 @@ seulement</translation>
     </message>
     <message>
         <source>Сыграно игр:</source>
-        <translation>Parties jouées :</translation>
+        <translation>Parties jouées&#xa0;:</translation>
     </message>
     <message>
         <source>Выиграно:</source>
-        <translation>Gagnées :</translation>
+        <translation>Gagnées&#xa0;:</translation>
     </message>
     <message>
         <source>Процент побед:</source>
-        <translation>Taux de victoire :</translation>
+        <translation>Taux de victoire&#xa0;:</translation>
     </message>
     <message>
         <source>Побед подряд сейчас:</source>
-        <translation>Série en cours :</translation>
+        <translation>Série en cours&#xa0;:</translation>
     </message>
     <message>
         <source>Больше всего побед подряд:</source>
-        <translation>Meilleure série :</translation>
+        <translation>Meilleure série&#xa0;:</translation>
     </message>
     <message>
         <source>Одна масть</source>
@@ -1144,7 +1346,7 @@ seulement</translation>
     </message>
     <message>
         <source>Не знаю: поиск не успел</source>
-        <translation>Je ne sais pas : la recherche a manqué de temps</translation>
+        <translation>Je ne sais pas&#xa0;: la recherche a manqué de temps</translation>
     </message>
 </context>
 <context>
@@ -1152,124 +1354,6 @@ seulement</translation>
     <message>
         <source>стол</source>
         <translation>table</translation>
-    </message>
-</context>
-<context>
-    <name>SolveTool</name>
-    <message>
-        <source>usage: tarlen-solve GAME.SOL [--out WON.SOL] [--seconds S] [--nodes K]
-       tarlen-solve --deal N [--out WON.SOL] [--seconds S] [--nodes K]
-       tarlen-solve GAME.SOL --hint [--out NEXT.SOL]
-       tarlen-solve --deal N --hint [--out NEXT.SOL]
-       tarlen-solve --judge FIRST-LAST [--seconds S] [--nodes K] [--jobs J]
-       tarlen-solve --play FIRST-LAST [--out-dir D] [--jobs J]
-       tarlen-solve --help | --version
-A deal, --judge and --play take --suits 1, 2 or 4 (4 by default); a saved
-game knows its own. Deal numbers run from 1 to 999999999. The search stops
-after S seconds (10 by default); --nodes alone bounds it by positions only,
-so that its answer is the same on any machine, and with --seconds by
-whichever comes first. --hint prints the hint the game would give, and with
---out saves the game with that move made. --jobs shares a range among J
-threads (all cores by default); what is printed and written is the same
-with any number.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Incorrect format or error read file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>give one game, deal or range only</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bad deal number: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bad range: %1 (FIRST-LAST, 1 to 999999999)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bad number of seconds: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bad number of nodes: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bad number of jobs: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bad number of suits: %1 (1, 2 or 4)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>unknown option: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>nothing to do</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--out goes with one game or deal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--hint goes with one game or deal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--hint takes no --seconds or --nodes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--out-dir goes with --play</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--jobs goes with --judge or --play</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--suits goes with a deal or a range; a saved game knows its own</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--nodes goes with a game, a deal or --judge</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the game refused the solver&apos;s line; counted as unknown</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no winning line, %1 not written</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the game is won; no hint</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no move to make, %1 not written</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the game refused the hint&apos;s move, %1 not written</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

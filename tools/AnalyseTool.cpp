@@ -4,6 +4,7 @@
 #include <string>
 
 #include "HintWords.h"
+#include "ToolWords.h"
 
 namespace tarlen::tools {
 
@@ -55,7 +56,8 @@ std::optional<SavedGame> AnalyseAndTell(const TGameCore& game, const solver::Ana
     if (analysis.lastWinnable < 0) return std::nullopt;
     TGameCore won = game;
     if (!solver::PlayLineFrom(won, analysis.lastWinnable, analysis.line)) {
-        err << "tarlen-solve: the game refused the solver's line\n";
+        err << "tarlen-solve: "
+            << Say(QT_TRANSLATE_NOOP("SolveTool", "the game refused the solver's line")) << '\n';
         return std::nullopt;
     }
     // The moves taken back to get there were not the player's undos.

@@ -357,7 +357,9 @@ int AnalyseOne(const Options& options, std::ostream& out, std::ostream& err) {
     const std::optional<SavedGame> line = AnalyseAndTell(game, budget, out, err);
     if (options.out.empty()) return kWorkRan;
     if (!line) {
-        err << "tarlen-solve: no winning line, " << options.out << " not written\n";
+        err << "tarlen-solve: "
+            << Say(QT_TRANSLATE_NOOP("SolveTool", "no winning line, %1 not written"), options.out)
+            << '\n';
         return kWorkRan;
     }
     return WriteGameFile(options.out, *line, err) ? kWorkRan : kFailed;
