@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QMainWindow>
 #include <QPainter>
 #include <QProcess>
@@ -47,14 +48,16 @@ std::unique_ptr<Window> ShowAndWaitForPaint(std::function<std::unique_ptr<Window
     return window;
 }
 
-QTemporaryDir& SettingsFolder() {
-    static QTemporaryDir dir;
-    return dir;
+// In the process's own temporary home (main() makes it).
+QString SettingsPath() {
+    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME");
+    QDir().mkpath(folder);
+    return folder + "/tarlen.ini";
 }
 
 std::unique_ptr<TForm1> MakeGameWindow() {
     auto form = std::make_unique<TForm1>();
-    form->SetSettingsPath(SettingsFolder().filePath("tarlen.ini"));
+    form->SetSettingsPath(SettingsPath());
     form->SetMessageHook([](const QString&) {});
     return form;
 }
@@ -177,14 +180,26 @@ BENCHMARK(BM_SaverFrame)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The player's own files (the game kept, the statistics) stay untouched.
-    const QTemporaryDir home;
+    // The player's own files (the game kept, the statistics) stay untouched:
+    // every process starts in a fresh home of its own. A child ends with
+    // _Exit, so its home lies inside its parent's, which the parent removes.
+    const QString child = argc > 1 ? QString(argv[1]) : QString();
+    const bool isChild = child.startsWith("--child=");
+    const QString parentHome = qEnvironmentVariable("TARLEN_BENCH_HOME");
+    const QTemporaryDir home(isChild && !parentHome.isEmpty()
+                                 ? parentHome + "/child-XXXXXX"
+                                 : QDir::tempPath() + "/bench_window-XXXXXX");
+    if (!home.isValid()) {
+        std::fprintf(stderr, "bench_window: no temporary home: %s\n",
+                     qPrintable(home.errorString()));
+        return 1;
+    }
+    if (!isChild) qputenv("TARLEN_BENCH_HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
     qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
     QApplication app(argc, argv);
     PictureLibrary::SetSearchFoldersForTesting({TARLEN_BUILD_DIR});
-    const QString child = argc > 1 ? QString(argv[1]) : QString();
-    if (child.startsWith("--child=")) return RunChild(child.mid(8));
+    if (isChild) return RunChild(child.mid(8));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -50,7 +50,7 @@ std::optional<KeptGame> ReadKeptGame(std::span<const uint8_t> bytes) {
         (kept.DealNumber < kFirstDealNumber || kept.DealNumber > kLastDealNumber ||
          ShuffledDeal(kept.DealNumber) != kept.Game.DealOrder))
         return std::nullopt;
-    if (tail[next] > static_cast<uint8_t>(KeptCount::Played)) return std::nullopt;
+    if (tail[next] > static_cast<uint8_t>(KeptCount::Disowned)) return std::nullopt;
     kept.Count = static_cast<KeptCount>(tail[next++]);
     const uint64_t waiting = GetUint32(tail, next);
     next += 4;

@@ -26,8 +26,10 @@ constexpr size_t kLargestKeptGame =
     kLargestSavedGame + kKeptTailFixed + kSaveRecordSize * kMostSavedMoves;
 
 // How a game counts in the statistics: a loaded game not at all, a dealt one
-// as played from its first move on.
-enum class KeptCount : uint8_t { Loaded = 0, Dealt = 1, Played = 2 };
+// as played from its first move on. A game the computer played in or looked
+// into (the demonstration, the analysis) is no longer the player's: it counts
+// not at all from then on, and its win enters no champions table.
+enum class KeptCount : uint8_t { Loaded = 0, Dealt = 1, Played = 2, Disowned = 3 };
 
 struct KeptGame {
     SavedGame Game;

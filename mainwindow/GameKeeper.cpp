@@ -50,7 +50,8 @@ void TGameKeeper::Keep() {
     if (engine_.NoGame())
         keptGame_.Forget();
     else
-        keptGame_.Keep(tarlen::KeptGameOf(engine_, statistics_.Count()));
+        keptGame_.Keep(tarlen::KeptGameOf(
+            engine_, playersGame_ ? statistics_.Count() : tarlen::KeptCount::Disowned));
 }
 
 void TGameKeeper::Disown() {
@@ -67,6 +68,7 @@ void TGameKeeper::Resume() {
     const bool resumed = engine_.ResumeGame(kept->Game, kept->Redo, kept->DealNumber);
     resuming_ = false;
     if (!resumed) return;
+    playersGame_ = kept->Count != tarlen::KeptCount::Disowned;
     statistics_.Resume(kept->Count, engine_.Suits());
     AnnounceTable(table_, false);
     // A game left at its winning move (the program ended before the win was

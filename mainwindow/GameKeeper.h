@@ -39,7 +39,7 @@ public:
     void Resume();
     // The solver played or looked into the game on the table: it is no
     // longer the player's, for the champions or the statistics, until the
-    // next deal.
+    // next deal, and so it is kept, over a restart or a kill.
     void Disown();
     bool PlayersGame() const { return playersGame_; }
     // The window closes: the game goes on at the next start, or is left;

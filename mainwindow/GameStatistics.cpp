@@ -63,7 +63,7 @@ tarlen::KeptCount TGameStatistics::Count() const {
 
 void TGameStatistics::Resume(tarlen::KeptCount count, int suits) {
     suits_ = suits;
-    countsGame_ = count != tarlen::KeptCount::Loaded;
+    countsGame_ = count == tarlen::KeptCount::Dealt || count == tarlen::KeptCount::Played;
     counted_ = count == tarlen::KeptCount::Played;
 }
 

@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <chrono>
 #include <random>
+#include <utility>
 
 #include "AboutBox.h"
 #include "AfterFirstFrame.h"
@@ -473,8 +474,11 @@ void TForm1::ShowSpeech(int code) {
     const std::optional<QString> text = SpeechText(code, r);
     if (!text) return;
     dealtWords_.clear();  // words waiting for the deal give way to newer ones
-    // A deal is told once its cards lie on the table.
+    // A deal is told once its cards lie on the table. The old game's words
+    // go now, so that words said while the cards glide (an answer, a hint)
+    // show they are newer, and the deal's words give way to them.
     if (code == tarlen::kSpeechDealt && table_->Glides().Enabled()) {
+        Label2->clear();
         dealtWords_ = *text;
         QTimer::singleShot(0, this, [this] {
             if (!table_->Glides().Busy()) SayDealt();
@@ -485,9 +489,8 @@ void TForm1::ShowSpeech(int code) {
 }
 
 void TForm1::SayDealt() {
-    if (dealtWords_.isEmpty()) return;
-    Label2->setText(dealtWords_);
-    dealtWords_.clear();
+    const QString words = std::exchange(dealtWords_, QString());
+    if (!words.isEmpty() && Label2->text().isEmpty()) Label2->setText(words);
 }
 
 void TForm1::ProcessEvents() { QCoreApplication::processEvents(); }

@@ -202,7 +202,9 @@ private:
     MessageHook messageHook_;
     QuestionHook questionHook_;
     UrlOpener urlOpener_;
-    QString dealtWords_;  // the deal's words, waiting for its cards to land
+    // The deal's words, waiting for its cards to land; any words said before
+    // then are newer, and stay.
+    QString dealtWords_;
     bool thumbnailsQueued_ = false;
     bool cardLibraryMissing_ = false;
     bool cardsMade_ = false;

@@ -92,7 +92,7 @@ TEST(KeptGame, DamagedFilesAreRefused) {
         {"a deal number out of range", [&](auto& b) { b[tail + 19] = 0xFF; }},
         {"the number of another deal", [&](auto& b) { b[tail + 16] = 5; }},
         {"a negative undo count", [&](auto& b) { b[156 + 3] = 0x80; }},
-        {"an unknown count", [&](auto& b) { b[tail + 20] = 3; }},
+        {"an unknown count", [&](auto& b) { b[tail + 20] = 4; }},
         {"more moves waiting than written", [&](auto& b) { ++b[tail + 21]; }},
         {"bytes after the moves waiting", [&](auto& b) { b.push_back(0); }},
         {"a move waiting that does not fit", [&](auto& b) { b[b.size() - 4] = 7; }},

@@ -283,6 +283,36 @@ TEST(Searches, WordsAboutTheTableGoWhenTheTableChanges) {
     EXPECT_TRUE(dealtWords.contains(t.Comment())) << t.Comment().toStdString();
 }
 
+// An answer that comes in while a new deal's cards are still gliding stays:
+// the deal's words, told at the landing, never cover it.
+TEST(Searches, AnAnswerGivenWhileTheDealGlidesOutlastsTheDealsWords) {
+    Aids t;
+    t.form->Options().AnimationClick(true);
+    t.form->Aids().WinCheck().SetSearch([](const tarlen::TEngine&) -> WinCheckJob {
+        return [](const std::atomic<bool>&) { return WinVerdict::Lost; };
+    });
+    HeldSearch hint;
+    hint.go->store(true);
+    t.form->Aids().Hint().SetSearch(hint.Of(HintMove{HintMove::Kind::Deal, 0, 0, 0}));
+    const struct {
+        QAction* command;
+        QString answer;
+    } cases[] = {{t.form->Commands().CanWin1, "Эту партию уже не выиграть"},
+                 {t.form->Commands().Hint1, "Совет: сдай новый ряд"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer.toStdString());
+        t.form->Commands().N8->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(t.form->Table().Glides().Busy());
+        c.command->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return t.Comment() == c.answer; }, 2000));
+        ASSERT_TRUE(t.form->Table().Glides().Busy());  // the answer came first
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !t.form->Table().Glides().Busy(); }, 5000));
+        QApplication::processEvents();
+        EXPECT_EQ(t.Comment(), c.answer) << t.Comment().toStdString();
+    }
+}
+
 // "Можно ли выиграть?" searches as far as tarlen-solve does in two seconds:
 // deal 533888497 after five moves of a winning line, which a search of the
 // winnable deals' budget leaves undecided, is answered.

@@ -191,6 +191,51 @@ TEST(KeptGame, AGameKeptAtItsWinningMoveIsWonOnceTheWindowIsUp) {
     EXPECT_EQ(next.Keeper().Statistics().Counts().For(1).Played, 1u);
 }
 
+TEST(KeptGame, AGameTheComputerTookStaysNotThePlayersOverARestart) {
+    // A one-suit deal played in the window by the solver's line up to its
+    // last move, then taken from the player (as the demonstration or the
+    // analysis takes it).
+    tarlen::solver::Table line;
+    line.engine.SetSuits(1);
+    line.engine.DealNumbered(2);
+    const tarlen::solver::Answer answer =
+        tarlen::solver::Solve(tarlen::solver::PositionOf(line.engine), {1e9, 300'000});
+    ASSERT_EQ(answer.verdict, tarlen::solver::Verdict::Winnable);
+    WindowFixture f("[Settings]\nRules=1391\n");
+    f.form->Options().SetNextSuits(1);
+    f.engine().DealNumbered(2);
+    for (size_t i = 0; i + 1 < answer.line.size(); ++i)
+        ASSERT_TRUE(tarlen::solver::PlayMove(f.engine(), answer.line[i]));
+    f.form->Keeper().Disown();
+    // Killed now, the game would come back as it is: no longer the player's.
+    ASSERT_TRUE(Kept(f));
+    EXPECT_EQ(Kept(f)->Count, tarlen::KeptCount::Disowned);
+    f.form->close();
+
+    const std::unique_ptr<TForm1> started =
+        f.NextStart([](const QString& text) { ADD_FAILURE() << text.toStdString(); });
+    TForm1& next = *started;
+    next.Form5->SetFolder(f.dir.path());
+    ASSERT_FALSE(next.Engine().NoGame());
+    EXPECT_FALSE(next.Keeper().PlayersGame());
+    bool championsShown = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (next.Engine().SaverRunning() && next.Panel1->isVisible()) next.Saver().Panel1Click();
+        if (next.Form5->isVisible()) {
+            championsShown = true;
+            next.Form5->close();
+        }
+    });
+    poll.start(20);
+    ASSERT_TRUE(tarlen::solver::PlayMove(next.Engine(), answer.line.back()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return next.Label2->text().contains("не твоя"); }, 2000));
+    EXPECT_FALSE(championsShown);
+    const tarlen::TStatistics counts = next.Keeper().Statistics().Counts().For(1);
+    EXPECT_EQ(counts.Played, 1u);
+    EXPECT_EQ(counts.Won, 0u);
+}
+
 TEST(DoubleClick, SendsTheRunToItsPlaceInTheWindow) {
     WindowFixture f("[Settings]\nRules=1391\n");
     // Two presses and releases on one spot, as a player's double-click.
