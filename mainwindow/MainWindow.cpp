@@ -45,6 +45,7 @@
 #include "SolverLink.h"
 #include "Speech.h"
 #include "StatisticsDialog.h"
+#include "StatusPanels.h"
 #include "TableAccessible.h"
 #include "TableLooks.h"
 #include "TableScale.h"
@@ -54,7 +55,6 @@
 
 namespace {
 
-const QColor kOlive(128, 128, 0);
 const QColor kHintGreen(0, 255, 0);
 
 }  // namespace
@@ -70,14 +70,14 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), engine_(*this) {
     createCommentary();
     decks_ = std::make_unique<TDeckChoice>(*this);
     commands_ = std::make_unique<TCommands>(*this, Label2);
-    createStatusBar();
+    status_ = std::make_unique<TStatusPanels>(statusBar());
     aids_ = std::make_unique<TPlayerAids>(engine_, table_->HintMarks(), Label2, this);
     deals_ = std::make_unique<TDealChoice>(engine_, this, Label2, tell);
     savedGames_ = std::make_unique<TSavedGames>(engine_,
                                                 TSavedGames::Window{this,
                                                                     statusBar(),
-                                                                    statusPanels_[0],
-                                                                    statusPanels_[1],
+                                                                    status_->Panel(0),
+                                                                    status_->Panel(1),
                                                                     {Panel3, commands_->TBar1},
                                                                     commands_->Held()},
                                                 tell);
@@ -111,26 +111,6 @@ void TForm1::createCommentary() {
     Label2->setForegroundRole(QPalette::WindowText);
     Label2->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     Label2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-}
-
-void TForm1::createStatusBar() {
-    QStatusBar* bar = statusBar();
-    bar->setObjectName("StatusBar1");
-    bar->setSizeGripEnabled(false);
-    QPalette palette = bar->palette();
-    palette.setColor(QPalette::WindowText, kOlive);
-    for (int i = 0; i < 3; ++i) {
-        auto* panel = new QLabel(bar);
-        panel->setObjectName(QString("StatusPanel%1").arg(i));
-        panel->setFont(FontOf(kSansFamilies, 15, true));
-        panel->setPalette(palette);
-        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        panel->setFixedWidth(50);
-        bar->addWidget(panel, i == 2 ? 1 : 0);
-        statusPanels_[i] = panel;
-    }
-    statusPanels_[2]->setMinimumWidth(0);
-    statusPanels_[2]->setMaximumWidth(QWIDGETSIZE_MAX);
 }
 
 void TForm1::createDialogs() {
@@ -399,54 +379,18 @@ void TForm1::FreeCards() { table_->FreeCards(); }
 int TForm1::TableWidth() const { return table_->Width(); }
 int TForm1::TableHeight() const { return table_->Height(); }
 
-QString TForm1::CounterText(int panel, int32_t count) {
-    return panel == 0 ? tr("Moves:%1").arg(count) : tr("Undo moves:%1").arg(count);
-}
+void TForm1::ShowCounters(int32_t moves, int32_t undos) { status_->ShowCounters(moves, undos); }
 
-QString TForm1::DealText(uint32_t number, int suits) {
-    // Four suits go without saying, as they always have.
-    if (number != 0 && suits == tarlen::kFourSuits) return tr("Игра № %1").arg(number);
-    if (number != 0)
-        return tr("Игра № %1, %n масть", "the deal's number and its suits", suits).arg(number);
-    if (suits != tarlen::kFourSuits) return tr("%n масть", "a loaded game's suits", suits);
-    return {};
-}
+void TForm1::ShowDeal(uint32_t number, int suits) { status_->ShowDeal(number, suits); }
 
-void TForm1::ShowCounters(int32_t moves, int32_t undos) {
-    statusPanels_[0]->setText(CounterText(0, moves));
-    statusPanels_[1]->setText(CounterText(1, undos));
-}
-
-void TForm1::ShowDeal(uint32_t number, int suits) {
-    statusPanels_[2]->setText(DealText(number, suits));
-}
-
-int TForm1::PanelRoom(int panel, const QString& text) const {
-    const QLabel* label = statusPanels_[static_cast<size_t>(panel)];
-    return label->fontMetrics().horizontalAdvance(text) + 2 * label->frameWidth() +
-           2 * label->margin() + label->fontMetrics().averageCharWidth();
-}
-
-int TForm1::CounterRoom(int panel) const {
-    return PanelRoom(panel, CounterText(panel, kLongGameMoves));
-}
-
-void TForm1::SetStatusPanelWidth(int panel, int width) {
-    // A counter's panel keeps room for the counts of a long game.
-    if (panel >= 0 && panel < 2)
-        statusPanels_[panel]->setFixedWidth(std::max(width, CounterRoom(panel)));
-}
+void TForm1::SetStatusPanelWidth(int panel, int width) { status_->SetCounterWidth(panel, width); }
 
 QSize TForm1::SmallestSize() const {
     // The table at its first size, with the menu bar, the toolbar and the
     // status bar around it, as the desktop's fonts make them; and room in
     // the status bar for the counters of a long game and the longest deal.
     const QSize parts = layout() ? layout()->totalMinimumSize() : QSize();
-    const int status =
-        CounterRoom(0) + CounterRoom(1) + PanelRoom(2, DealText(tarlen::kLastDealNumber, 2)) +
-        4 * statusBar()->layout()->spacing() + statusBar()->contentsMargins().left() +
-        statusBar()->contentsMargins().right();
-    return parts.expandedTo(QSize(status, 0)).expandedTo(kSmallestWindow);
+    return parts.expandedTo(QSize(status_->SmallestWidth(), 0)).expandedTo(kSmallestWindow);
 }
 
 int TForm1::StatusBarWidth() const { return statusBar()->width(); }

@@ -44,6 +44,7 @@ class TPlayerAids;
 class TPlayerOptions;
 class TRubDlg;
 class TStatDlg;
+class TStatusPanels;
 class TTableLooks;
 class TTableView;
 
@@ -156,16 +157,7 @@ protected:
 
 private:
     void createCommentary();
-    void createStatusBar();
     void createDialogs();
-    // The status bar's words: counter `panel` (0 moves, 1 undos), the deal.
-    static QString CounterText(int panel, int32_t count);
-    static QString DealText(uint32_t number, int suits);
-    // The width status panel `panel` needs to show `text` whole.
-    int PanelRoom(int panel, const QString& text) const;
-    // A counter's panel's width for the counts of a long game.
-    int CounterRoom(int panel) const;
-    static constexpr int32_t kLongGameMoves = 99'999;
     // The smallest size at which the table keeps its first size and the
     // toolbar and the status bar fit whole beside it.
     QSize SmallestSize() const;
@@ -198,7 +190,7 @@ private:
     std::unique_ptr<TGameLessons> lessons_;
     std::unique_ptr<TPlayerOptions> options_;
     std::unique_ptr<TDeckChoice> decks_;
-    std::array<QLabel*, 3> statusPanels_{};
+    std::unique_ptr<TStatusPanels> status_;
     MessageHook messageHook_;
     QuestionHook questionHook_;
     UrlOpener urlOpener_;
