@@ -27,10 +27,16 @@ void TGameKeeper::GameChanged(tarlen::GameEvent event) {
     // start is then one whose win was never counted.
     if (event == tarlen::GameEvent::Won && keptGameTaken_) keptGame_.Forget();
     switch (event) {
-        case tarlen::GameEvent::Dealt:
+        case tarlen::GameEvent::Dealt: {
+            // A restart deals the same cards again, which the computer has
+            // turned over or the analysis has seen: that game stays not the
+            // player's.
+            const bool seen = !playersGame_ && engine_.DealMode() == tarlen::TDealMode::Restart;
             playersGame_ = true;
             statistics_.Dealt(engine_.DealMode() != tarlen::TDealMode::Loaded, engine_.Suits());
+            if (seen) Disown();
             break;
+        }
         case tarlen::GameEvent::Moved:
             statistics_.Moved();
             break;

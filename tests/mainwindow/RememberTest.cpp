@@ -236,6 +236,21 @@ TEST(KeptGame, AGameTheComputerTookStaysNotThePlayersOverARestart) {
     EXPECT_EQ(counts.Won, 0u);
 }
 
+// Restarting a game the computer took deals the cards it has shown again:
+// still not the player's; a new game is.
+TEST(KeptGame, ARestartOfAGameTheComputerTookIsNotThePlayersEither) {
+    WindowFixture f("[Settings]\nRules=1391\n");
+    f.engine().DealNumbered(2);
+    f.form->Keeper().Disown();
+    f.form->Commands().N18->trigger();
+    EXPECT_EQ(f.engine().DealMode(), tarlen::TDealMode::Restart);
+    EXPECT_FALSE(f.form->Keeper().PlayersGame());
+    ASSERT_TRUE(Kept(f));
+    EXPECT_EQ(Kept(f)->Count, tarlen::KeptCount::Disowned);
+    f.engine().DealNumbered(3);
+    EXPECT_TRUE(f.form->Keeper().PlayersGame());
+}
+
 TEST(DoubleClick, SendsTheRunToItsPlaceInTheWindow) {
     WindowFixture f("[Settings]\nRules=1391\n");
     // Two presses and releases on one spot, as a player's double-click.
