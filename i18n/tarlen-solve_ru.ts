@@ -124,7 +124,7 @@ with any number.
 positions (the window&apos;s own budget by default); --out saves the game up to
 the last table that could be won, followed by a win from there.
 </source>
-        <translation>использование: tarlen-solve ПАРТИЯ.SOL [--out ВЫИГРЫШ.SOL] [--seconds S] [--nodes K]
+        <translation>вызов: tarlen-solve ПАРТИЯ.SOL [--out ВЫИГРЫШ.SOL] [--seconds S] [--nodes K]
        tarlen-solve --deal N [--out ВЫИГРЫШ.SOL] [--seconds S] [--nodes K]
        tarlen-solve ПАРТИЯ.SOL --hint [--out ДАЛЕЕ.SOL]
        tarlen-solve --deal N --hint [--out ДАЛЕЕ.SOL]

@@ -261,7 +261,7 @@ TEST_F(SolveToolTest, MessagesFollowTheDesktopsLanguageAndResultsStayEnglish) {
 
     EXPECT_NE(bad.err.find("tarlen-solve: неверный номер расклада: 0\n"), std::string::npos)
         << bad.err;
-    EXPECT_NE(bad.err.find("использование: tarlen-solve"), std::string::npos);
+    EXPECT_NE(bad.err.find("вызов: tarlen-solve"), std::string::npos);
     EXPECT_EQ(unknown.out, "unknown\n");
     EXPECT_EQ(range.out.substr(0, range.out.find(" (")), "deal 1: unknown");
     EXPECT_NE(range.out.find("0 winnable, 0 unwinnable, 1 unknown of 1\n"), std::string::npos);
