@@ -161,39 +161,39 @@
     <name>Decks</name>
     <message>
         <source>Колода игры</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartendeck des Spiels</translation>
     </message>
     <message>
         <source>Колоды %1 нет.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kartendeck %1 gibt es nicht.</translation>
     </message>
     <message>
         <source>В колоде %1 нет описания index.desktop с файлом SVG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Kartendeck %1 fehlt eine index.desktop, die seine SVG-Datei nennt.</translation>
     </message>
     <message>
         <source>Колода %1 не читается (файл больше %2 МБ или недоступен).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kartendeck %1 ist nicht lesbar (die Datei ist größer als %2 MB oder nicht zugänglich).</translation>
     </message>
     <message>
         <source>Файл колоды %1 — не SVG или повреждён.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kartendeck-Datei %1 ist kein SVG oder ist beschädigt.</translation>
     </message>
     <message>
         <source>Колода %1 открывается слишком долго.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kartendeck %1 braucht zu lange zum Öffnen.</translation>
     </message>
     <message>
         <source>В колоде %1 нет карты «%2».</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Kartendeck %1 fehlt die Karte „%2“.</translation>
     </message>
     <message>
         <source>Модуль колод %1 не загружается: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Modul für Kartendecks %1 lässt sich nicht laden: %2</translation>
     </message>
     <message>
         <source>Модуль колод не найден (искали: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Modul für Kartendecks wurde nicht gefunden (gesucht: %1).</translation>
     </message>
 </context>
 <context>
@@ -293,103 +293,103 @@ Die alte Datei wurde gesichert als
     <name>SolveTool</name>
     <message>
         <source>Incorrect format or error read file</source>
-        <translation type="unfinished"></translation>
+        <translation>falsches Format oder Fehler beim Lesen der Datei</translation>
     </message>
     <message>
         <source>give one game, deal or range only</source>
-        <translation type="unfinished"></translation>
+        <translation>nur eines angeben: ein Spiel, eine Verteilung oder einen Bereich</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht einen Wert</translation>
     </message>
     <message>
         <source>bad deal number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültige Spielnummer: %1</translation>
     </message>
     <message>
         <source>bad range: %1 (FIRST-LAST, 1 to 999999999)</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültiger Bereich: %1 (VON-BIS, 1 bis 999999999)</translation>
     </message>
     <message>
         <source>bad number of seconds: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültige Zahl von Sekunden: %1</translation>
     </message>
     <message>
         <source>bad number of nodes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültige Zahl von Stellungen: %1</translation>
     </message>
     <message>
         <source>bad number of jobs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültige Zahl von Threads: %1</translation>
     </message>
     <message>
         <source>bad number of suits: %1 (1, 2 or 4)</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültige Zahl von Farben: %1 (1, 2 oder 4)</translation>
     </message>
     <message>
         <source>unknown option: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option: %1</translation>
     </message>
     <message>
         <source>nothing to do</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts zu tun</translation>
     </message>
     <message>
         <source>--out goes with one game or deal</source>
-        <translation type="unfinished"></translation>
+        <translation>--out geht nur mit einem Spiel oder einer Verteilung</translation>
     </message>
     <message>
         <source>--hint goes with one game or deal</source>
-        <translation type="unfinished"></translation>
+        <translation>--hint geht nur mit einem Spiel oder einer Verteilung</translation>
     </message>
     <message>
         <source>--hint takes no --seconds or --nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>--hint nimmt weder --seconds noch --nodes</translation>
     </message>
     <message>
         <source>--out-dir goes with --play</source>
-        <translation type="unfinished"></translation>
+        <translation>--out-dir geht nur mit --play</translation>
     </message>
     <message>
         <source>--jobs goes with --judge or --play</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs geht nur mit --judge oder --play</translation>
     </message>
     <message>
         <source>--suits goes with a deal or a range; a saved game knows its own</source>
-        <translation type="unfinished"></translation>
+        <translation>--suits geht nur mit einer Verteilung oder einem Bereich; ein gespeichertes Spiel kennt seine Farben selbst</translation>
     </message>
     <message>
         <source>--nodes goes with a game, a deal or --judge</source>
-        <translation type="unfinished"></translation>
+        <translation>--nodes geht nur mit einem Spiel, einer Verteilung oder --judge</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lässt sich nicht schreiben: %2</translation>
     </message>
     <message>
         <source>the game refused the solver&apos;s line; counted as unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>das Spiel hat die Züge des Lösers abgelehnt; gezählt als unbekannt</translation>
     </message>
     <message>
         <source>no winning line, %1 not written</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Weg zum Sieg, %1 nicht geschrieben</translation>
     </message>
     <message>
         <source>the game is won; no hint</source>
-        <translation type="unfinished"></translation>
+        <translation>das Spiel ist gewonnen; kein Tipp</translation>
     </message>
     <message>
         <source>no move to make, %1 not written</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Zug möglich, %1 nicht geschrieben</translation>
     </message>
     <message>
         <source>the game refused the hint&apos;s move, %1 not written</source>
-        <translation type="unfinished"></translation>
+        <translation>das Spiel hat den Zug des Tipps abgelehnt, %1 nicht geschrieben</translation>
     </message>
     <message>
         <source>the game refused the solver&apos;s line</source>
-        <translation type="unfinished"></translation>
+        <translation>das Spiel hat die Züge des Lösers abgelehnt</translation>
     </message>
     <message>
         <source>usage: tarlen-solve GAME.SOL [--out WON.SOL] [--seconds S] [--nodes K]
@@ -412,11 +412,30 @@ with any number.
 positions (the window&apos;s own budget by default); --out saves the game up to
 the last table that could be won, followed by a win from there.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: tarlen-solve SPIEL.SOL [--out SIEG.SOL] [--seconds S] [--nodes K]
+        tarlen-solve --deal N [--out SIEG.SOL] [--seconds S] [--nodes K]
+        tarlen-solve SPIEL.SOL --hint [--out WEITER.SOL]
+        tarlen-solve --deal N --hint [--out WEITER.SOL]
+        tarlen-solve SPIEL.SOL --analyse [--out LINIE.SOL] [--seconds S] [--nodes K]
+        tarlen-solve --judge VON-BIS [--seconds S] [--nodes K] [--jobs J]
+        tarlen-solve --play VON-BIS [--out-dir D] [--jobs J]
+        tarlen-solve --help | --version
+Eine Verteilung, --judge und --play nehmen --suits 1, 2 oder 4 (Standard: 4);
+ein gespeichertes Spiel kennt seine Farben selbst. Die Spielnummern reichen von
+1 bis 999999999. Die Suche endet nach S Sekunden (Standard: 10); --nodes allein
+begrenzt sie nur durch die Zahl der Stellungen (so ist die Antwort auf jedem
+Rechner gleich), zusammen mit --seconds durch die Grenze, die zuerst erreicht
+ist. --hint gibt den Tipp aus, den das Spiel geben würde, und speichert mit
+--out das Spiel mit diesem Zug. --jobs teilt einen Bereich auf J Threads auf
+(Standard: einer je Kern); Ausgabe und Dateien hängen nicht von J ab.
+--analyse sucht im Spielverlauf den Zug, der das Spiel verloren hat, mit
+höchstens K Stellungen (Standard: so viele wie das Fenster); --out speichert
+das Spiel bis zum letzten gewinnbaren Tisch und von dort einen Weg zum Sieg.
+</translation>
     </message>
     <message>
         <source>--analyse goes with one saved game, without --hint</source>
-        <translation type="unfinished"></translation>
+        <translation>--analyse geht nur mit einem gespeicherten Spiel, ohne --hint</translation>
     </message>
 </context>
 <context>
@@ -997,19 +1016,19 @@ Die Hilfe liegt hier:
     </message>
     <message>
         <source>Колода не открылась, карты пока свои. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kartendeck ließ sich nicht öffnen; vorerst bleiben die Karten des Spiels. %1</translation>
     </message>
     <message>
         <source>Колода не подошла, карты остаются прежними. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kartendeck lässt sich nicht verwenden; die Karten bleiben, wie sie waren. %1</translation>
     </message>
     <message>
         <source>Колода</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartendeck</translation>
     </message>
     <message>
         <source>Рубашка колоды</source>
-        <translation type="unfinished"></translation>
+        <translation>Rücken des Kartendecks</translation>
     </message>
 </context>
 <context>
@@ -1257,15 +1276,15 @@ Verteilungen</translation>
     </message>
     <message>
         <source>Колода</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartendeck</translation>
     </message>
     <message>
         <source>Рубашка колоды</source>
-        <translation type="unfinished"></translation>
+        <translation>Rücken des Kartendecks</translation>
     </message>
     <message>
         <source>%1 (не найдена)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nicht gefunden)</translation>
     </message>
 </context>
 <context>

@@ -161,39 +161,39 @@
     <name>Decks</name>
     <message>
         <source>Колода игры</source>
-        <translation type="unfinished"></translation>
+        <translation>Baraja del juego</translation>
     </message>
     <message>
         <source>Колоды %1 нет.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra la baraja %1.</translation>
     </message>
     <message>
         <source>В колоде %1 нет описания index.desktop с файлом SVG.</source>
-        <translation type="unfinished"></translation>
+        <translation>La baraja %1 no tiene un index.desktop que indique un archivo SVG.</translation>
     </message>
     <message>
         <source>Колода %1 не читается (файл больше %2 МБ или недоступен).</source>
-        <translation type="unfinished"></translation>
+        <translation>La baraja %1 no se puede leer (el archivo pasa de %2 MB o no es accesible).</translation>
     </message>
     <message>
         <source>Файл колоды %1 — не SVG или повреждён.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de la baraja %1 no es SVG o está dañado.</translation>
     </message>
     <message>
         <source>Колода %1 открывается слишком долго.</source>
-        <translation type="unfinished"></translation>
+        <translation>La baraja %1 tarda demasiado en abrirse.</translation>
     </message>
     <message>
         <source>В колоде %1 нет карты «%2».</source>
-        <translation type="unfinished"></translation>
+        <translation>A la baraja %1 le falta la carta «%2».</translation>
     </message>
     <message>
         <source>Модуль колод %1 не загружается: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar el módulo de barajas %1: %2</translation>
     </message>
     <message>
         <source>Модуль колод не найден (искали: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el módulo de barajas (se ha buscado en: %1).</translation>
     </message>
 </context>
 <context>
@@ -293,103 +293,103 @@ El archivo antiguo se ha guardado como
     <name>SolveTool</name>
     <message>
         <source>Incorrect format or error read file</source>
-        <translation type="unfinished"></translation>
+        <translation>el formato no es correcto o no se ha podido leer el archivo</translation>
     </message>
     <message>
         <source>give one game, deal or range only</source>
-        <translation type="unfinished"></translation>
+        <translation>indica una sola cosa: una partida guardada, un número de partida o un intervalo</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita un valor</translation>
     </message>
     <message>
         <source>bad deal number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>número de partida no válido: %1</translation>
     </message>
     <message>
         <source>bad range: %1 (FIRST-LAST, 1 to 999999999)</source>
-        <translation type="unfinished"></translation>
+        <translation>intervalo no válido: %1 (PRIMERO-ÚLTIMO, de 1 a 999999999)</translation>
     </message>
     <message>
         <source>bad number of seconds: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>número de segundos no válido: %1</translation>
     </message>
     <message>
         <source>bad number of nodes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>número de posiciones no válido: %1</translation>
     </message>
     <message>
         <source>bad number of jobs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>número de hilos no válido: %1</translation>
     </message>
     <message>
         <source>bad number of suits: %1 (1, 2 or 4)</source>
-        <translation type="unfinished"></translation>
+        <translation>número de palos no válido: %1 (1, 2 o 4)</translation>
     </message>
     <message>
         <source>unknown option: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida: %1</translation>
     </message>
     <message>
         <source>nothing to do</source>
-        <translation type="unfinished"></translation>
+        <translation>nada que hacer: indica una partida guardada, un número de partida o un intervalo</translation>
     </message>
     <message>
         <source>--out goes with one game or deal</source>
-        <translation type="unfinished"></translation>
+        <translation>--out solo va con una partida guardada o un número de partida</translation>
     </message>
     <message>
         <source>--hint goes with one game or deal</source>
-        <translation type="unfinished"></translation>
+        <translation>--hint solo va con una partida guardada o un número de partida</translation>
     </message>
     <message>
         <source>--hint takes no --seconds or --nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>--hint no admite --seconds ni --nodes</translation>
     </message>
     <message>
         <source>--out-dir goes with --play</source>
-        <translation type="unfinished"></translation>
+        <translation>--out-dir solo va con --play</translation>
     </message>
     <message>
         <source>--jobs goes with --judge or --play</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs solo va con --judge o --play</translation>
     </message>
     <message>
         <source>--suits goes with a deal or a range; a saved game knows its own</source>
-        <translation type="unfinished"></translation>
+        <translation>--suits va con un número de partida o un intervalo; una partida guardada ya sabe sus palos</translation>
     </message>
     <message>
         <source>--nodes goes with a game, a deal or --judge</source>
-        <translation type="unfinished"></translation>
+        <translation>--nodes va con una partida guardada, un número de partida o --judge</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir %1: %2</translation>
     </message>
     <message>
         <source>the game refused the solver&apos;s line; counted as unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>el juego no ha aceptado las jugadas del solucionador; el resultado cuenta como desconocido</translation>
     </message>
     <message>
         <source>no winning line, %1 not written</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha encontrado ninguna victoria; %1 no se ha escrito</translation>
     </message>
     <message>
         <source>the game is won; no hint</source>
-        <translation type="unfinished"></translation>
+        <translation>la partida ya está ganada; no hay pista</translation>
     </message>
     <message>
         <source>no move to make, %1 not written</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ninguna jugada que hacer; %1 no se ha escrito</translation>
     </message>
     <message>
         <source>the game refused the hint&apos;s move, %1 not written</source>
-        <translation type="unfinished"></translation>
+        <translation>el juego no ha aceptado la jugada de la pista; %1 no se ha escrito</translation>
     </message>
     <message>
         <source>the game refused the solver&apos;s line</source>
-        <translation type="unfinished"></translation>
+        <translation>el juego no ha aceptado las jugadas del solucionador</translation>
     </message>
     <message>
         <source>usage: tarlen-solve GAME.SOL [--out WON.SOL] [--seconds S] [--nodes K]
@@ -412,11 +412,32 @@ with any number.
 positions (the window&apos;s own budget by default); --out saves the game up to
 the last table that could be won, followed by a win from there.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>uso: tarlen-solve JUEGO.SOL [--out GANADO.SOL] [--seconds S] [--nodes K]
+     tarlen-solve --deal N [--out GANADO.SOL] [--seconds S] [--nodes K]
+     tarlen-solve JUEGO.SOL --hint [--out SIGUIENTE.SOL]
+     tarlen-solve --deal N --hint [--out SIGUIENTE.SOL]
+     tarlen-solve JUEGO.SOL --analyse [--out VÍA.SOL] [--seconds S] [--nodes K]
+     tarlen-solve --judge PRIMERO-ÚLTIMO [--seconds S] [--nodes K] [--jobs J]
+     tarlen-solve --play PRIMERO-ÚLTIMO [--out-dir D] [--jobs J]
+     tarlen-solve --help | --version
+--deal, --judge y --play admiten --suits 1, 2 o 4 (4 por defecto); una
+partida guardada ya sabe sus palos. Los números de partida van de 1 a
+999999999. La búsqueda se detiene a los S segundos (10 por defecto); --nodes
+sin --seconds la limita solo por el número de posiciones, para que la
+respuesta sea la misma en cualquier máquina, y junto con --seconds, por el
+límite que llegue antes. --hint imprime la pista que daría el juego y, con
+--out, guarda la partida con esa jugada hecha. --jobs reparte un intervalo
+entre J hilos (por defecto, tantos como núcleos); lo que se imprime y se
+escribe es igual con cualquier número de hilos.
+--analyse busca en el historial de la partida la jugada que la perdió, con
+un límite de K posiciones (por defecto, el mismo que usa la ventana del
+juego); --out guarda la partida hasta la última mesa desde la que aún se
+podía ganar, seguida de una victoria desde allí.
+</translation>
     </message>
     <message>
         <source>--analyse goes with one saved game, without --hint</source>
-        <translation type="unfinished"></translation>
+        <translation>--analyse solo va con una partida guardada, sin --hint</translation>
     </message>
 </context>
 <context>
@@ -997,19 +1018,19 @@ La ayuda está aquí:
     </message>
     <message>
         <source>Колода не открылась, карты пока свои. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir la baraja; por ahora, las cartas son las del juego. %1</translation>
     </message>
     <message>
         <source>Колода не подошла, карты остаются прежними. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta baraja no sirve; las cartas siguen como estaban. %1</translation>
     </message>
     <message>
         <source>Колода</source>
-        <translation type="unfinished"></translation>
+        <translation>Baraja</translation>
     </message>
     <message>
         <source>Рубашка колоды</source>
-        <translation type="unfinished"></translation>
+        <translation>Reverso de la baraja</translation>
     </message>
 </context>
 <context>
@@ -1257,15 +1278,15 @@ con solución</translation>
     </message>
     <message>
         <source>Колода</source>
-        <translation type="unfinished"></translation>
+        <translation>Baraja</translation>
     </message>
     <message>
         <source>Рубашка колоды</source>
-        <translation type="unfinished"></translation>
+        <translation>Reverso de la baraja</translation>
     </message>
     <message>
         <source>%1 (не найдена)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (no encontrada)</translation>
     </message>
 </context>
 <context>

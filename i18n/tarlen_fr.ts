@@ -161,39 +161,39 @@
     <name>Decks</name>
     <message>
         <source>Колода игры</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de cartes intégré</translation>
     </message>
     <message>
         <source>Колоды %1 нет.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu de cartes %1 n&apos;existe pas.</translation>
     </message>
     <message>
         <source>В колоде %1 нет описания index.desktop с файлом SVG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu de cartes %1 n&apos;a pas de fichier index.desktop désignant son fichier SVG.</translation>
     </message>
     <message>
         <source>Колода %1 не читается (файл больше %2 МБ или недоступен).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu de cartes %1 est illisible (fichier de plus de %2&#xa0;Mo ou inaccessible).</translation>
     </message>
     <message>
         <source>Файл колоды %1 — не SVG или повреждён.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du jeu de cartes %1 n&apos;est pas un SVG ou est endommagé.</translation>
     </message>
     <message>
         <source>Колода %1 открывается слишком долго.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu de cartes %1 met trop de temps à s&apos;ouvrir.</translation>
     </message>
     <message>
         <source>В колоде %1 нет карты «%2».</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu de cartes %1 n&apos;a pas de carte «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Модуль колод %1 не загружается: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module des jeux de cartes %1 ne se charge pas&#xa0;: %2</translation>
     </message>
     <message>
         <source>Модуль колод не найден (искали: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Module des jeux de cartes introuvable (chemins essayés&#xa0;: %1).</translation>
     </message>
 </context>
 <context>
@@ -293,103 +293,103 @@ L&apos;ancien fichier est conservé sous le nom
     <name>SolveTool</name>
     <message>
         <source>Incorrect format or error read file</source>
-        <translation type="unfinished"></translation>
+        <translation>format incorrect ou erreur de lecture du fichier</translation>
     </message>
     <message>
         <source>give one game, deal or range only</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;indiquer qu&apos;une seule chose&#xa0;: une partie, une donne ou une plage</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend une valeur</translation>
     </message>
     <message>
         <source>bad deal number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>numéro de donne invalide&#xa0;: %1</translation>
     </message>
     <message>
         <source>bad range: %1 (FIRST-LAST, 1 to 999999999)</source>
-        <translation type="unfinished"></translation>
+        <translation>plage invalide&#xa0;: %1 (DÉBUT-FIN, de 1 à 999999999)</translation>
     </message>
     <message>
         <source>bad number of seconds: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre de secondes invalide&#xa0;: %1</translation>
     </message>
     <message>
         <source>bad number of nodes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre de positions invalide&#xa0;: %1</translation>
     </message>
     <message>
         <source>bad number of jobs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre de threads invalide&#xa0;: %1</translation>
     </message>
     <message>
         <source>bad number of suits: %1 (1, 2 or 4)</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre de couleurs invalide&#xa0;: %1 (1, 2 ou 4)</translation>
     </message>
     <message>
         <source>unknown option: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue&#xa0;: %1</translation>
     </message>
     <message>
         <source>nothing to do</source>
-        <translation type="unfinished"></translation>
+        <translation>rien à faire</translation>
     </message>
     <message>
         <source>--out goes with one game or deal</source>
-        <translation type="unfinished"></translation>
+        <translation>--out ne va qu&apos;avec une seule partie ou donne</translation>
     </message>
     <message>
         <source>--hint goes with one game or deal</source>
-        <translation type="unfinished"></translation>
+        <translation>--hint ne va qu&apos;avec une seule partie ou donne</translation>
     </message>
     <message>
         <source>--hint takes no --seconds or --nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>--hint n&apos;accepte ni --seconds ni --nodes</translation>
     </message>
     <message>
         <source>--out-dir goes with --play</source>
-        <translation type="unfinished"></translation>
+        <translation>--out-dir ne va qu&apos;avec --play</translation>
     </message>
     <message>
         <source>--jobs goes with --judge or --play</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs ne va qu&apos;avec --judge ou --play</translation>
     </message>
     <message>
         <source>--suits goes with a deal or a range; a saved game knows its own</source>
-        <translation type="unfinished"></translation>
+        <translation>--suits ne va qu&apos;avec une donne ou une plage&#xa0;; une partie enregistrée connaît ses couleurs</translation>
     </message>
     <message>
         <source>--nodes goes with a game, a deal or --judge</source>
-        <translation type="unfinished"></translation>
+        <translation>--nodes ne va qu&apos;avec une partie, une donne ou --judge</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the game refused the solver&apos;s line; counted as unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>le jeu a refusé les coups du solveur&#xa0;; résultat compté comme inconnu</translation>
     </message>
     <message>
         <source>no winning line, %1 not written</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune victoire trouvée, %1 non écrit</translation>
     </message>
     <message>
         <source>the game is won; no hint</source>
-        <translation type="unfinished"></translation>
+        <translation>la partie est gagnée&#xa0;; pas d&apos;indice</translation>
     </message>
     <message>
         <source>no move to make, %1 not written</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun coup à jouer, %1 non écrit</translation>
     </message>
     <message>
         <source>the game refused the hint&apos;s move, %1 not written</source>
-        <translation type="unfinished"></translation>
+        <translation>le jeu a refusé le coup de l&apos;indice, %1 non écrit</translation>
     </message>
     <message>
         <source>the game refused the solver&apos;s line</source>
-        <translation type="unfinished"></translation>
+        <translation>le jeu a refusé les coups du solveur</translation>
     </message>
     <message>
         <source>usage: tarlen-solve GAME.SOL [--out WON.SOL] [--seconds S] [--nodes K]
@@ -412,11 +412,30 @@ with any number.
 positions (the window&apos;s own budget by default); --out saves the game up to
 the last table that could be won, followed by a win from there.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>usage&#xa0;: tarlen-solve PARTIE.SOL [--out VICTOIRE.SOL] [--seconds S] [--nodes K]
+        tarlen-solve --deal N [--out VICTOIRE.SOL] [--seconds S] [--nodes K]
+        tarlen-solve PARTIE.SOL --hint [--out SUIVANT.SOL]
+        tarlen-solve --deal N --hint [--out SUIVANT.SOL]
+        tarlen-solve PARTIE.SOL --analyse [--out LIGNE.SOL] [--seconds S] [--nodes K]
+        tarlen-solve --judge DÉBUT-FIN [--seconds S] [--nodes K] [--jobs J]
+        tarlen-solve --play DÉBUT-FIN [--out-dir D] [--jobs J]
+        tarlen-solve --help | --version
+Une donne, --judge et --play acceptent --suits 1, 2 ou 4 (4 par défaut)&#xa0;; une
+partie enregistrée connaît ses couleurs. Les numéros de donne vont de 1 à
+999999999. La recherche s&apos;arrête après S secondes (10 par défaut)&#xa0;; --nodes
+seul la borne au nombre de positions, pour que la réponse soit la même sur
+toute machine, et avec --seconds, à la première limite atteinte. --hint affiche
+l&apos;indice que donnerait le jeu et, avec --out, enregistre la partie avec ce coup
+joué. --jobs répartit une plage entre J threads (un par cœur par défaut)&#xa0;;
+affichage et fichiers sont les mêmes quel que soit J.
+--analyse cherche dans la partie le coup qui l&apos;a perdue, en au plus K positions
+(par défaut, autant que dans la fenêtre du jeu)&#xa0;; --out enregistre la partie
+jusqu&apos;à la dernière table encore gagnable, puis une victoire depuis celle-ci.
+</translation>
     </message>
     <message>
         <source>--analyse goes with one saved game, without --hint</source>
-        <translation type="unfinished"></translation>
+        <translation>--analyse ne va qu&apos;avec une seule partie enregistrée, sans --hint</translation>
     </message>
 </context>
 <context>
@@ -997,19 +1016,19 @@ L&apos;aide se trouve ici&#xa0;:
     </message>
     <message>
         <source>Колода не открылась, карты пока свои. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu de cartes ne s&apos;est pas ouvert&#xa0;; pour l&apos;instant, c&apos;est le jeu de cartes intégré. %1</translation>
     </message>
     <message>
         <source>Колода не подошла, карты остаются прежними. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce jeu de cartes ne convient pas&#xa0;; les cartes restent telles qu&apos;elles étaient. %1</translation>
     </message>
     <message>
         <source>Колода</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de cartes</translation>
     </message>
     <message>
         <source>Рубашка колоды</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos du jeu de cartes</translation>
     </message>
 </context>
 <context>
@@ -1257,15 +1276,15 @@ seulement</translation>
     </message>
     <message>
         <source>Колода</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de cartes</translation>
     </message>
     <message>
         <source>Рубашка колоды</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos du jeu de cartes</translation>
     </message>
     <message>
         <source>%1 (не найдена)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (introuvable)</translation>
     </message>
 </context>
 <context>

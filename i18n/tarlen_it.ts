@@ -161,39 +161,39 @@
     <name>Decks</name>
     <message>
         <source>Колода игры</source>
-        <translation type="unfinished"></translation>
+        <translation>Mazzo del gioco</translation>
     </message>
     <message>
         <source>Колоды %1 нет.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il mazzo %1 non c&apos;è.</translation>
     </message>
     <message>
         <source>В колоде %1 нет описания index.desktop с файлом SVG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il mazzo %1 non ha un index.desktop che indichi un file SVG.</translation>
     </message>
     <message>
         <source>Колода %1 не читается (файл больше %2 МБ или недоступен).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il mazzo %1 non si può leggere (il file supera %2 MB o non è accessibile).</translation>
     </message>
     <message>
         <source>Файл колоды %1 — не SVG или повреждён.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file del mazzo %1 non è SVG o è danneggiato.</translation>
     </message>
     <message>
         <source>Колода %1 открывается слишком долго.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il mazzo %1 impiega troppo tempo ad aprirsi.</translation>
     </message>
     <message>
         <source>В колоде %1 нет карты «%2».</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel mazzo %1 manca la carta «%2».</translation>
     </message>
     <message>
         <source>Модуль колод %1 не загружается: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare il modulo dei mazzi %1: %2</translation>
     </message>
     <message>
         <source>Модуль колод не найден (искали: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo dei mazzi non trovato (cercato in: %1).</translation>
     </message>
 </context>
 <context>
@@ -293,103 +293,103 @@ Il vecchio file è stato conservato come
     <name>SolveTool</name>
     <message>
         <source>Incorrect format or error read file</source>
-        <translation type="unfinished"></translation>
+        <translation>formato non valido o errore di lettura del file</translation>
     </message>
     <message>
         <source>give one game, deal or range only</source>
-        <translation type="unfinished"></translation>
+        <translation>indica una cosa sola: una partita salvata, un numero di partita o un intervallo</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 richiede un valore</translation>
     </message>
     <message>
         <source>bad deal number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>numero di partita non valido: %1</translation>
     </message>
     <message>
         <source>bad range: %1 (FIRST-LAST, 1 to 999999999)</source>
-        <translation type="unfinished"></translation>
+        <translation>intervallo non valido: %1 (PRIMO-ULTIMO, da 1 a 999999999)</translation>
     </message>
     <message>
         <source>bad number of seconds: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>numero di secondi non valido: %1</translation>
     </message>
     <message>
         <source>bad number of nodes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>numero di posizioni non valido: %1</translation>
     </message>
     <message>
         <source>bad number of jobs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>numero di thread non valido: %1</translation>
     </message>
     <message>
         <source>bad number of suits: %1 (1, 2 or 4)</source>
-        <translation type="unfinished"></translation>
+        <translation>numero di semi non valido: %1 (1, 2 o 4)</translation>
     </message>
     <message>
         <source>unknown option: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opzione sconosciuta: %1</translation>
     </message>
     <message>
         <source>nothing to do</source>
-        <translation type="unfinished"></translation>
+        <translation>niente da fare: indica una partita salvata, un numero di partita o un intervallo</translation>
     </message>
     <message>
         <source>--out goes with one game or deal</source>
-        <translation type="unfinished"></translation>
+        <translation>--out va solo con una partita salvata o un numero di partita</translation>
     </message>
     <message>
         <source>--hint goes with one game or deal</source>
-        <translation type="unfinished"></translation>
+        <translation>--hint va solo con una partita salvata o un numero di partita</translation>
     </message>
     <message>
         <source>--hint takes no --seconds or --nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>--hint non accetta --seconds né --nodes</translation>
     </message>
     <message>
         <source>--out-dir goes with --play</source>
-        <translation type="unfinished"></translation>
+        <translation>--out-dir va solo con --play</translation>
     </message>
     <message>
         <source>--jobs goes with --judge or --play</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs va solo con --judge o --play</translation>
     </message>
     <message>
         <source>--suits goes with a deal or a range; a saved game knows its own</source>
-        <translation type="unfinished"></translation>
+        <translation>--suits va con un numero di partita o un intervallo; una partita salvata conosce già i suoi semi</translation>
     </message>
     <message>
         <source>--nodes goes with a game, a deal or --judge</source>
-        <translation type="unfinished"></translation>
+        <translation>--nodes va con una partita salvata, un numero di partita o --judge</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere %1: %2</translation>
     </message>
     <message>
         <source>the game refused the solver&apos;s line; counted as unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>il gioco non ha accettato le mosse del risolutore; il risultato conta come sconosciuto</translation>
     </message>
     <message>
         <source>no winning line, %1 not written</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna vittoria trovata, %1 non scritto</translation>
     </message>
     <message>
         <source>the game is won; no hint</source>
-        <translation type="unfinished"></translation>
+        <translation>la partita è già vinta; nessun suggerimento</translation>
     </message>
     <message>
         <source>no move to make, %1 not written</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna mossa da fare, %1 non scritto</translation>
     </message>
     <message>
         <source>the game refused the hint&apos;s move, %1 not written</source>
-        <translation type="unfinished"></translation>
+        <translation>il gioco non ha accettato la mossa del suggerimento, %1 non scritto</translation>
     </message>
     <message>
         <source>the game refused the solver&apos;s line</source>
-        <translation type="unfinished"></translation>
+        <translation>il gioco non ha accettato le mosse del risolutore</translation>
     </message>
     <message>
         <source>usage: tarlen-solve GAME.SOL [--out WON.SOL] [--seconds S] [--nodes K]
@@ -412,11 +412,32 @@ with any number.
 positions (the window&apos;s own budget by default); --out saves the game up to
 the last table that could be won, followed by a win from there.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>uso: tarlen-solve GIOCO.SOL [--out VINTO.SOL] [--seconds S] [--nodes K]
+     tarlen-solve --deal N [--out VINTO.SOL] [--seconds S] [--nodes K]
+     tarlen-solve GIOCO.SOL --hint [--out SEGUENTE.SOL]
+     tarlen-solve --deal N --hint [--out SEGUENTE.SOL]
+     tarlen-solve GIOCO.SOL --analyse [--out VIA.SOL] [--seconds S] [--nodes K]
+     tarlen-solve --judge PRIMO-ULTIMO [--seconds S] [--nodes K] [--jobs J]
+     tarlen-solve --play PRIMO-ULTIMO [--out-dir D] [--jobs J]
+     tarlen-solve --help | --version
+--deal, --judge e --play accettano --suits 1, 2 o 4 (predefinito: 4); una
+partita salvata conosce già i suoi semi. I numeri di partita vanno da 1 a
+999999999. La ricerca si ferma dopo S secondi (predefinito: 10); --nodes
+senza --seconds la limita solo con il numero di posizioni, così la risposta
+è la stessa su qualsiasi macchina, e insieme a --seconds con il limite che
+arriva prima. --hint stampa il suggerimento che darebbe il gioco e, con
+--out, salva la partita con quella mossa fatta. --jobs divide un intervallo
+fra J thread (predefinito: uno per core); ciò che viene stampato e scritto
+è lo stesso con qualsiasi numero di thread.
+--analyse cerca nella cronologia della partita la mossa che l&apos;ha persa, entro
+K posizioni (predefinito: quante ne usa la finestra del gioco); --out salva
+la partita fino all&apos;ultimo tavolo da cui si poteva ancora vincere, seguita
+da una vittoria da lì.
+</translation>
     </message>
     <message>
         <source>--analyse goes with one saved game, without --hint</source>
-        <translation type="unfinished"></translation>
+        <translation>--analyse va solo con una partita salvata, senza --hint</translation>
     </message>
 </context>
 <context>
@@ -997,19 +1018,19 @@ La guida si trova qui:
     </message>
     <message>
         <source>Колода не открылась, карты пока свои. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il mazzo non si è aperto; per ora le carte sono quelle del gioco. %1</translation>
     </message>
     <message>
         <source>Колода не подошла, карты остаются прежними. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo mazzo non va bene; le carte restano quelle di prima. %1</translation>
     </message>
     <message>
         <source>Колода</source>
-        <translation type="unfinished"></translation>
+        <translation>Mazzo</translation>
     </message>
     <message>
         <source>Рубашка колоды</source>
-        <translation type="unfinished"></translation>
+        <translation>Dorso del mazzo</translation>
     </message>
 </context>
 <context>
@@ -1179,7 +1200,7 @@ Analizzare la partita?</translation>
     </message>
     <message>
         <source>Вопрос при рестарте</source>
-        <translation>Chiedi al riavvio</translation>
+        <translation>Chiedi conferma</translation>
     </message>
     <message>
         <source>Только выигрышные
@@ -1257,15 +1278,15 @@ risolvibili</translation>
     </message>
     <message>
         <source>Колода</source>
-        <translation type="unfinished"></translation>
+        <translation>Mazzo</translation>
     </message>
     <message>
         <source>Рубашка колоды</source>
-        <translation type="unfinished"></translation>
+        <translation>Dorso del mazzo</translation>
     </message>
     <message>
         <source>%1 (не найдена)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (non trovato)</translation>
     </message>
 </context>
 <context>

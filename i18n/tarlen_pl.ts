@@ -161,39 +161,39 @@
     <name>Decks</name>
     <message>
         <source>Колода игры</source>
-        <translation type="unfinished"></translation>
+        <translation>Talia gry</translation>
     </message>
     <message>
         <source>Колоды %1 нет.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma talii %1.</translation>
     </message>
     <message>
         <source>В колоде %1 нет описания index.desktop с файлом SVG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Talia %1 nie ma opisu index.desktop wskazującego plik SVG.</translation>
     </message>
     <message>
         <source>Колода %1 не читается (файл больше %2 МБ или недоступен).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie da się odczytać talii %1 (plik ma ponad %2 MB albo jest niedostępny).</translation>
     </message>
     <message>
         <source>Файл колоды %1 — не SVG или повреждён.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik talii %1 nie jest plikiem SVG albo jest uszkodzony.</translation>
     </message>
     <message>
         <source>Колода %1 открывается слишком долго.</source>
-        <translation type="unfinished"></translation>
+        <translation>Talia %1 otwiera się zbyt długo.</translation>
     </message>
     <message>
         <source>В колоде %1 нет карты «%2».</source>
-        <translation type="unfinished"></translation>
+        <translation>W talii %1 brak karty „%2”.</translation>
     </message>
     <message>
         <source>Модуль колод %1 не загружается: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie da się wczytać modułu talii %1: %2</translation>
     </message>
     <message>
         <source>Модуль колод не найден (искали: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono modułu talii (szukano: %1).</translation>
     </message>
 </context>
 <context>
@@ -293,103 +293,103 @@ Stary plik zachowano jako
     <name>SolveTool</name>
     <message>
         <source>Incorrect format or error read file</source>
-        <translation type="unfinished"></translation>
+        <translation>niepoprawny format albo błąd odczytu pliku</translation>
     </message>
     <message>
         <source>give one game, deal or range only</source>
-        <translation type="unfinished"></translation>
+        <translation>podaj tylko jedno: grę, rozdanie albo zakres</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wymaga wartości</translation>
     </message>
     <message>
         <source>bad deal number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>niepoprawny numer rozdania: %1</translation>
     </message>
     <message>
         <source>bad range: %1 (FIRST-LAST, 1 to 999999999)</source>
-        <translation type="unfinished"></translation>
+        <translation>niepoprawny zakres: %1 (OD-DO, od 1 do 999999999)</translation>
     </message>
     <message>
         <source>bad number of seconds: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>niepoprawna liczba sekund: %1</translation>
     </message>
     <message>
         <source>bad number of nodes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>niepoprawna liczba pozycji: %1</translation>
     </message>
     <message>
         <source>bad number of jobs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>niepoprawna liczba wątków: %1</translation>
     </message>
     <message>
         <source>bad number of suits: %1 (1, 2 or 4)</source>
-        <translation type="unfinished"></translation>
+        <translation>niepoprawna liczba maści: %1 (1, 2 lub 4)</translation>
     </message>
     <message>
         <source>unknown option: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznana opcja: %1</translation>
     </message>
     <message>
         <source>nothing to do</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ma nic do zrobienia</translation>
     </message>
     <message>
         <source>--out goes with one game or deal</source>
-        <translation type="unfinished"></translation>
+        <translation>--out działa tylko z jedną grą albo rozdaniem</translation>
     </message>
     <message>
         <source>--hint goes with one game or deal</source>
-        <translation type="unfinished"></translation>
+        <translation>--hint działa tylko z jedną grą albo rozdaniem</translation>
     </message>
     <message>
         <source>--hint takes no --seconds or --nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>--hint nie przyjmuje --seconds ani --nodes</translation>
     </message>
     <message>
         <source>--out-dir goes with --play</source>
-        <translation type="unfinished"></translation>
+        <translation>--out-dir działa tylko z --play</translation>
     </message>
     <message>
         <source>--jobs goes with --judge or --play</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs działa tylko z --judge albo --play</translation>
     </message>
     <message>
         <source>--suits goes with a deal or a range; a saved game knows its own</source>
-        <translation type="unfinished"></translation>
+        <translation>--suits działa z rozdaniem albo zakresem; zapisana gra zna swoje maście</translation>
     </message>
     <message>
         <source>--nodes goes with a game, a deal or --judge</source>
-        <translation type="unfinished"></translation>
+        <translation>--nodes działa z grą, rozdaniem albo --judge</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać %1: %2</translation>
     </message>
     <message>
         <source>the game refused the solver&apos;s line; counted as unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>gra odrzuciła znalezione ruchy; wynik liczony jako unknown</translation>
     </message>
     <message>
         <source>no winning line, %1 not written</source>
-        <translation type="unfinished"></translation>
+        <translation>nie znaleziono wygranej, nie zapisano %1</translation>
     </message>
     <message>
         <source>the game is won; no hint</source>
-        <translation type="unfinished"></translation>
+        <translation>gra jest już wygrana; brak podpowiedzi</translation>
     </message>
     <message>
         <source>no move to make, %1 not written</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ma ruchu do wykonania, nie zapisano %1</translation>
     </message>
     <message>
         <source>the game refused the hint&apos;s move, %1 not written</source>
-        <translation type="unfinished"></translation>
+        <translation>gra odrzuciła ruch z podpowiedzi, nie zapisano %1</translation>
     </message>
     <message>
         <source>the game refused the solver&apos;s line</source>
-        <translation type="unfinished"></translation>
+        <translation>gra odrzuciła znalezione ruchy</translation>
     </message>
     <message>
         <source>usage: tarlen-solve GAME.SOL [--out WON.SOL] [--seconds S] [--nodes K]
@@ -412,11 +412,30 @@ with any number.
 positions (the window&apos;s own budget by default); --out saves the game up to
 the last table that could be won, followed by a win from there.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>użycie: tarlen-solve GRA.SOL [--out WYGRANA.SOL] [--seconds S] [--nodes K]
+        tarlen-solve --deal N [--out WYGRANA.SOL] [--seconds S] [--nodes K]
+        tarlen-solve GRA.SOL --hint [--out DALEJ.SOL]
+        tarlen-solve --deal N --hint [--out DALEJ.SOL]
+        tarlen-solve GRA.SOL --analyse [--out CIĄG.SOL] [--seconds S] [--nodes K]
+        tarlen-solve --judge OD-DO [--seconds S] [--nodes K] [--jobs J]
+        tarlen-solve --play OD-DO [--out-dir D] [--jobs J]
+        tarlen-solve --help | --version
+Rozdanie, --judge i --play przyjmują --suits 1, 2 lub 4 (domyślnie 4);
+zapisana gra sama zna swoje maście. Numery rozdań to liczby od 1 do 999999999.
+Szukanie kończy się po S sekundach (domyślnie 10); --nodes bez --seconds
+ogranicza je tylko liczbą pozycji, więc odpowiedź jest ta sama na każdym
+komputerze, a razem z --seconds – tym, co nastąpi wcześniej. --hint wypisuje
+podpowiedź, jaką dałaby gra, a z --out zapisuje grę po tym ruchu. --jobs dzieli
+zakres między J wątków (domyślnie tyle, ile jest rdzeni); wypisany i zapisany
+wynik jest taki sam przy każdej ich liczbie.
+--analyse szuka w historii gry ruchu, który ją przegrał, w granicach K pozycji
+(domyślnie tyle, ile w oknie gry); --out zapisuje grę do ostatniego stołu,
+z którego dało się jeszcze wygrać, a po nim wygraną od tego miejsca.
+</translation>
     </message>
     <message>
         <source>--analyse goes with one saved game, without --hint</source>
-        <translation type="unfinished"></translation>
+        <translation>--analyse działa tylko z jedną zapisaną grą, bez --hint</translation>
     </message>
 </context>
 <context>
@@ -1006,19 +1025,19 @@ Pomoc leży tutaj:
     </message>
     <message>
         <source>Колода не открылась, карты пока свои. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Talia się nie otworzyła, na razie są karty gry. %1</translation>
     </message>
     <message>
         <source>Колода не подошла, карты остаются прежними. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta talia się nie nadaje, karty zostają jak były. %1</translation>
     </message>
     <message>
         <source>Колода</source>
-        <translation type="unfinished"></translation>
+        <translation>Talia</translation>
     </message>
     <message>
         <source>Рубашка колоды</source>
-        <translation type="unfinished"></translation>
+        <translation>Rewers talii</translation>
     </message>
 </context>
 <context>
@@ -1206,7 +1225,7 @@ do wygrania</translation>
     </message>
     <message>
         <source>Выбор</source>
-        <translation>Wybór</translation>
+        <translation>Zmień</translation>
     </message>
     <message>
         <source>Радуга</source>
@@ -1270,15 +1289,15 @@ do wygrania</translation>
     </message>
     <message>
         <source>Колода</source>
-        <translation type="unfinished"></translation>
+        <translation>Talia</translation>
     </message>
     <message>
         <source>Рубашка колоды</source>
-        <translation type="unfinished"></translation>
+        <translation>Rewers talii</translation>
     </message>
     <message>
         <source>%1 (не найдена)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nie znaleziono)</translation>
     </message>
 </context>
 <context>

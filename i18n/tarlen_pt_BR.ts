@@ -161,39 +161,39 @@
     <name>Decks</name>
     <message>
         <source>Колода игры</source>
-        <translation type="unfinished"></translation>
+        <translation>Baralho do jogo</translation>
     </message>
     <message>
         <source>Колоды %1 нет.</source>
-        <translation type="unfinished"></translation>
+        <translation>O baralho %1 não existe.</translation>
     </message>
     <message>
         <source>В колоде %1 нет описания index.desktop с файлом SVG.</source>
-        <translation type="unfinished"></translation>
+        <translation>O baralho %1 não tem um index.desktop que indique um arquivo SVG.</translation>
     </message>
     <message>
         <source>Колода %1 не читается (файл больше %2 МБ или недоступен).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o baralho %1 (o arquivo passa de %2 MB ou está inacessível).</translation>
     </message>
     <message>
         <source>Файл колоды %1 — не SVG или повреждён.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo do baralho %1 não é SVG ou está danificado.</translation>
     </message>
     <message>
         <source>Колода %1 открывается слишком долго.</source>
-        <translation type="unfinished"></translation>
+        <translation>O baralho %1 demora demais para abrir.</translation>
     </message>
     <message>
         <source>В колоде %1 нет карты «%2».</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta a carta “%2” no baralho %1.</translation>
     </message>
     <message>
         <source>Модуль колод %1 не загружается: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar o módulo de baralhos %1: %2</translation>
     </message>
     <message>
         <source>Модуль колод не найден (искали: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>O módulo de baralhos não foi encontrado (procurado em: %1).</translation>
     </message>
 </context>
 <context>
@@ -293,103 +293,103 @@ O arquivo antigo foi guardado como
     <name>SolveTool</name>
     <message>
         <source>Incorrect format or error read file</source>
-        <translation type="unfinished"></translation>
+        <translation>formato incorreto ou erro ao ler o arquivo</translation>
     </message>
     <message>
         <source>give one game, deal or range only</source>
-        <translation type="unfinished"></translation>
+        <translation>indique uma coisa só: uma partida, uma distribuição ou um intervalo</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 precisa de um valor</translation>
     </message>
     <message>
         <source>bad deal number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>número de distribuição inválido: %1</translation>
     </message>
     <message>
         <source>bad range: %1 (FIRST-LAST, 1 to 999999999)</source>
-        <translation type="unfinished"></translation>
+        <translation>intervalo inválido: %1 (PRIMEIRO-ÚLTIMO, de 1 a 999999999)</translation>
     </message>
     <message>
         <source>bad number of seconds: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>número de segundos inválido: %1</translation>
     </message>
     <message>
         <source>bad number of nodes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>número de posições inválido: %1</translation>
     </message>
     <message>
         <source>bad number of jobs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>número de threads inválido: %1</translation>
     </message>
     <message>
         <source>bad number of suits: %1 (1, 2 or 4)</source>
-        <translation type="unfinished"></translation>
+        <translation>número de naipes inválido: %1 (1, 2 ou 4)</translation>
     </message>
     <message>
         <source>unknown option: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opção desconhecida: %1</translation>
     </message>
     <message>
         <source>nothing to do</source>
-        <translation type="unfinished"></translation>
+        <translation>nada a fazer: indique uma partida, uma distribuição ou um intervalo</translation>
     </message>
     <message>
         <source>--out goes with one game or deal</source>
-        <translation type="unfinished"></translation>
+        <translation>--out só vale com uma partida ou uma distribuição</translation>
     </message>
     <message>
         <source>--hint goes with one game or deal</source>
-        <translation type="unfinished"></translation>
+        <translation>--hint só vale com uma partida ou uma distribuição</translation>
     </message>
     <message>
         <source>--hint takes no --seconds or --nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>--hint não aceita --seconds nem --nodes</translation>
     </message>
     <message>
         <source>--out-dir goes with --play</source>
-        <translation type="unfinished"></translation>
+        <translation>--out-dir só vale com --play</translation>
     </message>
     <message>
         <source>--jobs goes with --judge or --play</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs só vale com --judge ou --play</translation>
     </message>
     <message>
         <source>--suits goes with a deal or a range; a saved game knows its own</source>
-        <translation type="unfinished"></translation>
+        <translation>--suits vale com uma distribuição ou um intervalo; uma partida salva já sabe os seus naipes</translation>
     </message>
     <message>
         <source>--nodes goes with a game, a deal or --judge</source>
-        <translation type="unfinished"></translation>
+        <translation>--nodes vale com uma partida, uma distribuição ou --judge</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível gravar %1: %2</translation>
     </message>
     <message>
         <source>the game refused the solver&apos;s line; counted as unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>o jogo recusou as jogadas do resolvedor; resultado contado como desconhecido</translation>
     </message>
     <message>
         <source>no winning line, %1 not written</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma vitória encontrada, %1 não foi gravado</translation>
     </message>
     <message>
         <source>the game is won; no hint</source>
-        <translation type="unfinished"></translation>
+        <translation>a partida já está ganha; não há dica</translation>
     </message>
     <message>
         <source>no move to make, %1 not written</source>
-        <translation type="unfinished"></translation>
+        <translation>não há jogada a fazer, %1 não foi gravado</translation>
     </message>
     <message>
         <source>the game refused the hint&apos;s move, %1 not written</source>
-        <translation type="unfinished"></translation>
+        <translation>o jogo recusou a jogada da dica, %1 não foi gravado</translation>
     </message>
     <message>
         <source>the game refused the solver&apos;s line</source>
-        <translation type="unfinished"></translation>
+        <translation>o jogo recusou as jogadas do resolvedor</translation>
     </message>
     <message>
         <source>usage: tarlen-solve GAME.SOL [--out WON.SOL] [--seconds S] [--nodes K]
@@ -412,11 +412,30 @@ with any number.
 positions (the window&apos;s own budget by default); --out saves the game up to
 the last table that could be won, followed by a win from there.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>uso: tarlen-solve JOGO.SOL [--out VITÓRIA.SOL] [--seconds S] [--nodes K]
+     tarlen-solve --deal N [--out VITÓRIA.SOL] [--seconds S] [--nodes K]
+     tarlen-solve JOGO.SOL --hint [--out DEPOIS.SOL]
+     tarlen-solve --deal N --hint [--out DEPOIS.SOL]
+     tarlen-solve JOGO.SOL --analyse [--out ROTA.SOL] [--seconds S] [--nodes K]
+     tarlen-solve --judge PRIMEIRO-ÚLTIMO [--seconds S] [--nodes K] [--jobs J]
+     tarlen-solve --play PRIMEIRO-ÚLTIMO [--out-dir D] [--jobs J]
+     tarlen-solve --help | --version
+Uma distribuição, --judge e --play aceitam --suits 1, 2 ou 4 (4 por padrão);
+uma partida salva já sabe os seus naipes. Os números de distribuição vão de
+1 a 999999999. A busca para depois de S segundos (10 por padrão); --nodes
+sem --seconds a limita só pelo número de posições, para que a resposta seja
+a mesma em qualquer máquina, e junto com --seconds, pelo que vier primeiro.
+--hint mostra a dica que o jogo daria e, com --out, salva a partida com essa
+jogada feita. --jobs divide um intervalo entre J threads (por padrão, uma
+por núcleo); o que é mostrado e gravado é o mesmo com qualquer número.
+--analyse procura no histórico a jogada que perdeu a partida, dentro de K
+posições (por padrão, o mesmo limite que o jogo usa); --out salva a partida
+até a última mesa que podia ser ganha, seguida de uma vitória dali.
+</translation>
     </message>
     <message>
         <source>--analyse goes with one saved game, without --hint</source>
-        <translation type="unfinished"></translation>
+        <translation>--analyse só vale com uma única partida salva, sem --hint</translation>
     </message>
 </context>
 <context>
@@ -997,19 +1016,19 @@ A ajuda está aqui:
     </message>
     <message>
         <source>Колода не открылась, карты пока свои. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O baralho não abriu; por enquanto, as cartas são as do jogo. %1</translation>
     </message>
     <message>
         <source>Колода не подошла, карты остаются прежними. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O baralho não serviu; as cartas continuam as mesmas. %1</translation>
     </message>
     <message>
         <source>Колода</source>
-        <translation type="unfinished"></translation>
+        <translation>Baralho</translation>
     </message>
     <message>
         <source>Рубашка колоды</source>
-        <translation type="unfinished"></translation>
+        <translation>Verso do baralho</translation>
     </message>
 </context>
 <context>
@@ -1257,15 +1276,15 @@ vencíveis</translation>
     </message>
     <message>
         <source>Колода</source>
-        <translation type="unfinished"></translation>
+        <translation>Baralho</translation>
     </message>
     <message>
         <source>Рубашка колоды</source>
-        <translation type="unfinished"></translation>
+        <translation>Verso do baralho</translation>
     </message>
     <message>
         <source>%1 (не найдена)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (não encontrado)</translation>
     </message>
 </context>
 <context>

@@ -161,39 +161,39 @@
     <name>Decks</name>
     <message>
         <source>Колода игры</source>
-        <translation type="unfinished"></translation>
+        <translation>Колода гри</translation>
     </message>
     <message>
         <source>Колоды %1 нет.</source>
-        <translation type="unfinished"></translation>
+        <translation>Колоди %1 немає.</translation>
     </message>
     <message>
         <source>В колоде %1 нет описания index.desktop с файлом SVG.</source>
-        <translation type="unfinished"></translation>
+        <translation>У колоді %1 немає опису index.desktop із файлом SVG.</translation>
     </message>
     <message>
         <source>Колода %1 не читается (файл больше %2 МБ или недоступен).</source>
-        <translation type="unfinished"></translation>
+        <translation>Колода %1 не читається (файл більший за %2 МБ або недоступний).</translation>
     </message>
     <message>
         <source>Файл колоды %1 — не SVG или повреждён.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл колоди %1 — не SVG або пошкоджений.</translation>
     </message>
     <message>
         <source>Колода %1 открывается слишком долго.</source>
-        <translation type="unfinished"></translation>
+        <translation>Колода %1 відкривається надто довго.</translation>
     </message>
     <message>
         <source>В колоде %1 нет карты «%2».</source>
-        <translation type="unfinished"></translation>
+        <translation>У колоді %1 немає карти «%2».</translation>
     </message>
     <message>
         <source>Модуль колод %1 не загружается: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Модуль колод %1 не завантажується: %2</translation>
     </message>
     <message>
         <source>Модуль колод не найден (искали: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Модуль колод не знайдено (шукали: %1).</translation>
     </message>
 </context>
 <context>
@@ -293,103 +293,103 @@ incorrect library format</source>
     <name>SolveTool</name>
     <message>
         <source>Incorrect format or error read file</source>
-        <translation type="unfinished"></translation>
+        <translation>неправильний формат або помилка читання файлу</translation>
     </message>
     <message>
         <source>give one game, deal or range only</source>
-        <translation type="unfinished"></translation>
+        <translation>вкажіть щось одне: гру, роздачу або діапазон</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>після %1 потрібне значення</translation>
     </message>
     <message>
         <source>bad deal number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>неправильний номер роздачі: %1</translation>
     </message>
     <message>
         <source>bad range: %1 (FIRST-LAST, 1 to 999999999)</source>
-        <translation type="unfinished"></translation>
+        <translation>неправильний діапазон: %1 (ВІД-ДО, від 1 до 999999999)</translation>
     </message>
     <message>
         <source>bad number of seconds: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>неправильна кількість секунд: %1</translation>
     </message>
     <message>
         <source>bad number of nodes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>неправильна кількість позицій: %1</translation>
     </message>
     <message>
         <source>bad number of jobs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>неправильна кількість потоків: %1</translation>
     </message>
     <message>
         <source>bad number of suits: %1 (1, 2 or 4)</source>
-        <translation type="unfinished"></translation>
+        <translation>неправильна кількість мастей: %1 (1, 2 або 4)</translation>
     </message>
     <message>
         <source>unknown option: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>невідомий параметр: %1</translation>
     </message>
     <message>
         <source>nothing to do</source>
-        <translation type="unfinished"></translation>
+        <translation>немає чого робити</translation>
     </message>
     <message>
         <source>--out goes with one game or deal</source>
-        <translation type="unfinished"></translation>
+        <translation>--out працює лише з однією грою або роздачею</translation>
     </message>
     <message>
         <source>--hint goes with one game or deal</source>
-        <translation type="unfinished"></translation>
+        <translation>--hint працює лише з однією грою або роздачею</translation>
     </message>
     <message>
         <source>--hint takes no --seconds or --nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>--hint не приймає --seconds і --nodes</translation>
     </message>
     <message>
         <source>--out-dir goes with --play</source>
-        <translation type="unfinished"></translation>
+        <translation>--out-dir працює лише з --play</translation>
     </message>
     <message>
         <source>--jobs goes with --judge or --play</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs працює лише з --judge або --play</translation>
     </message>
     <message>
         <source>--suits goes with a deal or a range; a saved game knows its own</source>
-        <translation type="unfinished"></translation>
+        <translation>--suits працює з роздачею або діапазоном; збережена гра знає свої масті</translation>
     </message>
     <message>
         <source>--nodes goes with a game, a deal or --judge</source>
-        <translation type="unfinished"></translation>
+        <translation>--nodes працює з грою, роздачею або --judge</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося записати %1: %2</translation>
     </message>
     <message>
         <source>the game refused the solver&apos;s line; counted as unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>гра не прийняла знайдені ходи; результат вважається unknown</translation>
     </message>
     <message>
         <source>no winning line, %1 not written</source>
-        <translation type="unfinished"></translation>
+        <translation>виграшу не знайдено, %1 не записано</translation>
     </message>
     <message>
         <source>the game is won; no hint</source>
-        <translation type="unfinished"></translation>
+        <translation>гру вже виграно; підказки немає</translation>
     </message>
     <message>
         <source>no move to make, %1 not written</source>
-        <translation type="unfinished"></translation>
+        <translation>ходів немає, %1 не записано</translation>
     </message>
     <message>
         <source>the game refused the hint&apos;s move, %1 not written</source>
-        <translation type="unfinished"></translation>
+        <translation>гра не прийняла хід підказки, %1 не записано</translation>
     </message>
     <message>
         <source>the game refused the solver&apos;s line</source>
-        <translation type="unfinished"></translation>
+        <translation>гра не прийняла знайдені ходи</translation>
     </message>
     <message>
         <source>usage: tarlen-solve GAME.SOL [--out WON.SOL] [--seconds S] [--nodes K]
@@ -412,11 +412,30 @@ with any number.
 positions (the window&apos;s own budget by default); --out saves the game up to
 the last table that could be won, followed by a win from there.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>виклик: tarlen-solve ГРА.SOL [--out ВИГРАШ.SOL] [--seconds S] [--nodes K]
+        tarlen-solve --deal N [--out ВИГРАШ.SOL] [--seconds S] [--nodes K]
+        tarlen-solve ГРА.SOL --hint [--out ДАЛІ.SOL]
+        tarlen-solve --deal N --hint [--out ДАЛІ.SOL]
+        tarlen-solve ГРА.SOL --analyse [--out ХОДИ.SOL] [--seconds S] [--nodes K]
+        tarlen-solve --judge ВІД-ДО [--seconds S] [--nodes K] [--jobs J]
+        tarlen-solve --play ВІД-ДО [--out-dir D] [--jobs J]
+        tarlen-solve --help | --version
+Роздача, --judge і --play приймають --suits 1, 2 або 4 (типово 4);
+збережена гра сама знає свої масті. Номери роздач — від 1 до 999999999.
+Пошук зупиняється через S секунд (типово 10); --nodes без --seconds обмежує
+його лише кількістю позицій, тож відповідь однакова на будь-якому комп’ютері,
+а разом із --seconds — тим, що настане раніше. --hint друкує підказку, яку
+дала б гра, а з --out зберігає гру після цього ходу. --jobs ділить діапазон
+між J потоками (типово по потоку на ядро); надруковане й записане однакове
+за будь-якої їхньої кількості.
+--analyse шукає в історії гри хід, який її програв, у межах K позицій
+(типово стільки ж, скільки у вікні гри); --out зберігає гру до останнього
+столу, з якого ще можна було виграти, а за ним — виграш звідти.
+</translation>
     </message>
     <message>
         <source>--analyse goes with one saved game, without --hint</source>
-        <translation type="unfinished"></translation>
+        <translation>--analyse працює лише з однією збереженою грою, без --hint</translation>
     </message>
 </context>
 <context>
@@ -1006,19 +1025,19 @@ the last table that could be won, followed by a win from there.
     </message>
     <message>
         <source>Колода не открылась, карты пока свои. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Колода не відкрилася, карти поки що свої. %1</translation>
     </message>
     <message>
         <source>Колода не подошла, карты остаются прежними. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Колода не підійшла, карти лишаються як були. %1</translation>
     </message>
     <message>
         <source>Колода</source>
-        <translation type="unfinished"></translation>
+        <translation>Колода</translation>
     </message>
     <message>
         <source>Рубашка колоды</source>
-        <translation type="unfinished"></translation>
+        <translation>Сорочка колоди</translation>
     </message>
 </context>
 <context>
@@ -1270,15 +1289,15 @@ the last table that could be won, followed by a win from there.
     </message>
     <message>
         <source>Колода</source>
-        <translation type="unfinished"></translation>
+        <translation>Колода</translation>
     </message>
     <message>
         <source>Рубашка колоды</source>
-        <translation type="unfinished"></translation>
+        <translation>Сорочка колоди</translation>
     </message>
     <message>
         <source>%1 (не найдена)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (не знайдено)</translation>
     </message>
 </context>
 <context>

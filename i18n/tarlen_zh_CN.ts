@@ -161,39 +161,39 @@
     <name>Decks</name>
     <message>
         <source>Колода игры</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏自带套牌</translation>
     </message>
     <message>
         <source>Колоды %1 нет.</source>
-        <translation type="unfinished"></translation>
+        <translation>套牌 %1 不存在。</translation>
     </message>
     <message>
         <source>В колоде %1 нет описания index.desktop с файлом SVG.</source>
-        <translation type="unfinished"></translation>
+        <translation>套牌 %1 中没有指明 SVG 文件的 index.desktop。</translation>
     </message>
     <message>
         <source>Колода %1 не читается (файл больше %2 МБ или недоступен).</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取套牌 %1（文件超过 %2 MB 或无法访问）。</translation>
     </message>
     <message>
         <source>Файл колоды %1 — не SVG или повреждён.</source>
-        <translation type="unfinished"></translation>
+        <translation>套牌文件 %1 不是 SVG 或已损坏。</translation>
     </message>
     <message>
         <source>Колода %1 открывается слишком долго.</source>
-        <translation type="unfinished"></translation>
+        <translation>套牌 %1 打开得太慢。</translation>
     </message>
     <message>
         <source>В колоде %1 нет карты «%2».</source>
-        <translation type="unfinished"></translation>
+        <translation>套牌 %1 中缺少“%2”这张牌。</translation>
     </message>
     <message>
         <source>Модуль колод %1 не загружается: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法加载套牌模块 %1：%2</translation>
     </message>
     <message>
         <source>Модуль колод не найден (искали: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到套牌模块（查找过：%1）。</translation>
     </message>
 </context>
 <context>
@@ -293,103 +293,103 @@ incorrect library format</source>
     <name>SolveTool</name>
     <message>
         <source>Incorrect format or error read file</source>
-        <translation type="unfinished"></translation>
+        <translation>格式不正确或读取文件出错</translation>
     </message>
     <message>
         <source>give one game, deal or range only</source>
-        <translation type="unfinished"></translation>
+        <translation>只能指定一项：一个牌局文件、一个牌局编号或一个编号范围</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 后面需要一个值</translation>
     </message>
     <message>
         <source>bad deal number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>牌局编号无效：%1</translation>
     </message>
     <message>
         <source>bad range: %1 (FIRST-LAST, 1 to 999999999)</source>
-        <translation type="unfinished"></translation>
+        <translation>编号范围无效：%1（首局-末局，1 到 999999999）</translation>
     </message>
     <message>
         <source>bad number of seconds: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>秒数无效：%1</translation>
     </message>
     <message>
         <source>bad number of nodes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>局面数无效：%1</translation>
     </message>
     <message>
         <source>bad number of jobs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>线程数无效：%1</translation>
     </message>
     <message>
         <source>bad number of suits: %1 (1, 2 or 4)</source>
-        <translation type="unfinished"></translation>
+        <translation>花色数无效：%1（1、2 或 4）</translation>
     </message>
     <message>
         <source>unknown option: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未知选项：%1</translation>
     </message>
     <message>
         <source>nothing to do</source>
-        <translation type="unfinished"></translation>
+        <translation>无事可做：请指定一个牌局文件、一个牌局编号或一个编号范围</translation>
     </message>
     <message>
         <source>--out goes with one game or deal</source>
-        <translation type="unfinished"></translation>
+        <translation>--out 只能用于一个牌局文件或一个牌局编号</translation>
     </message>
     <message>
         <source>--hint goes with one game or deal</source>
-        <translation type="unfinished"></translation>
+        <translation>--hint 只能用于一个牌局文件或一个牌局编号</translation>
     </message>
     <message>
         <source>--hint takes no --seconds or --nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>--hint 不接受 --seconds 和 --nodes</translation>
     </message>
     <message>
         <source>--out-dir goes with --play</source>
-        <translation type="unfinished"></translation>
+        <translation>--out-dir 只能与 --play 一起使用</translation>
     </message>
     <message>
         <source>--jobs goes with --judge or --play</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs 只能与 --judge 或 --play 一起使用</translation>
     </message>
     <message>
         <source>--suits goes with a deal or a range; a saved game knows its own</source>
-        <translation type="unfinished"></translation>
+        <translation>--suits 只能用于牌局编号或编号范围；保存的牌局自己记得花色</translation>
     </message>
     <message>
         <source>--nodes goes with a game, a deal or --judge</source>
-        <translation type="unfinished"></translation>
+        <translation>--nodes 只能用于牌局文件、牌局编号或 --judge</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1：%2</translation>
     </message>
     <message>
         <source>the game refused the solver&apos;s line; counted as unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏不接受求解器给出的走法；结果记为未知</translation>
     </message>
     <message>
         <source>no winning line, %1 not written</source>
-        <translation type="unfinished"></translation>
+        <translation>没有找到赢法，未写入 %1</translation>
     </message>
     <message>
         <source>the game is won; no hint</source>
-        <translation type="unfinished"></translation>
+        <translation>这局已经赢了；没有提示</translation>
     </message>
     <message>
         <source>no move to make, %1 not written</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可走的步，未写入 %1</translation>
     </message>
     <message>
         <source>the game refused the hint&apos;s move, %1 not written</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏不接受提示给出的这一步，未写入 %1</translation>
     </message>
     <message>
         <source>the game refused the solver&apos;s line</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏不接受求解器给出的走法</translation>
     </message>
     <message>
         <source>usage: tarlen-solve GAME.SOL [--out WON.SOL] [--seconds S] [--nodes K]
@@ -412,11 +412,30 @@ with any number.
 positions (the window&apos;s own budget by default); --out saves the game up to
 the last table that could be won, followed by a win from there.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>用法：tarlen-solve 牌局.SOL [--out 赢局.SOL] [--seconds S] [--nodes K]
+      tarlen-solve --deal N [--out 赢局.SOL] [--seconds S] [--nodes K]
+      tarlen-solve 牌局.SOL --hint [--out 下一步.SOL]
+      tarlen-solve --deal N --hint [--out 下一步.SOL]
+      tarlen-solve 牌局.SOL --analyse [--out 路线.SOL] [--seconds S] [--nodes K]
+      tarlen-solve --judge 首局-末局 [--seconds S] [--nodes K] [--jobs J]
+      tarlen-solve --play 首局-末局 [--out-dir D] [--jobs J]
+      tarlen-solve --help | --version
+牌局编号、--judge 和 --play 可以加 --suits 1、2 或 4（默认为 4）；
+保存的牌局自己记得花色。牌局编号从 1 到 999999999。
+搜索在 S 秒后停止（默认 10 秒）；只给 --nodes 而不给 --seconds 时，
+只按局面数限制搜索，这样在任何机器上答案都相同；
+两者都给时，以先到的为准。--hint 打印游戏会给出的提示，
+加上 --out 时保存走了这一步之后的牌局。
+--jobs 把编号范围分给 J 个线程（默认每个核心一个）；
+无论线程有多少，打印和写入的内容都一样。
+--analyse 在 K 个局面之内（默认与游戏窗口所用的上限相同）回溯牌局，
+找出输掉这局的那一步；--out 保存截至最后一个还能赢的局面的牌局，
+后面接上从那里开始的赢法。
+</translation>
     </message>
     <message>
         <source>--analyse goes with one saved game, without --hint</source>
-        <translation type="unfinished"></translation>
+        <translation>--analyse 只能用于一个保存的牌局，且不能与 --hint 同用</translation>
     </message>
 </context>
 <context>
@@ -988,19 +1007,19 @@ the last table that could be won, followed by a win from there.
     </message>
     <message>
         <source>Колода не открылась, карты пока свои. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>套牌没能打开，暂时使用游戏自带的牌。%1</translation>
     </message>
     <message>
         <source>Колода не подошла, карты остаются прежними. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>这套牌用不了，纸牌保持原样。%1</translation>
     </message>
     <message>
         <source>Колода</source>
-        <translation type="unfinished"></translation>
+        <translation>套牌</translation>
     </message>
     <message>
         <source>Рубашка колоды</source>
-        <translation type="unfinished"></translation>
+        <translation>套牌自带牌背</translation>
     </message>
 </context>
 <context>
@@ -1244,15 +1263,15 @@ the last table that could be won, followed by a win from there.
     </message>
     <message>
         <source>Колода</source>
-        <translation type="unfinished"></translation>
+        <translation>套牌</translation>
     </message>
     <message>
         <source>Рубашка колоды</source>
-        <translation type="unfinished"></translation>
+        <translation>套牌自带牌背</translation>
     </message>
     <message>
         <source>%1 (не найдена)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（未找到）</translation>
     </message>
 </context>
 <context>
