@@ -28,6 +28,7 @@ expected_files() {
     echo "$datadir/c52.dll"
     echo "$datadir/dtop.dll"
     echo "$datadir/tarlen.html"
+    echo "$datadir/tarlen-help.css"
     for language in en uk de fr es it pl pt_BR zh_CN; do
         echo "$datadir/tarlen_$language.html"
     done
