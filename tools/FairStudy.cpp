@@ -79,8 +79,9 @@ int main(int argc, char** argv) {
     for (int arg = 2; arg + 1 < argc + 1; arg += 2) {
         uint64_t value = 0;
         const std::string name(argv[arg]);
-        const bool known = arg + 1 < argc && Number(argv[arg + 1], value) &&
-                           (name == "--jobs" || name == "--suits" || SetKnob(settings, name, value));
+        const bool known =
+            arg + 1 < argc && Number(argv[arg + 1], value) &&
+            (name == "--jobs" || name == "--suits" || SetKnob(settings, name, value));
         if (!known) {
             std::fputs(usage, stderr);
             return 2;
