@@ -59,6 +59,9 @@ struct FairSettings {
     int afterDealSteps = 3;        // at most, after it deals a row
     uint64_t lastNodes = 4000;     // the look-ahead where it stops
     int guardPercent = 25;         // of a choice's score taken from its worst quarter
+    // Four suits: where a playout stops, the learnt chance (LearntValue.h)
+    // in place of the hand-set value's.
+    bool learnt = false;
 };
 
 class FairPlayer {

@@ -11,11 +11,13 @@
 #include "DealRange.h"
 #include "FairPlayer.h"
 #include "GameCore.h"
+#include "Knobs.h"
 #include "Shuffle.h"
 
 namespace {
 
-using tarlen::solver::FairSettings;
+using namespace tarlen;
+using solver::FairSettings;
 
 double ThreadSeconds() {
     timespec now{};
@@ -23,54 +25,24 @@ double ThreadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-bool Number(const char* text, uint64_t& value) {
-    const std::string word(text);
-    const auto [at, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    return error == std::errc() && at == word.data() + word.size();
-}
-
-// Sets the knob called `name`; false for a name it does not know.
-bool SetKnob(FairSettings& settings, const std::string& name, uint64_t value) {
-    if (name == "--plan")
-        settings.planNodes = value;
-    else if (name == "--candidates")
-        settings.candidates = value;
-    else if (name == "--samples")
-        settings.samples = static_cast<int>(value);
-    else if (name == "--rollout-nodes")
-        settings.rolloutNodes = value;
-    else if (name == "--steps")
-        settings.rolloutSteps = static_cast<int>(value);
-    else if (name == "--after-deal")
-        settings.afterDealSteps = static_cast<int>(value);
-    else if (name == "--last-nodes")
-        settings.lastNodes = value;
-    else if (name == "--guard")
-        settings.guardPercent = static_cast<int>(value);
-    else
-        return false;
-    return true;
-}
+bool Number(const char* text, uint64_t& value) { return tools::ParseNumber(text, value); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    using namespace tarlen;
-    const char* usage =
-        "usage: fair_study FIRST-LAST [--jobs J] [--suits S] [--plan N] [--candidates N]\n"
-        "       [--samples N] [--rollout-nodes N] [--steps N] [--after-deal N]\n"
-        "       [--last-nodes N] [--guard PERCENT]\n";
+    const std::string usage =
+        std::string("usage: fair_study FIRST-LAST [--jobs J] [--suits S]\n") + tools::kKnobUsage;
     uint64_t first = 0;
     uint64_t last = 0;
     if (argc < 2) {
-        std::fputs(usage, stderr);
+        std::fputs(usage.c_str(), stderr);
         return 2;
     }
     const std::string range(argv[1]);
     const size_t dash = range.find('-');
     if (dash == std::string::npos || !Number(range.substr(0, dash).c_str(), first) ||
         !Number(range.substr(dash + 1).c_str(), last) || first == 0 || first > last) {
-        std::fputs(usage, stderr);
+        std::fputs(usage.c_str(), stderr);
         return 2;
     }
     uint64_t jobs = 1;
@@ -81,9 +53,9 @@ int main(int argc, char** argv) {
         const std::string name(argv[arg]);
         const bool known =
             arg + 1 < argc && Number(argv[arg + 1], value) &&
-            (name == "--jobs" || name == "--suits" || SetKnob(settings, name, value));
+            (name == "--jobs" || name == "--suits" || tools::SetKnob(settings, name, value));
         if (!known) {
-            std::fputs(usage, stderr);
+            std::fputs(usage.c_str(), stderr);
             return 2;
         }
         if (name == "--jobs") jobs = value;
