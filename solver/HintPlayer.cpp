@@ -9,6 +9,14 @@ FairSettings HintSettings() {
     return FairSettings{};
 }
 
+FairSettings StrongSettings() {
+    // Of the knobs, only the look-ahead bought wins beyond chance on the
+    // same deals; the others cost time for nothing.
+    FairSettings settings;
+    settings.planNodes = 2'000'000;
+    return settings;
+}
+
 std::optional<Move> SuggestMove(const TableView& view, const SeenTables& met,
                                 const FairSettings& settings, const Halt& halt) {
     FairPlayer player(kHintSeed, settings);

@@ -39,7 +39,7 @@ const char* const kUsage =
     "       tarlen-solve GAME.SOL --hint [--out NEXT.SOL]\n"
     "       tarlen-solve --deal N --hint [--out NEXT.SOL]\n"
     "       tarlen-solve --judge FIRST-LAST [--seconds S] [--nodes K] [--jobs J]\n"
-    "       tarlen-solve --play FIRST-LAST [--out-dir D] [--jobs J]\n"
+    "       tarlen-solve --play FIRST-LAST [--out-dir D] [--jobs J] [--strength]\n"
     "       tarlen-solve --help | --version\n"
     "A deal, --judge and --play take --suits 1, 2 or 4 (4 by default); a saved\n"
     "game knows its own. Deal numbers run from 1 to 999999999. The search stops\n"
@@ -48,7 +48,8 @@ const char* const kUsage =
     "whichever comes first. --hint prints the hint the game would give, and with\n"
     "--out saves the game with that move made. --jobs shares a range among J\n"
     "threads (all cores by default); what is printed and written is the same\n"
-    "with any number.\n";
+    "with any number. --strength lets --play and --hint look further, at\n"
+    "several times the time.\n";
 
 enum class Mode { None, Game, Deal, Judge, Play };
 
@@ -57,6 +58,7 @@ struct Options {
     bool help = false;
     bool version = false;
     bool hint = false;
+    bool strong = false;  // the stronger, slower fair player
     std::string game;
     uint32_t first = 0;
     uint32_t last = 0;
@@ -98,6 +100,8 @@ Options Parse(const std::vector<std::string>& args, std::string& problem) {
             return options;
         } else if (arg == "--hint") {
             options.hint = true;
+        } else if (arg == "--strength") {
+            options.strong = true;
         } else if (arg == "--deal") {
             setMode(Mode::Deal);
             const auto number = DealNumber(args[++i]);
@@ -160,6 +164,8 @@ Options Parse(const std::vector<std::string>& args, std::string& problem) {
     if (options.hint && !single) problem = "--hint goes with one game or deal";
     if (options.hint && (options.seconds || options.nodes != UINT64_MAX))
         problem = "--hint takes no --seconds or --nodes";
+    if (options.strong && !options.hint && options.mode != Mode::Play)
+        problem = "--strength goes with --play or --hint";
     if (!options.outDir.empty() && options.mode != Mode::Play)
         problem = "--out-dir goes with --play";
     if (options.jobs != 0 && single) problem = "--jobs goes with --judge or --play";
@@ -258,6 +264,11 @@ bool SetOut(TGameCore& game, const Options& options, std::ostream& err) {
     return true;
 }
 
+// The fair player's setting: the hint's, or with --strength the stronger one.
+solver::FairSettings PlayerSettings(const Options& options) {
+    return options.strong ? solver::StrongSettings() : solver::HintSettings();
+}
+
 int JudgeOne(const Options& options, std::ostream& out, std::ostream& err) {
     TGameCore game;
     if (!SetOut(game, options, err)) return kBadInput;
@@ -280,8 +291,8 @@ int HintOne(const Options& options, std::ostream& out, std::ostream& err) {
         err << "tarlen-solve: the game is won; no hint\n";
         return kWorkRan;
     }
-    const std::optional<solver::Move> move =
-        solver::SuggestMove(solver::ViewOf(game), solver::TablesOfGame(game));
+    const std::optional<solver::Move> move = solver::SuggestMove(
+        solver::ViewOf(game), solver::TablesOfGame(game), PlayerSettings(options));
     out << HintWords(move, game.Piles()) << std::endl;
     if (options.out.empty()) return kWorkRan;
     if (!move) {
@@ -353,7 +364,7 @@ int PlayRange(const Options& options, std::ostream& out, std::ostream& err) {
             Deal(game, number, options);
             Result result;
             const auto start = std::chrono::steady_clock::now();
-            solver::FairPlayer player(number);
+            solver::FairPlayer player(number, PlayerSettings(options));
             result.game = solver::PlayFair(game, player);
             result.seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
