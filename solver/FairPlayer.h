@@ -60,7 +60,8 @@ struct FairSettings {
     uint64_t lastNodes = 4000;     // the look-ahead where it stops
     int guardPercent = 25;         // of a choice's score taken from its worst quarter
     // Four suits: where a playout stops, the learnt chance (LearntValue.h)
-    // in place of the hand-set value's.
+    // in place of the hand-set value's. Off: as fitted, it predicts its own
+    // games no better and won 13.0% of deals 1-200 against 14.5%.
     bool learnt = false;
 };
 
