@@ -16,6 +16,8 @@ predicts than the old form (the hand-set value and the rows left alone).
 import math
 import sys
 
+from fit_value import solve  # Gaussian elimination
+
 NAMES = ["bias", "suits out", "rows left", "face-down (tens)", "empty columns",
          "cleared columns", "nearly clear", "in-suit links", "natural links", "breaks",
          "long runs", "longest run", "kings at base", "kings buried", "deepest (tens)",
@@ -36,20 +38,6 @@ def read(path):
             deal, won, played = int(words[0]), int(words[2]), int(words[3])
             rows.append((deal, won / played, played, [float(w) for w in words[4:]]))
     return rows
-
-
-def solve(a, b):
-    n = len(b)
-    m = [row[:] + [b[i]] for i, row in enumerate(a)]
-    for c in range(n):
-        p = max(range(c, n), key=lambda r: abs(m[r][c]))
-        m[c], m[p] = m[p], m[c]
-        for r in range(n):
-            if r != c and m[c][c] != 0:
-                f = m[r][c] / m[c][c]
-                for k in range(c, n + 1):
-                    m[r][k] -= f * m[c][k]
-    return [m[i][n] / m[i][i] if m[i][i] != 0 else 0.0 for i in range(n)]
 
 
 def chance(w, x):
