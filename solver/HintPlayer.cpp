@@ -10,8 +10,10 @@ FairSettings HintSettings() {
 }
 
 FairSettings StrongSettings() {
-    // Of the knobs, only the look-ahead bought wins beyond chance on the
-    // same deals; the others cost time for nothing.
+    // Of the knobs, only the look-ahead bought wins beyond chance (20.5%
+    // of deals 1-200 at four suits against 14.5%; on deals 5001-5500,
+    // 17.2% against 15.8%), at 7 s a game against 2.6 s; four times as
+    // far again won no more.
     FairSettings settings;
     settings.planNodes = 2'000'000;
     return settings;
