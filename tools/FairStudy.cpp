@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
             std::printf("deal %u: %s %d moves, %d suits out (%.2f s)\n", number,
                         result.game.won ? "won" : "lost", result.game.moves, result.game.suitsOut,
                         result.seconds);
+            std::fflush(stdout);  // a long study's progress shows in its file
             won += result.game.won;
             ++played;
             seconds += result.seconds;
