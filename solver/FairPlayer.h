@@ -49,7 +49,7 @@ SeenTables TablesOfGame(const TGameCore& game);
 // The player gets stronger above all the further it looks for its lines
 // (at 50 000 positions it won half as many deals as at 500 000); a long
 // playout of a weak policy judges worse than a short one of a strong one.
-// As set, about six seconds a game here.
+// As set, about two and a half seconds a game on one core here.
 struct FairSettings {
     uint64_t planNodes = 500'000;  // positions looked at for the lines to judge
     size_t candidates = 6;         // lines, each with another first move, to judge
