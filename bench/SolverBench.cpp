@@ -112,8 +112,8 @@ void BM_FairGames(benchmark::State& state) {
 BENCHMARK(BM_FairGames)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 // The hint's time on the tables of each deal after `moves` moves of the
-// fair player (0: the fresh deal).
-void HintTimes(benchmark::State& state, int moves) {
+// fair player (0: the fresh deal), at `settings`.
+void HintTimes(benchmark::State& state, int moves, const FairSettings& settings = HintSettings()) {
     const Range deals = DealsFromEnvironment({1, 20});
     std::vector<std::pair<TableView, SeenTables>> tables;
     for (uint32_t number = deals.first; number <= deals.last; ++number) {
@@ -127,7 +127,7 @@ void HintTimes(benchmark::State& state, int moves) {
     for (auto _ : state) {
         for (const auto& [view, met] : tables) {
             const auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(SuggestMove(view, met));
+            benchmark::DoNotOptimize(SuggestMove(view, met, settings));
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             slowest = std::max(slowest, seconds);
@@ -145,6 +145,10 @@ BENCHMARK(BM_HintFreshDeal)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRe
 
 void BM_HintMidGame(benchmark::State& state) { HintTimes(state, 80); }
 BENCHMARK(BM_HintMidGame)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// A move of the stronger player the demonstration shows.
+void BM_StrongMidGame(benchmark::State& state) { HintTimes(state, 80, StrongSettings()); }
+BENCHMARK(BM_StrongMidGame)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "FairSearch.h"
 #include "FairValue.h"
+#include "LearntValue.h"
 #include "Shuffle.h"
 
 namespace tarlen::solver {
@@ -53,7 +54,8 @@ double Rollout(Position& position, bool dealt, const FairSettings& settings, int
     if (!position.Won())
         for (const Plan& plan : BestPlans(position, settings.lastNodes, 1, {}, halt))
             for (const Move& move : plan.moves) Make(position, move);
-    return WinChance(position, suits);
+    return settings.learnt && suits == kFourSuits ? LearntChance(position)
+                                                  : WinChance(position, suits);
 }
 
 TableView ViewOfPiles(const TPiles& piles) {

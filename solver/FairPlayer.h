@@ -49,7 +49,7 @@ SeenTables TablesOfGame(const TGameCore& game);
 // The player gets stronger above all the further it looks for its lines
 // (at 50 000 positions it won half as many deals as at 500 000); a long
 // playout of a weak policy judges worse than a short one of a strong one.
-// As set, about six seconds a game here.
+// As set, about two and a half seconds a game on one core here.
 struct FairSettings {
     uint64_t planNodes = 500'000;  // positions looked at for the lines to judge
     size_t candidates = 6;         // lines, each with another first move, to judge
@@ -59,6 +59,10 @@ struct FairSettings {
     int afterDealSteps = 3;        // at most, after it deals a row
     uint64_t lastNodes = 4000;     // the look-ahead where it stops
     int guardPercent = 25;         // of a choice's score taken from its worst quarter
+    // Four suits: where a playout stops, the learnt chance (LearntValue.h)
+    // in place of the hand-set value's. Off: as fitted, it predicts its own
+    // games no better and won 13.0% of deals 1-200 against 14.5%.
+    bool learnt = false;
 };
 
 class FairPlayer {

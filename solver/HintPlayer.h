@@ -15,6 +15,10 @@ constexpr uint32_t kHintSeed = 1;
 
 FairSettings HintSettings();
 
+// The stronger player of `tarlen-solve --strength` and the demonstration:
+// it looks further for its lines, at several times the hint's time a game.
+FairSettings StrongSettings();
+
 // The move to suggest on `view` in a game that has met the tables `met`
 // (TablesOfGame), or nothing when no move helps and no row can be dealt.
 // Past `halt` it suggests what it has seen by then.

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <climits>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -95,12 +96,37 @@ template <typename Each>
 bool Beam::Side(size_t count, Each search, Keeper& keeper, std::vector<Move>& line) {
     // Runs are handed out in order, so the runs done always begin with the
     // first; a thread stops taking more once a run won, ran out of time, or
-    // the runs done have spent the budget, whatever their order.
+    // the runs done have spent the budget, whatever their order. Each run
+    // is taken as soon as those before it are, so that only the few runs
+    // finished out of order hold their positions at once.
     std::vector<std::optional<Run>> runs(count);
     const uint64_t cap = budget_.nodes > nodes_ ? budget_.nodes - nodes_ : 0;
     std::atomic<size_t> next{0};
     std::atomic<uint64_t> spent{nodes_};
     std::atomic<bool> enough{false};
+    std::mutex taking;
+    size_t taken = 0;
+    bool won = false;
+    bool ended = false;  // a run won or ran out of time, or the budget is spent
+    // The runs done next in order, under `taking`.
+    auto take = [&] {
+        for (; !ended && taken < count && runs[taken]; ++taken) {
+            Run run = std::move(*runs[taken]);
+            runs[taken].reset();
+            nodes_ += run.nodes;
+            best_ = std::max(best_, run.best);
+            if (run.outcome == Outcome::Won) {
+                line = std::move(run.line);
+                won = ended = true;
+            } else if (run.outOfTime) {
+                outOfBudget_ = ended = true;
+            } else {
+                if (run.outcome == Outcome::Stopped || run.found.Full()) cutShort_ = true;
+                for (Keeper::Kept& kept : run.found.All()) keeper.Take(std::move(kept));
+                ended = Spent();
+            }
+        }
+    };
     auto work = [&](Search& on) {
         while (!enough.load() && !halt_.Now()) {
             const size_t i = next.fetch_add(1);
@@ -115,7 +141,9 @@ bool Beam::Side(size_t count, Each search, Keeper& keeper, std::vector<Move>& li
             if (run.outcome == Outcome::Won || run.outOfTime ||
                 spent.fetch_add(run.nodes) + run.nodes >= budget_.nodes)
                 enough = true;
+            const std::lock_guard lock(taking);
             runs[i] = std::move(run);
+            take();
         }
     };
     std::vector<std::thread> helpers;
@@ -123,25 +151,9 @@ bool Beam::Side(size_t count, Each search, Keeper& keeper, std::vector<Move>& li
     for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work, std::ref(*searches_[t]));
     work(*searches_[0]);
     for (std::thread& helper : helpers) helper.join();
-
-    for (size_t i = 0; i < count && runs[i]; ++i) {
-        Run& run = *runs[i];
-        nodes_ += run.nodes;
-        best_ = std::max(best_, run.best);
-        if (run.outcome == Outcome::Won) {
-            line = std::move(run.line);
-            return true;
-        }
-        if (run.outOfTime) {
-            outOfBudget_ = true;
-            return false;
-        }
-        if (run.outcome == Outcome::Stopped || run.found.Full()) cutShort_ = true;
-        for (Keeper::Kept& kept : run.found.All()) keeper.Take(std::move(kept));
-        if (Spent()) return false;
-    }
+    if (ended) return won;
     // Runs left untaken (the clock or the cancel) leave the pass unfinished.
-    if (count > 0 && !runs[count - 1]) outOfBudget_ = true;
+    if (taken < count) outOfBudget_ = true;
     if (keeper.Full()) cutShort_ = true;
     return false;
 }

@@ -42,9 +42,9 @@ const char* const kUsage = QT_TRANSLATE_NOOP(
     "       tarlen-solve --deal N [--out WON.SOL] [--seconds S] [--nodes K]\n"
     "       tarlen-solve GAME.SOL --hint [--out NEXT.SOL]\n"
     "       tarlen-solve --deal N --hint [--out NEXT.SOL]\n"
-    "       tarlen-solve GAME.SOL --analyse [--out LINE.SOL] [--seconds S] [--nodes K]\n"
+    "       tarlen-solve GAME.SOL --analyse [--out WON.SOL] [--seconds S] [--nodes K]\n"
     "       tarlen-solve --judge FIRST-LAST [--seconds S] [--nodes K] [--jobs J]\n"
-    "       tarlen-solve --play FIRST-LAST [--out-dir D] [--jobs J]\n"
+    "       tarlen-solve --play FIRST-LAST [--out-dir D] [--jobs J] [--strength]\n"
     "       tarlen-solve --help | --version\n"
     "A deal, --judge and --play take --suits 1, 2 or 4 (4 by default); a saved\n"
     "game knows its own. Deal numbers run from 1 to 999999999. The search stops\n"
@@ -53,7 +53,8 @@ const char* const kUsage = QT_TRANSLATE_NOOP(
     "whichever comes first. --hint prints the hint the game would give, and with\n"
     "--out saves the game with that move made. --jobs shares a range among J\n"
     "threads (all cores by default); what is printed and written is the same\n"
-    "with any number.\n"
+    "with any number. --strength lets --play and --hint look further, at\n"
+    "several times the time.\n"
     "--analyse looks back through the game for the move that lost it, within K\n"
     "positions (the window's own budget by default); --out saves the game up to\n"
     "the last table that could be won, followed by a win from there.\n");
@@ -71,6 +72,7 @@ struct Options {
     bool version = false;
     bool hint = false;
     bool analyse = false;
+    bool strong = false;  // the stronger, slower fair player
     std::string game;
     uint32_t first = 0;
     uint32_t last = 0;
@@ -115,6 +117,8 @@ Options Parse(const std::vector<std::string>& args, std::string& problem) {
             options.hint = true;
         } else if (arg == "--analyse") {
             options.analyse = true;
+        } else if (arg == "--strength") {
+            options.strong = true;
         } else if (arg == "--deal") {
             setMode(Mode::Deal);
             const auto number = DealNumber(args[++i]);
@@ -187,6 +191,8 @@ Options Parse(const std::vector<std::string>& args, std::string& problem) {
     if (options.analyse && (options.mode != Mode::Game || options.hint))
         problem = Say(
             QT_TRANSLATE_NOOP("SolveTool", "--analyse goes with one saved game, without --hint"));
+    if (options.strong && !options.hint && options.mode != Mode::Play)
+        problem = Say(QT_TRANSLATE_NOOP("SolveTool", "--strength goes with --play or --hint"));
     if (!options.outDir.empty() && options.mode != Mode::Play)
         problem = Say(QT_TRANSLATE_NOOP("SolveTool", "--out-dir goes with --play"));
     if (options.jobs != 0 && single)
@@ -297,6 +303,11 @@ bool SetOut(TGameCore& game, const Options& options, std::ostream& err) {
     return true;
 }
 
+// The fair player's setting: the hint's, or with --strength the stronger one.
+solver::FairSettings PlayerSettings(const Options& options) {
+    return options.strong ? solver::StrongSettings() : solver::HintSettings();
+}
+
 int JudgeOne(const Options& options, std::ostream& out, std::ostream& err) {
     TGameCore game;
     if (!SetOut(game, options, err)) return kBadInput;
@@ -322,8 +333,8 @@ int HintOne(const Options& options, std::ostream& out, std::ostream& err) {
             << '\n';
         return kWorkRan;
     }
-    const std::optional<solver::Move> move =
-        solver::SuggestMove(solver::ViewOf(game), solver::TablesOfGame(game));
+    const std::optional<solver::Move> move = solver::SuggestMove(
+        solver::ViewOf(game), solver::TablesOfGame(game), PlayerSettings(options));
     out << HintWords(move, game.Piles()) << std::endl;
     if (options.out.empty()) return kWorkRan;
     if (!move) {
@@ -422,7 +433,7 @@ int PlayRange(const Options& options, std::ostream& out, std::ostream& err) {
             Deal(game, number, options);
             Result result;
             const auto start = std::chrono::steady_clock::now();
-            solver::FairPlayer player(number);
+            solver::FairPlayer player(number, PlayerSettings(options));
             result.game = solver::PlayFair(game, player);
             result.seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

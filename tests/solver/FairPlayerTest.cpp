@@ -9,6 +9,7 @@
 #include "FairPlayer.h"
 #include "FairSearch.h"
 #include "HintPlayer.h"
+#include "LearntValue.h"
 #include "Shuffle.h"
 #include "TableText.h"
 
@@ -68,6 +69,8 @@ TEST(FairPlayerTest, TheLookAheadNeverReadsAHiddenCard) {
             EXPECT_EQ(plans[p].value, others[p].value);
             pastATurn = pastATurn || KnownPart(known, plans[p]).size() < plans[p].moves.size();
         }
+        EXPECT_EQ(SeenFeatures(known), SeenFeatures(other));
+        EXPECT_EQ(LearntChance(known), LearntChance(other));
         const std::optional<Move> move = player.Choose(ViewOf(table.engine), {});
         if (!move) break;
         ASSERT_TRUE(PlayMove(table.engine, *move));

@@ -84,6 +84,7 @@ TEST_F(SolveToolTest, BadInputIsRefusedWithAMessageAndStatusTwo) {
         {{"--deal", "1", "--jobs", "2"}, "--jobs goes with --judge or --play"},
         {{"--deal", "1", "--suits", "3"}, "bad number of suits: 3"},
         {{"game.sol", "--suits", "1"}, "--suits goes with a deal or a range"},
+        {{"--judge", "1-2", "--strength"}, "--strength goes with --play or --hint"},
     };
     for (const auto& [args, message] : cases) {
         const ToolRun run = Tool(args);
