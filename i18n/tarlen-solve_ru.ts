@@ -104,13 +104,17 @@
         <translation>игра не приняла ходы решателя</translation>
     </message>
     <message>
+        <source>--analyse goes with one saved game, without --hint</source>
+        <translation>--analyse работает с одной сохранённой партией, без --hint</translation>
+    </message>
+    <message>
         <source>usage: tarlen-solve GAME.SOL [--out WON.SOL] [--seconds S] [--nodes K]
        tarlen-solve --deal N [--out WON.SOL] [--seconds S] [--nodes K]
        tarlen-solve GAME.SOL --hint [--out NEXT.SOL]
        tarlen-solve --deal N --hint [--out NEXT.SOL]
-       tarlen-solve GAME.SOL --analyse [--out LINE.SOL] [--seconds S] [--nodes K]
+       tarlen-solve GAME.SOL --analyse [--out WON.SOL] [--seconds S] [--nodes K]
        tarlen-solve --judge FIRST-LAST [--seconds S] [--nodes K] [--jobs J]
-       tarlen-solve --play FIRST-LAST [--out-dir D] [--jobs J]
+       tarlen-solve --play FIRST-LAST [--out-dir D] [--jobs J] [--strength]
        tarlen-solve --help | --version
 A deal, --judge and --play take --suits 1, 2 or 4 (4 by default); a saved
 game knows its own. Deal numbers run from 1 to 999999999. The search stops
@@ -119,7 +123,8 @@ so that its answer is the same on any machine, and with --seconds by
 whichever comes first. --hint prints the hint the game would give, and with
 --out saves the game with that move made. --jobs shares a range among J
 threads (all cores by default); what is printed and written is the same
-with any number.
+with any number. --strength lets --play and --hint look further, at
+several times the time.
 --analyse looks back through the game for the move that lost it, within K
 positions (the window&apos;s own budget by default); --out saves the game up to
 the last table that could be won, followed by a win from there.
@@ -130,7 +135,7 @@ the last table that could be won, followed by a win from there.
        tarlen-solve --deal N --hint [--out ДАЛЕЕ.SOL]
        tarlen-solve ПАРТИЯ.SOL --analyse [--out ЛИНИЯ.SOL] [--seconds S] [--nodes K]
        tarlen-solve --judge ПЕРВЫЙ-ПОСЛЕДНИЙ [--seconds S] [--nodes K] [--jobs J]
-       tarlen-solve --play ПЕРВЫЙ-ПОСЛЕДНИЙ [--out-dir D] [--jobs J]
+       tarlen-solve --play ПЕРВЫЙ-ПОСЛЕДНИЙ [--out-dir D] [--jobs J] [--strength]
        tarlen-solve --help | --version
 Расклад, --judge и --play принимают --suits 1, 2 или 4 (по умолчанию 4);
 сохранённая партия знает свои масти сама. Номера раскладов идут от 1 до
@@ -140,14 +145,16 @@ the last table that could be won, followed by a win from there.
 печатает подсказку, которую дала бы игра, а с --out сохраняет партию с этим
 ходом. --jobs делит диапазон между J потоками (по умолчанию по потоку на ядро);
 напечатанное и записанное не зависит от их числа.
+--strength даёт --play и --hint смотреть дальше, за время в несколько раз
+больше.
 --analyse ищет в истории партии ход, который её проиграл, в пределах K позиций
 (по умолчанию столько же, сколько в окне игры); --out сохраняет партию до
 последнего стола, с которого ещё можно было выиграть, и выигрыш оттуда.
 </translation>
     </message>
     <message>
-        <source>--analyse goes with one saved game, without --hint</source>
-        <translation>--analyse работает с одной сохранённой партией, без --hint</translation>
+        <source>--strength goes with --play or --hint</source>
+        <translation>--strength даётся только с --play или --hint</translation>
     </message>
 </context>
 </TS>

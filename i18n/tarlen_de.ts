@@ -392,13 +392,17 @@ Die alte Datei wurde gesichert als
         <translation>das Spiel hat die Züge des Lösers abgelehnt</translation>
     </message>
     <message>
+        <source>--analyse goes with one saved game, without --hint</source>
+        <translation>--analyse geht nur mit einem gespeicherten Spiel, ohne --hint</translation>
+    </message>
+    <message>
         <source>usage: tarlen-solve GAME.SOL [--out WON.SOL] [--seconds S] [--nodes K]
        tarlen-solve --deal N [--out WON.SOL] [--seconds S] [--nodes K]
        tarlen-solve GAME.SOL --hint [--out NEXT.SOL]
        tarlen-solve --deal N --hint [--out NEXT.SOL]
-       tarlen-solve GAME.SOL --analyse [--out LINE.SOL] [--seconds S] [--nodes K]
+       tarlen-solve GAME.SOL --analyse [--out WON.SOL] [--seconds S] [--nodes K]
        tarlen-solve --judge FIRST-LAST [--seconds S] [--nodes K] [--jobs J]
-       tarlen-solve --play FIRST-LAST [--out-dir D] [--jobs J]
+       tarlen-solve --play FIRST-LAST [--out-dir D] [--jobs J] [--strength]
        tarlen-solve --help | --version
 A deal, --judge and --play take --suits 1, 2 or 4 (4 by default); a saved
 game knows its own. Deal numbers run from 1 to 999999999. The search stops
@@ -407,7 +411,8 @@ so that its answer is the same on any machine, and with --seconds by
 whichever comes first. --hint prints the hint the game would give, and with
 --out saves the game with that move made. --jobs shares a range among J
 threads (all cores by default); what is printed and written is the same
-with any number.
+with any number. --strength lets --play and --hint look further, at
+several times the time.
 --analyse looks back through the game for the move that lost it, within K
 positions (the window&apos;s own budget by default); --out saves the game up to
 the last table that could be won, followed by a win from there.
@@ -418,7 +423,7 @@ the last table that could be won, followed by a win from there.
         tarlen-solve --deal N --hint [--out WEITER.SOL]
         tarlen-solve SPIEL.SOL --analyse [--out LINIE.SOL] [--seconds S] [--nodes K]
         tarlen-solve --judge VON-BIS [--seconds S] [--nodes K] [--jobs J]
-        tarlen-solve --play VON-BIS [--out-dir D] [--jobs J]
+        tarlen-solve --play VON-BIS [--out-dir D] [--jobs J] [--strength]
         tarlen-solve --help | --version
 Eine Verteilung, --judge und --play nehmen --suits 1, 2 oder 4 (Standard: 4);
 ein gespeichertes Spiel kennt seine Farben selbst. Die Spielnummern reichen von
@@ -428,14 +433,15 @@ Rechner gleich), zusammen mit --seconds durch die Grenze, die zuerst erreicht
 ist. --hint gibt den Tipp aus, den das Spiel geben würde, und speichert mit
 --out das Spiel mit diesem Zug. --jobs teilt einen Bereich auf J Threads auf
 (Standard: einer je Kern); Ausgabe und Dateien hängen nicht von J ab.
+--strength lässt --play und --hint weiter vorausschauen, bei mehrfacher Zeit.
 --analyse sucht im Spielverlauf den Zug, der das Spiel verloren hat, mit
 höchstens K Stellungen (Standard: so viele wie das Fenster); --out speichert
 das Spiel bis zum letzten gewinnbaren Tisch und von dort einen Weg zum Sieg.
 </translation>
     </message>
     <message>
-        <source>--analyse goes with one saved game, without --hint</source>
-        <translation>--analyse geht nur mit einem gespeicherten Spiel, ohne --hint</translation>
+        <source>--strength goes with --play or --hint</source>
+        <translation>--strength geht nur mit --play oder --hint</translation>
     </message>
 </context>
 <context>

@@ -392,13 +392,17 @@ It is kept as
         <translation>the game refused the solver&apos;s line</translation>
     </message>
     <message>
+        <source>--analyse goes with one saved game, without --hint</source>
+        <translation>--analyse goes with one saved game, without --hint</translation>
+    </message>
+    <message>
         <source>usage: tarlen-solve GAME.SOL [--out WON.SOL] [--seconds S] [--nodes K]
        tarlen-solve --deal N [--out WON.SOL] [--seconds S] [--nodes K]
        tarlen-solve GAME.SOL --hint [--out NEXT.SOL]
        tarlen-solve --deal N --hint [--out NEXT.SOL]
-       tarlen-solve GAME.SOL --analyse [--out LINE.SOL] [--seconds S] [--nodes K]
+       tarlen-solve GAME.SOL --analyse [--out WON.SOL] [--seconds S] [--nodes K]
        tarlen-solve --judge FIRST-LAST [--seconds S] [--nodes K] [--jobs J]
-       tarlen-solve --play FIRST-LAST [--out-dir D] [--jobs J]
+       tarlen-solve --play FIRST-LAST [--out-dir D] [--jobs J] [--strength]
        tarlen-solve --help | --version
 A deal, --judge and --play take --suits 1, 2 or 4 (4 by default); a saved
 game knows its own. Deal numbers run from 1 to 999999999. The search stops
@@ -407,7 +411,8 @@ so that its answer is the same on any machine, and with --seconds by
 whichever comes first. --hint prints the hint the game would give, and with
 --out saves the game with that move made. --jobs shares a range among J
 threads (all cores by default); what is printed and written is the same
-with any number.
+with any number. --strength lets --play and --hint look further, at
+several times the time.
 --analyse looks back through the game for the move that lost it, within K
 positions (the window&apos;s own budget by default); --out saves the game up to
 the last table that could be won, followed by a win from there.
@@ -416,9 +421,9 @@ the last table that could be won, followed by a win from there.
        tarlen-solve --deal N [--out WON.SOL] [--seconds S] [--nodes K]
        tarlen-solve GAME.SOL --hint [--out NEXT.SOL]
        tarlen-solve --deal N --hint [--out NEXT.SOL]
-       tarlen-solve GAME.SOL --analyse [--out LINE.SOL] [--seconds S] [--nodes K]
+       tarlen-solve GAME.SOL --analyse [--out WON.SOL] [--seconds S] [--nodes K]
        tarlen-solve --judge FIRST-LAST [--seconds S] [--nodes K] [--jobs J]
-       tarlen-solve --play FIRST-LAST [--out-dir D] [--jobs J]
+       tarlen-solve --play FIRST-LAST [--out-dir D] [--jobs J] [--strength]
        tarlen-solve --help | --version
 A deal, --judge and --play take --suits 1, 2 or 4 (4 by default); a saved
 game knows its own. Deal numbers run from 1 to 999999999. The search stops
@@ -427,15 +432,16 @@ so that its answer is the same on any machine, and with --seconds by
 whichever comes first. --hint prints the hint the game would give, and with
 --out saves the game with that move made. --jobs shares a range among J
 threads (all cores by default); what is printed and written is the same
-with any number.
+with any number. --strength lets --play and --hint look further, at
+several times the time.
 --analyse looks back through the game for the move that lost it, within K
 positions (the window&apos;s own budget by default); --out saves the game up to
 the last table that could be won, followed by a win from there.
 </translation>
     </message>
     <message>
-        <source>--analyse goes with one saved game, without --hint</source>
-        <translation>--analyse goes with one saved game, without --hint</translation>
+        <source>--strength goes with --play or --hint</source>
+        <translation>--strength goes with --play or --hint</translation>
     </message>
 </context>
 <context>

@@ -392,13 +392,17 @@ El archivo antiguo se ha guardado como
         <translation>el juego no ha aceptado las jugadas del solucionador</translation>
     </message>
     <message>
+        <source>--analyse goes with one saved game, without --hint</source>
+        <translation>--analyse solo va con una partida guardada, sin --hint</translation>
+    </message>
+    <message>
         <source>usage: tarlen-solve GAME.SOL [--out WON.SOL] [--seconds S] [--nodes K]
        tarlen-solve --deal N [--out WON.SOL] [--seconds S] [--nodes K]
        tarlen-solve GAME.SOL --hint [--out NEXT.SOL]
        tarlen-solve --deal N --hint [--out NEXT.SOL]
-       tarlen-solve GAME.SOL --analyse [--out LINE.SOL] [--seconds S] [--nodes K]
+       tarlen-solve GAME.SOL --analyse [--out WON.SOL] [--seconds S] [--nodes K]
        tarlen-solve --judge FIRST-LAST [--seconds S] [--nodes K] [--jobs J]
-       tarlen-solve --play FIRST-LAST [--out-dir D] [--jobs J]
+       tarlen-solve --play FIRST-LAST [--out-dir D] [--jobs J] [--strength]
        tarlen-solve --help | --version
 A deal, --judge and --play take --suits 1, 2 or 4 (4 by default); a saved
 game knows its own. Deal numbers run from 1 to 999999999. The search stops
@@ -407,7 +411,8 @@ so that its answer is the same on any machine, and with --seconds by
 whichever comes first. --hint prints the hint the game would give, and with
 --out saves the game with that move made. --jobs shares a range among J
 threads (all cores by default); what is printed and written is the same
-with any number.
+with any number. --strength lets --play and --hint look further, at
+several times the time.
 --analyse looks back through the game for the move that lost it, within K
 positions (the window&apos;s own budget by default); --out saves the game up to
 the last table that could be won, followed by a win from there.
@@ -418,7 +423,7 @@ the last table that could be won, followed by a win from there.
      tarlen-solve --deal N --hint [--out SIGUIENTE.SOL]
      tarlen-solve JUEGO.SOL --analyse [--out VÍA.SOL] [--seconds S] [--nodes K]
      tarlen-solve --judge PRIMERO-ÚLTIMO [--seconds S] [--nodes K] [--jobs J]
-     tarlen-solve --play PRIMERO-ÚLTIMO [--out-dir D] [--jobs J]
+     tarlen-solve --play PRIMERO-ÚLTIMO [--out-dir D] [--jobs J] [--strength]
      tarlen-solve --help | --version
 --deal, --judge y --play admiten --suits 1, 2 o 4 (4 por defecto); una
 partida guardada ya sabe sus palos. Los números de partida van de 1 a
@@ -429,6 +434,8 @@ límite que llegue antes. --hint imprime la pista que daría el juego y, con
 --out, guarda la partida con esa jugada hecha. --jobs reparte un intervalo
 entre J hilos (por defecto, tantos como núcleos); lo que se imprime y se
 escribe es igual con cualquier número de hilos.
+--strength hace que --play y --hint miren más lejos, con varias veces el
+tiempo.
 --analyse busca en el historial de la partida la jugada que la perdió, con
 un límite de K posiciones (por defecto, el mismo que usa la ventana del
 juego); --out guarda la partida hasta la última mesa desde la que aún se
@@ -436,8 +443,8 @@ podía ganar, seguida de una victoria desde allí.
 </translation>
     </message>
     <message>
-        <source>--analyse goes with one saved game, without --hint</source>
-        <translation>--analyse solo va con una partida guardada, sin --hint</translation>
+        <source>--strength goes with --play or --hint</source>
+        <translation>--strength solo va con --play o --hint</translation>
     </message>
 </context>
 <context>

@@ -392,13 +392,17 @@ L&apos;ancien fichier est conservé sous le nom
         <translation>le jeu a refusé les coups du solveur</translation>
     </message>
     <message>
+        <source>--analyse goes with one saved game, without --hint</source>
+        <translation>--analyse ne va qu&apos;avec une seule partie enregistrée, sans --hint</translation>
+    </message>
+    <message>
         <source>usage: tarlen-solve GAME.SOL [--out WON.SOL] [--seconds S] [--nodes K]
        tarlen-solve --deal N [--out WON.SOL] [--seconds S] [--nodes K]
        tarlen-solve GAME.SOL --hint [--out NEXT.SOL]
        tarlen-solve --deal N --hint [--out NEXT.SOL]
-       tarlen-solve GAME.SOL --analyse [--out LINE.SOL] [--seconds S] [--nodes K]
+       tarlen-solve GAME.SOL --analyse [--out WON.SOL] [--seconds S] [--nodes K]
        tarlen-solve --judge FIRST-LAST [--seconds S] [--nodes K] [--jobs J]
-       tarlen-solve --play FIRST-LAST [--out-dir D] [--jobs J]
+       tarlen-solve --play FIRST-LAST [--out-dir D] [--jobs J] [--strength]
        tarlen-solve --help | --version
 A deal, --judge and --play take --suits 1, 2 or 4 (4 by default); a saved
 game knows its own. Deal numbers run from 1 to 999999999. The search stops
@@ -407,35 +411,38 @@ so that its answer is the same on any machine, and with --seconds by
 whichever comes first. --hint prints the hint the game would give, and with
 --out saves the game with that move made. --jobs shares a range among J
 threads (all cores by default); what is printed and written is the same
-with any number.
+with any number. --strength lets --play and --hint look further, at
+several times the time.
 --analyse looks back through the game for the move that lost it, within K
 positions (the window&apos;s own budget by default); --out saves the game up to
 the last table that could be won, followed by a win from there.
 </source>
-        <translation>usage&#xa0;: tarlen-solve PARTIE.SOL [--out VICTOIRE.SOL] [--seconds S] [--nodes K]
+        <translation>usage : tarlen-solve PARTIE.SOL [--out VICTOIRE.SOL] [--seconds S] [--nodes K]
         tarlen-solve --deal N [--out VICTOIRE.SOL] [--seconds S] [--nodes K]
         tarlen-solve PARTIE.SOL --hint [--out SUIVANT.SOL]
         tarlen-solve --deal N --hint [--out SUIVANT.SOL]
         tarlen-solve PARTIE.SOL --analyse [--out LIGNE.SOL] [--seconds S] [--nodes K]
         tarlen-solve --judge DÉBUT-FIN [--seconds S] [--nodes K] [--jobs J]
-        tarlen-solve --play DÉBUT-FIN [--out-dir D] [--jobs J]
+        tarlen-solve --play DÉBUT-FIN [--out-dir D] [--jobs J] [--strength]
         tarlen-solve --help | --version
-Une donne, --judge et --play acceptent --suits 1, 2 ou 4 (4 par défaut)&#xa0;; une
+Une donne, --judge et --play acceptent --suits 1, 2 ou 4 (4 par défaut) ; une
 partie enregistrée connaît ses couleurs. Les numéros de donne vont de 1 à
-999999999. La recherche s&apos;arrête après S secondes (10 par défaut)&#xa0;; --nodes
+999999999. La recherche s&apos;arrête après S secondes (10 par défaut) ; --nodes
 seul la borne au nombre de positions, pour que la réponse soit la même sur
 toute machine, et avec --seconds, à la première limite atteinte. --hint affiche
 l&apos;indice que donnerait le jeu et, avec --out, enregistre la partie avec ce coup
-joué. --jobs répartit une plage entre J threads (un par cœur par défaut)&#xa0;;
+joué. --jobs répartit une plage entre J threads (un par cœur par défaut) ;
 affichage et fichiers sont les mêmes quel que soit J.
+--strength fait voir plus loin à --play et --hint, pour un temps plusieurs
+fois plus long.
 --analyse cherche dans la partie le coup qui l&apos;a perdue, en au plus K positions
-(par défaut, autant que dans la fenêtre du jeu)&#xa0;; --out enregistre la partie
+(par défaut, autant que dans la fenêtre du jeu) ; --out enregistre la partie
 jusqu&apos;à la dernière table encore gagnable, puis une victoire depuis celle-ci.
 </translation>
     </message>
     <message>
-        <source>--analyse goes with one saved game, without --hint</source>
-        <translation>--analyse ne va qu&apos;avec une seule partie enregistrée, sans --hint</translation>
+        <source>--strength goes with --play or --hint</source>
+        <translation>--strength ne va qu&apos;avec --play ou --hint</translation>
     </message>
 </context>
 <context>

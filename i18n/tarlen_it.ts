@@ -392,13 +392,17 @@ Il vecchio file è stato conservato come
         <translation>il gioco non ha accettato le mosse del risolutore</translation>
     </message>
     <message>
+        <source>--analyse goes with one saved game, without --hint</source>
+        <translation>--analyse va solo con una partita salvata, senza --hint</translation>
+    </message>
+    <message>
         <source>usage: tarlen-solve GAME.SOL [--out WON.SOL] [--seconds S] [--nodes K]
        tarlen-solve --deal N [--out WON.SOL] [--seconds S] [--nodes K]
        tarlen-solve GAME.SOL --hint [--out NEXT.SOL]
        tarlen-solve --deal N --hint [--out NEXT.SOL]
-       tarlen-solve GAME.SOL --analyse [--out LINE.SOL] [--seconds S] [--nodes K]
+       tarlen-solve GAME.SOL --analyse [--out WON.SOL] [--seconds S] [--nodes K]
        tarlen-solve --judge FIRST-LAST [--seconds S] [--nodes K] [--jobs J]
-       tarlen-solve --play FIRST-LAST [--out-dir D] [--jobs J]
+       tarlen-solve --play FIRST-LAST [--out-dir D] [--jobs J] [--strength]
        tarlen-solve --help | --version
 A deal, --judge and --play take --suits 1, 2 or 4 (4 by default); a saved
 game knows its own. Deal numbers run from 1 to 999999999. The search stops
@@ -407,7 +411,8 @@ so that its answer is the same on any machine, and with --seconds by
 whichever comes first. --hint prints the hint the game would give, and with
 --out saves the game with that move made. --jobs shares a range among J
 threads (all cores by default); what is printed and written is the same
-with any number.
+with any number. --strength lets --play and --hint look further, at
+several times the time.
 --analyse looks back through the game for the move that lost it, within K
 positions (the window&apos;s own budget by default); --out saves the game up to
 the last table that could be won, followed by a win from there.
@@ -418,7 +423,7 @@ the last table that could be won, followed by a win from there.
      tarlen-solve --deal N --hint [--out SEGUENTE.SOL]
      tarlen-solve GIOCO.SOL --analyse [--out VIA.SOL] [--seconds S] [--nodes K]
      tarlen-solve --judge PRIMO-ULTIMO [--seconds S] [--nodes K] [--jobs J]
-     tarlen-solve --play PRIMO-ULTIMO [--out-dir D] [--jobs J]
+     tarlen-solve --play PRIMO-ULTIMO [--out-dir D] [--jobs J] [--strength]
      tarlen-solve --help | --version
 --deal, --judge e --play accettano --suits 1, 2 o 4 (predefinito: 4); una
 partita salvata conosce già i suoi semi. I numeri di partita vanno da 1 a
@@ -429,6 +434,8 @@ arriva prima. --hint stampa il suggerimento che darebbe il gioco e, con
 --out, salva la partita con quella mossa fatta. --jobs divide un intervallo
 fra J thread (predefinito: uno per core); ciò che viene stampato e scritto
 è lo stesso con qualsiasi numero di thread.
+--strength fa guardare più avanti --play e --hint, con un tempo più volte
+maggiore.
 --analyse cerca nella cronologia della partita la mossa che l&apos;ha persa, entro
 K posizioni (predefinito: quante ne usa la finestra del gioco); --out salva
 la partita fino all&apos;ultimo tavolo da cui si poteva ancora vincere, seguita
@@ -436,8 +443,8 @@ da una vittoria da lì.
 </translation>
     </message>
     <message>
-        <source>--analyse goes with one saved game, without --hint</source>
-        <translation>--analyse va solo con una partita salvata, senza --hint</translation>
+        <source>--strength goes with --play or --hint</source>
+        <translation>--strength va solo con --play o --hint</translation>
     </message>
 </context>
 <context>

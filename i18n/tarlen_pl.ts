@@ -392,13 +392,17 @@ Stary plik zachowano jako
         <translation>gra odrzuciła znalezione ruchy</translation>
     </message>
     <message>
+        <source>--analyse goes with one saved game, without --hint</source>
+        <translation>--analyse działa tylko z jedną zapisaną grą, bez --hint</translation>
+    </message>
+    <message>
         <source>usage: tarlen-solve GAME.SOL [--out WON.SOL] [--seconds S] [--nodes K]
        tarlen-solve --deal N [--out WON.SOL] [--seconds S] [--nodes K]
        tarlen-solve GAME.SOL --hint [--out NEXT.SOL]
        tarlen-solve --deal N --hint [--out NEXT.SOL]
-       tarlen-solve GAME.SOL --analyse [--out LINE.SOL] [--seconds S] [--nodes K]
+       tarlen-solve GAME.SOL --analyse [--out WON.SOL] [--seconds S] [--nodes K]
        tarlen-solve --judge FIRST-LAST [--seconds S] [--nodes K] [--jobs J]
-       tarlen-solve --play FIRST-LAST [--out-dir D] [--jobs J]
+       tarlen-solve --play FIRST-LAST [--out-dir D] [--jobs J] [--strength]
        tarlen-solve --help | --version
 A deal, --judge and --play take --suits 1, 2 or 4 (4 by default); a saved
 game knows its own. Deal numbers run from 1 to 999999999. The search stops
@@ -407,7 +411,8 @@ so that its answer is the same on any machine, and with --seconds by
 whichever comes first. --hint prints the hint the game would give, and with
 --out saves the game with that move made. --jobs shares a range among J
 threads (all cores by default); what is printed and written is the same
-with any number.
+with any number. --strength lets --play and --hint look further, at
+several times the time.
 --analyse looks back through the game for the move that lost it, within K
 positions (the window&apos;s own budget by default); --out saves the game up to
 the last table that could be won, followed by a win from there.
@@ -418,7 +423,7 @@ the last table that could be won, followed by a win from there.
         tarlen-solve --deal N --hint [--out DALEJ.SOL]
         tarlen-solve GRA.SOL --analyse [--out CIĄG.SOL] [--seconds S] [--nodes K]
         tarlen-solve --judge OD-DO [--seconds S] [--nodes K] [--jobs J]
-        tarlen-solve --play OD-DO [--out-dir D] [--jobs J]
+        tarlen-solve --play OD-DO [--out-dir D] [--jobs J] [--strength]
         tarlen-solve --help | --version
 Rozdanie, --judge i --play przyjmują --suits 1, 2 lub 4 (domyślnie 4);
 zapisana gra sama zna swoje maście. Numery rozdań to liczby od 1 do 999999999.
@@ -428,14 +433,16 @@ komputerze, a razem z --seconds – tym, co nastąpi wcześniej. --hint wypisuje
 podpowiedź, jaką dałaby gra, a z --out zapisuje grę po tym ruchu. --jobs dzieli
 zakres między J wątków (domyślnie tyle, ile jest rdzeni); wypisany i zapisany
 wynik jest taki sam przy każdej ich liczbie.
+--strength pozwala --play i --hint patrzeć dalej, kosztem kilkakrotnie
+dłuższego czasu.
 --analyse szuka w historii gry ruchu, który ją przegrał, w granicach K pozycji
 (domyślnie tyle, ile w oknie gry); --out zapisuje grę do ostatniego stołu,
 z którego dało się jeszcze wygrać, a po nim wygraną od tego miejsca.
 </translation>
     </message>
     <message>
-        <source>--analyse goes with one saved game, without --hint</source>
-        <translation>--analyse działa tylko z jedną zapisaną grą, bez --hint</translation>
+        <source>--strength goes with --play or --hint</source>
+        <translation>--strength działa tylko z --play albo --hint</translation>
     </message>
 </context>
 <context>

@@ -392,13 +392,17 @@ O arquivo antigo foi guardado como
         <translation>o jogo recusou as jogadas do resolvedor</translation>
     </message>
     <message>
+        <source>--analyse goes with one saved game, without --hint</source>
+        <translation>--analyse só vale com uma única partida salva, sem --hint</translation>
+    </message>
+    <message>
         <source>usage: tarlen-solve GAME.SOL [--out WON.SOL] [--seconds S] [--nodes K]
        tarlen-solve --deal N [--out WON.SOL] [--seconds S] [--nodes K]
        tarlen-solve GAME.SOL --hint [--out NEXT.SOL]
        tarlen-solve --deal N --hint [--out NEXT.SOL]
-       tarlen-solve GAME.SOL --analyse [--out LINE.SOL] [--seconds S] [--nodes K]
+       tarlen-solve GAME.SOL --analyse [--out WON.SOL] [--seconds S] [--nodes K]
        tarlen-solve --judge FIRST-LAST [--seconds S] [--nodes K] [--jobs J]
-       tarlen-solve --play FIRST-LAST [--out-dir D] [--jobs J]
+       tarlen-solve --play FIRST-LAST [--out-dir D] [--jobs J] [--strength]
        tarlen-solve --help | --version
 A deal, --judge and --play take --suits 1, 2 or 4 (4 by default); a saved
 game knows its own. Deal numbers run from 1 to 999999999. The search stops
@@ -407,7 +411,8 @@ so that its answer is the same on any machine, and with --seconds by
 whichever comes first. --hint prints the hint the game would give, and with
 --out saves the game with that move made. --jobs shares a range among J
 threads (all cores by default); what is printed and written is the same
-with any number.
+with any number. --strength lets --play and --hint look further, at
+several times the time.
 --analyse looks back through the game for the move that lost it, within K
 positions (the window&apos;s own budget by default); --out saves the game up to
 the last table that could be won, followed by a win from there.
@@ -418,7 +423,7 @@ the last table that could be won, followed by a win from there.
      tarlen-solve --deal N --hint [--out DEPOIS.SOL]
      tarlen-solve JOGO.SOL --analyse [--out ROTA.SOL] [--seconds S] [--nodes K]
      tarlen-solve --judge PRIMEIRO-ÚLTIMO [--seconds S] [--nodes K] [--jobs J]
-     tarlen-solve --play PRIMEIRO-ÚLTIMO [--out-dir D] [--jobs J]
+     tarlen-solve --play PRIMEIRO-ÚLTIMO [--out-dir D] [--jobs J] [--strength]
      tarlen-solve --help | --version
 Uma distribuição, --judge e --play aceitam --suits 1, 2 ou 4 (4 por padrão);
 uma partida salva já sabe os seus naipes. Os números de distribuição vão de
@@ -428,14 +433,15 @@ a mesma em qualquer máquina, e junto com --seconds, pelo que vier primeiro.
 --hint mostra a dica que o jogo daria e, com --out, salva a partida com essa
 jogada feita. --jobs divide um intervalo entre J threads (por padrão, uma
 por núcleo); o que é mostrado e gravado é o mesmo com qualquer número.
+--strength faz --play e --hint olharem mais longe, em várias vezes o tempo.
 --analyse procura no histórico a jogada que perdeu a partida, dentro de K
 posições (por padrão, o mesmo limite que o jogo usa); --out salva a partida
 até a última mesa que podia ser ganha, seguida de uma vitória dali.
 </translation>
     </message>
     <message>
-        <source>--analyse goes with one saved game, without --hint</source>
-        <translation>--analyse só vale com uma única partida salva, sem --hint</translation>
+        <source>--strength goes with --play or --hint</source>
+        <translation>--strength só vale com --play ou --hint</translation>
     </message>
 </context>
 <context>

@@ -392,13 +392,17 @@ incorrect library format</source>
         <translation>游戏不接受求解器给出的走法</translation>
     </message>
     <message>
+        <source>--analyse goes with one saved game, without --hint</source>
+        <translation>--analyse 只能用于一个保存的牌局，且不能与 --hint 同用</translation>
+    </message>
+    <message>
         <source>usage: tarlen-solve GAME.SOL [--out WON.SOL] [--seconds S] [--nodes K]
        tarlen-solve --deal N [--out WON.SOL] [--seconds S] [--nodes K]
        tarlen-solve GAME.SOL --hint [--out NEXT.SOL]
        tarlen-solve --deal N --hint [--out NEXT.SOL]
-       tarlen-solve GAME.SOL --analyse [--out LINE.SOL] [--seconds S] [--nodes K]
+       tarlen-solve GAME.SOL --analyse [--out WON.SOL] [--seconds S] [--nodes K]
        tarlen-solve --judge FIRST-LAST [--seconds S] [--nodes K] [--jobs J]
-       tarlen-solve --play FIRST-LAST [--out-dir D] [--jobs J]
+       tarlen-solve --play FIRST-LAST [--out-dir D] [--jobs J] [--strength]
        tarlen-solve --help | --version
 A deal, --judge and --play take --suits 1, 2 or 4 (4 by default); a saved
 game knows its own. Deal numbers run from 1 to 999999999. The search stops
@@ -407,7 +411,8 @@ so that its answer is the same on any machine, and with --seconds by
 whichever comes first. --hint prints the hint the game would give, and with
 --out saves the game with that move made. --jobs shares a range among J
 threads (all cores by default); what is printed and written is the same
-with any number.
+with any number. --strength lets --play and --hint look further, at
+several times the time.
 --analyse looks back through the game for the move that lost it, within K
 positions (the window&apos;s own budget by default); --out saves the game up to
 the last table that could be won, followed by a win from there.
@@ -418,7 +423,7 @@ the last table that could be won, followed by a win from there.
       tarlen-solve --deal N --hint [--out 下一步.SOL]
       tarlen-solve 牌局.SOL --analyse [--out 路线.SOL] [--seconds S] [--nodes K]
       tarlen-solve --judge 首局-末局 [--seconds S] [--nodes K] [--jobs J]
-      tarlen-solve --play 首局-末局 [--out-dir D] [--jobs J]
+      tarlen-solve --play 首局-末局 [--out-dir D] [--jobs J] [--strength]
       tarlen-solve --help | --version
 牌局编号、--judge 和 --play 可以加 --suits 1、2 或 4（默认为 4）；
 保存的牌局自己记得花色。牌局编号从 1 到 999999999。
@@ -428,14 +433,15 @@ the last table that could be won, followed by a win from there.
 加上 --out 时保存走了这一步之后的牌局。
 --jobs 把编号范围分给 J 个线程（默认每个核心一个）；
 无论线程有多少，打印和写入的内容都一样。
+--strength 让 --play 和 --hint 看得更远，耗时数倍。
 --analyse 在 K 个局面之内（默认与游戏窗口所用的上限相同）回溯牌局，
 找出输掉这局的那一步；--out 保存截至最后一个还能赢的局面的牌局，
 后面接上从那里开始的赢法。
 </translation>
     </message>
     <message>
-        <source>--analyse goes with one saved game, without --hint</source>
-        <translation>--analyse 只能用于一个保存的牌局，且不能与 --hint 同用</translation>
+        <source>--strength goes with --play or --hint</source>
+        <translation>--strength 只能与 --play 或 --hint 一起使用</translation>
     </message>
 </context>
 <context>
