@@ -13,19 +13,6 @@ namespace {
 // A look with fewer positions than this proves too little to be worth it.
 constexpr uint64_t kLeastProbe = 50'000;
 
-bool SameTable(const Position& a, const Position& b) {
-    if (a.stockSize != b.stockSize || a.suitsOut != b.suitsOut) return false;
-    if (!std::equal(a.stock.begin(), a.stock.begin() + a.stockSize, b.stock.begin())) return false;
-    for (size_t c = 0; c < a.columns.size(); ++c) {
-        const Column& x = a.columns[c];
-        const Column& y = b.columns[c];
-        if (x.size != y.size || x.down != y.down ||
-            !std::equal(x.cards.begin(), x.cards.begin() + x.size, y.cards.begin()))
-            return false;
-    }
-    return true;
-}
-
 enum class Known { Untried, Winnable, Lost, Undecided };
 
 class HistorySearch {

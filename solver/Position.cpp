@@ -68,10 +68,18 @@ bool FreesUsefully(const Position& position, int from, int s) {
     return false;
 }
 
-// Equal only for the very same table, columns in the same order: a line's
-// later moves name columns by place.
+uint64_t PlaceHash(const Position& position) {
+    uint64_t total = StockHash(position.stockSize) + position.suitsOut;
+    for (int c = 0; c < kColumns; ++c)
+        total += ColumnHash(position.columns[c]) * static_cast<uint64_t>(2 * c + 1);
+    return total;
+}
+
+}  // namespace
+
 bool SameTable(const Position& a, const Position& b) {
     if (a.stockSize != b.stockSize || a.suitsOut != b.suitsOut) return false;
+    if (!std::equal(a.stock.begin(), a.stock.begin() + a.stockSize, b.stock.begin())) return false;
     for (int c = 0; c < kColumns; ++c) {
         const Column& x = a.columns[c];
         const Column& y = b.columns[c];
@@ -81,15 +89,6 @@ bool SameTable(const Position& a, const Position& b) {
     }
     return true;
 }
-
-uint64_t PlaceHash(const Position& position) {
-    uint64_t total = StockHash(position.stockSize) + position.suitsOut;
-    for (int c = 0; c < kColumns; ++c)
-        total += ColumnHash(position.columns[c]) * static_cast<uint64_t>(2 * c + 1);
-    return total;
-}
-
-}  // namespace
 
 int Column::RunStart() const {
     if (size == 0) return 0;

@@ -72,6 +72,10 @@ struct Played {
     int suit = 0;         // the suit a suit move put out
 };
 
+// Equal only for the very same table, stock and columns in the same order: a
+// line's later moves name columns by place.
+bool SameTable(const Position& a, const Position& b);
+
 // Appends the legal moves to `moves`. A complete suit on top of a column is
 // the only move offered then: putting it out never loses anything. Of two
 // empty columns only one is offered as a target, and a whole column is never
