@@ -53,7 +53,11 @@ SeenTables TablesOfGame(const TGameCore& game);
 struct FairSettings {
     uint64_t planNodes = 500'000;  // positions looked at for the lines to judge
     size_t candidates = 6;         // lines, each with another first move, to judge
-    int samples = 10;              // tables dealt from the unseen cards per judgement
+    // Tables dealt from the unseen cards per judgement; a row dealt now is
+    // judged on them too, its ten cards drawn with the rest. More or fewer
+    // changed nothing beyond noise (deals 1-200 at four suits: 5 won 27,
+    // 20 won 28, 10 won 29; 40 for the judgements a row is in won 31).
+    int samples = 10;
     uint64_t rolloutNodes = 3000;  // the fast policy's look-ahead for each line it plays
     int rolloutSteps = 1;          // lines it plays on each table after a choice
     int afterDealSteps = 3;        // at most, after it deals a row
