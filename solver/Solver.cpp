@@ -49,8 +49,12 @@ public:
     // One pass: from each kept position the play of its stage is searched,
     // and the best positions met across all of them go on, each after a row
     // deal, to the next stage. True with the whole line in `line` on a win.
-    bool Pass(const Position& start, size_t width, uint64_t stageNodes, uint32_t seed,
+    // It sets out from the positions `beam`, all at the start of one stage.
+    bool Pass(std::vector<Keeper::Kept> beam, size_t width, uint64_t stageNodes, uint32_t seed,
               std::vector<Move>& line);
+    // The positions a pass that found no win set out from in the stage that
+    // met its best position: where its best line stalled.
+    std::vector<Keeper::Kept>& Stall() { return stall_; }
 
     bool OutOfBudget() const { return outOfBudget_; }
     // Something in the last pass was cut short: a search stopped at its cap
@@ -90,6 +94,7 @@ private:
     int best_ = INT_MIN;
     bool outOfBudget_ = false;
     bool cutShort_ = false;
+    std::vector<Keeper::Kept> stall_;
 };
 
 template <typename Each>
@@ -158,12 +163,12 @@ bool Beam::Side(size_t count, Each search, Keeper& keeper, std::vector<Move>& li
     return false;
 }
 
-bool Beam::Pass(const Position& start, size_t width, uint64_t stageNodes, uint32_t seed,
+bool Beam::Pass(std::vector<Keeper::Kept> beam, size_t width, uint64_t stageNodes, uint32_t seed,
                 std::vector<Move>& line) {
     const Move deal{MoveKind::Deal, 0, 0, 0};
-    std::vector<Keeper::Kept> beam;
-    beam.push_back({0, 0, start, {}});
     cutShort_ = false;
+    stall_.clear();
+    int top = INT_MIN;  // the best position kept so far
     while (!beam.empty()) {
         Keeper keeper(width);
         // With nothing left to deal, the table must be cleared by play alone,
@@ -180,7 +185,12 @@ bool Beam::Pass(const Position& start, size_t width, uint64_t stageNodes, uint32
         };
         if (Side(beam.size(), stage, keeper, line)) return true;
         if (outOfBudget_) return false;
+        std::vector<Keeper::Kept> setOut = std::move(beam);
         beam = std::move(keeper.All());
+        if (!beam.empty() && beam.front().score > top) {
+            top = beam.front().score;
+            stall_ = std::move(setOut);
+        }
         if (last) {
             // Depth-first searches over every move from the best positions
             // the last stage reached.
@@ -231,9 +241,10 @@ Answer Solve(const Position& start, const Budget& budget) {
         Beam beam(budget, halt, search.Nodes());
         size_t width = kFirstBeamWidth;
         uint64_t stageNodes = kFirstStageNodes;
+        const std::vector<Keeper::Kept> deal{{0, 0, start, {}}};
         for (uint32_t pass = 0; !beam.OutOfBudget(); ++pass) {
             const uint64_t before = beam.Nodes();
-            if (beam.Pass(start, width, stageNodes, pass, answer.line)) {
+            if (beam.Pass(deal, width, stageNodes, pass, answer.line)) {
                 answer.verdict = Verdict::Winnable;
                 break;
             }
@@ -243,6 +254,16 @@ Answer Solve(const Position& start, const Budget& budget) {
             if (!beam.CutShort() || beam.Nodes() - before < kProofNodes) break;
             width = std::min(width * 2, kWidestBeam);
             stageNodes = SaturatingAdd(stageNodes, stageNodes / 2);
+            // The wider pass is first tried from where this one's best line
+            // stalled: the stages before it, the most of a pass, were played
+            // well enough to get there and need not be searched again. Its
+            // own order of nearly equal moves (~pass) leaves the passes from
+            // the deal as they were without it.
+            if (!beam.Stall().empty() && !beam.OutOfBudget() &&
+                beam.Pass(std::move(beam.Stall()), width, stageNodes, ~pass, answer.line)) {
+                answer.verdict = Verdict::Winnable;
+                break;
+            }
         }
         answer.nodes = beam.Nodes();
         answer.best = std::max(answer.best, beam.Best());

@@ -9,9 +9,11 @@
 // stage. The last stage, with nothing left to deal, is searched over every
 // move, and then depth first from its best positions. A pass that finds no
 // win is followed by a wider and longer one, with nearly equal moves in
-// another order, unless nothing in it was cut short: then a wider one
-// would search the same again, and the rest of the budget goes to the
-// depth-first search over every move, which may yet prove the deal lost.
+// another order, first from the positions it set out from in the stage
+// where its best line stalled, then from the deal again; unless nothing in
+// it was cut short: then a wider one would search the same again, and the
+// rest of the budget goes to the depth-first search over every move, which
+// may yet prove the deal lost.
 // The searches of a stage run side by side on the threads.
 
 #include <atomic>

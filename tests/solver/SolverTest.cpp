@@ -119,9 +119,22 @@ TEST(SolverTest, ADealWhoseLastStageNeedsEveryMoveIsWonOnTheWindowsBudget) {
     EXPECT_TRUE(ReplaysToWin(table, answer.line));
 }
 
+TEST(SolverTest, ADealTheFirstPassMissesIsWonGoingOnFromWhereItStalled) {
+    // Its first pass finds no win, and these positions run out before a
+    // second one from the deal could; the wider pass that sets out from
+    // the stage where the first one's best line stalled wins, and its line,
+    // from the deal, wins in the game.
+    Table table;
+    table.engine.DealNumbered(83);
+    const Answer answer = Solve(PositionOf(table.engine), {1e9, 1'000'000});
+    ASSERT_EQ(answer.verdict, Verdict::Winnable);
+    EXPECT_TRUE(ReplaysToWin(table, answer.line));
+}
+
 TEST(SolverTest, TheAnswerIsTheSameWithAnyNumberOfThreads) {
-    // Wins early and late, and budgets that run out in the middle of a stage.
-    for (const uint32_t number : {1u, 37u, 11u}) {
+    // Wins early and late, from the deal and from where a pass stalled, and
+    // budgets that run out in the middle of a stage.
+    for (const uint32_t number : {1u, 37u, 11u, 83u}) {
         for (const uint64_t nodes : {300'000u, 1'500'000u}) {
             SCOPED_TRACE(testing::Message() << "deal " << number << ", " << nodes << " positions");
             Table table;
